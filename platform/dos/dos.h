@@ -1,0 +1,158 @@
+// DOS services over host folders mounted as drive letters (DOS_DRIVES).
+//
+// Paths are DOS paths ("C:\VORTALIX\KZ_TOOLS.DAT", "..\X", "D:NAME"); names are 8.3 as
+// shown. Every call returns a DOS error code (Error::None on success).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos {
+
+enum class Error : uint16_t {
+  None = 0,
+  InvalidFunction = 1,
+  FileNotFound = 2,
+  PathNotFound = 3,
+  TooManyOpenFiles = 4,
+  AccessDenied = 5,
+  InvalidHandle = 6,
+  InsufficientMemory = 8,
+  InvalidDrive = 15,
+  RemoveCurrentDirectory = 16,
+  NotSameDevice = 17,
+  NoMoreFiles = 18,
+  WriteProtect = 19,      // critical error 0 + 19
+  NotReady = 21,          // critical error 2 + 19
+  GeneralFailure = 31,    // critical error 12 + 19
+  SharingViolation = 32,
+  LockViolation = 33,
+  DiskFull = 39,
+  FileExists = 80,
+};
+
+constexpr uint8_t kReadOnly = 0x01;
+constexpr uint8_t kHidden = 0x02;
+constexpr uint8_t kSystem = 0x04;
+constexpr uint8_t kVolume = 0x08;
+constexpr uint8_t kDirectory = 0x10;
+constexpr uint8_t kArchive = 0x20;
+
+// ---- drives and directories (drive numbers: 0 = A, 2 = C)
+int currentDrive();
+Error selectDrive(int drive);
+bool driveMapped(int drive);
+// Error::None, InvalidDrive (not mapped) or NotReady (host folder missing/unreadable).
+Error driveStatus(int drive);
+// Current directory of a drive without drive and leading backslash ("" at the root);
+// drive -1 is the current drive.
+Error currentDirectory(int drive, std::string& out);
+Error changeDirectory(std::string_view path);
+Error makeDirectory(std::string_view path);
+Error removeDirectory(std::string_view path);
+
+// ---- paths
+// Canonical absolute DOS path ("C:\DIR\FILE.TXT") of a path relative to the current state.
+Error fullPath(std::string_view path, std::string& out);
+// Host path of a DOS path; the last component may be missing (then it is named as DOS
+// would create it, lower-case).
+Error hostPath(std::string_view path, std::string& out);
+// DOS path of a host path, on the drive whose host folder is its longest prefix.
+std::optional<std::string> dosPathOfHost(std::string_view host);
+
+// ---- find first / next
+struct FindData {
+  uint8_t attr = 0;
+  uint16_t time = 0;
+  uint16_t date = 0;
+  uint32_t size = 0;
+  std::string name;  // "NAME.EXT"
+  // search state
+  std::vector<std::string> pending;
+  std::string dir;
+  std::string pattern;
+  uint8_t mask = 0;
+  size_t next = 0;
+};
+Error findFirst(std::string_view pattern, uint8_t attrMask, FindData& fd);
+Error findNext(FindData& fd);
+// DOS wildcard match of a name against a pattern (FCB rules).
+bool wildcardMatch(std::string_view pattern, std::string_view name);
+
+// ---- file handles
+using Handle = int;
+enum class Access { Read = 0, Write = 1, ReadWrite = 2 };
+enum class Origin { Start = 0, Current = 1, End = 2 };
+
+Error open(std::string_view path, Access access, Handle& h);
+Error create(std::string_view path, uint8_t attr, Handle& h);
+Error read(Handle h, void* buf, uint32_t count, uint32_t& done);
+// A full disk gives a short count and Error::None, as DOS does.
+Error write(Handle h, const void* buf, uint32_t count, uint32_t& done);
+Error seek(Handle h, int32_t offset, Origin origin, uint32_t& pos);
+Error close(Handle h);
+Error deleteFile(std::string_view path);
+Error rename(std::string_view from, std::string_view to);
+Error getAttributes(std::string_view path, uint8_t& attr);
+Error setAttributes(std::string_view path, uint8_t attr);
+Error getFileTime(Handle h, uint16_t& date, uint16_t& time);
+Error setFileTime(Handle h, uint16_t date, uint16_t time);
+// Bytes free on a drive (-1 = current), clamped to 0xFFFFFFFF.
+Error freeSpace(int drive, uint32_t& bytes);
+// The screen kit's copy: contents in pieces of at most 65535 bytes, then the source's
+// date and time; fails on a short write.
+Error copyFile(std::string_view from, std::string_view to);
+
+// ---- critical errors (INT 24h)
+enum class CriticalKind { WriteProtect = 0, NotReady = 2, GeneralFailure = 12 };
+enum class CriticalAnswer { Ignore, Retry, Fail };
+using CriticalHandler = std::function<CriticalAnswer(CriticalKind kind, int drive, bool writing)>;
+void setCriticalHandler(CriticalHandler h);
+
+// ---- memory blocks in 16-byte paragraphs (DOS_MEMORY_KB limits the total)
+struct Block {
+  uint8_t* data = nullptr;
+  uint32_t paragraphs = 0;
+  int id = 0;
+};
+Error allocate(uint32_t paragraphs, Block& b);
+Error resize(Block& b, uint32_t paragraphs);
+Error release(Block& b);
+uint32_t largestFreeParagraphs();
+
+// ---- date and time (host clock, or DOS_CLOCK's fixed start that then runs on)
+struct DateTime {
+  int year = 1980, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0, hundredths = 0;
+  int weekday = 0;  // 0 = Sunday
+};
+DateTime now();
+uint16_t packDate(int year, int month, int day);
+uint16_t packTime(int hour, int minute, int second);
+
+// ---- environment (names compared without case)
+std::optional<std::string> getEnv(std::string_view name);
+void setEnv(std::string_view name, std::string_view value);  // empty value removes
+std::vector<std::pair<std::string, std::string>> environment();
+
+// ---- program execution
+// Hooks the program sets to hand the terminal to the child and take it back.
+void setExecHooks(std::function<void()> before, std::function<void()> after);
+// Runs a program (a DOS path to an executable or a host program) with a DOS command
+// tail; waits; errorlevel in `errorlevel`.
+Error exec(std::string_view program, std::string_view tail, int& errorlevel);
+// The interpreter named by COMSPEC ("/C line" when line is not empty).
+Error runCommandLine(std::string_view line, int& errorlevel);
+
+// The DOS path of the running program (argv[0] resolved), for homeDir.
+std::optional<std::string> programPath();
+void setProgramPath(std::string_view host);
+
+// Drops cached drive mappings and directory tables (tests change DOS_DRIVES/DOS_CLOCK).
+void resetForTests();
+
+}  // namespace dos

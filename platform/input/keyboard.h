@@ -1,0 +1,21 @@
+// The BIOS keyboard: buffer, shift flags, type-ahead from DOS_TYPEAHEAD read first.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/input/keys.h"
+
+namespace input {
+
+bool keyAvailable();
+// Waits (through waitEvent, so hooks and ticks go on) for a key.
+KeyEvent readKey();
+void discardKeys();
+// Flags of the last key read, with the Insert state in bit 7.
+uint8_t shiftFlags();
+bool insertState();
+void setInsertState(bool on);
+// Puts a key at the end of the buffer (as a keyboard stuffer would).
+void pushKey(KeyEvent k);
+
+}  // namespace input

@@ -1,0 +1,33 @@
+// The mouse driver: presence, pointer, position in pixels (column x 8, row x 8), buttons, press counts.
+#pragma once
+
+#include <cstdint>
+
+namespace input {
+
+// INT 33h button bits.
+constexpr uint8_t kMouseLeft = 0x01;
+constexpr uint8_t kMouseRight = 0x02;
+constexpr uint8_t kMouseMiddle = 0x04;
+
+struct MouseStatus {
+  int x = 0;  // pixels: column * 8
+  int y = 0;  // pixels: row * 8
+  uint8_t buttons = 0;
+};
+
+// Reset and presence test: false means "no mouse driver" (not a terminal, or DOS_MOUSE=off).
+bool mouseReset();
+bool mousePresent();
+void mouseShow();
+void mouseHide();
+bool mouseShown();
+MouseStatus mouseStatus();
+// Presses of one button (kMouseLeft/kMouseRight/kMouseMiddle) since the last call, with the
+// position of the last press; the count is cleared by the call.
+int mousePresses(uint8_t button, int* x = nullptr, int* y = nullptr);
+int mouseReleases(uint8_t button, int* x = nullptr, int* y = nullptr);
+void mouseSetPosition(int x, int y);
+void mouseSetRange(int minX, int maxX, int minY, int maxY);
+
+}  // namespace input
