@@ -1,0 +1,148 @@
+// The % variables of tool lines and typed commands: expansion and the S line.
+#include "shell/tools/variables.h"
+
+#include <cctype>
+
+namespace tools {
+
+namespace {
+
+// The letters a "%" may name, each in both cases; the first 14 characters are the
+// letters an S line may set.
+constexpr std::string_view kVariableTable = "Ii1122OoUuWwTt%%DdMmZzAaRr";
+
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+bool isVariableLetter(char c) { return kVariableTable.find(c) != std::string_view::npos; }
+
+void trimTrailingSpaces(std::string& s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+}
+
+}  // namespace
+
+bool settableVariable(char letter) {
+  return letter != 0 && kVariableTable.substr(0, 14).find(letter) != std::string_view::npos;
+}
+
+size_t variableCapacity(char letter) {
+  switch (upper(letter)) {
+    case 'U':
+    case 'W':
+    case 'T':
+      return 65;
+    default:
+      return 12;
+  }
+}
+
+std::string expandVariables(std::string_view text, const VariableLookup& lookup, bool crlf) {
+  std::string out;
+  out.reserve(text.size() + 32);
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t percent = text.find('%', i);
+    if (percent == std::string_view::npos) {
+      out.append(text.substr(i));
+      break;
+    }
+    out.append(text.substr(i, percent - i));
+    i = percent + 1;
+    if (i >= text.size()) break;  // a lone "%" at the end is dropped
+    char letter = upper(text[i]);
+    if (letter == '%') {
+      out.push_back('%');
+      ++i;
+      continue;
+    }
+    if (!isVariableLetter(letter)) continue;  // the "%" goes, the character stays
+    ++i;
+    bool toUpper = false;
+    bool extensionOnly = false;
+    if (i < text.size() && upper(text[i]) == 'U') {
+      toUpper = true;
+      ++i;
+    }
+    if (i < text.size() && upper(text[i]) == 'E') {
+      extensionOnly = true;
+      ++i;
+    }
+    std::string value = lookup(letter);
+    trimTrailingSpaces(value);
+    if (extensionOnly) {
+      size_t dot = value.find('.');
+      value = dot == std::string::npos ? std::string() : value.substr(dot + 1);
+    } else if ((letter == 'D' || letter == 'T') && value.size() == 3) {
+      value.resize(2);  // "C:\" becomes "C:" so that "%D\NAME" has one backslash
+    }
+    if (toUpper) {
+      for (char& c : value) c = upper(c);
+    }
+    out.append(value);
+  }
+  if (crlf) out.append("\r\n");
+  return out;
+}
+
+std::string rewriteFileName(std::string_view source, std::string_view pattern) {
+  size_t nameStart = pattern.rfind('\\');
+  if (nameStart != std::string_view::npos) {
+    ++nameStart;
+  } else if (pattern.size() >= 2 && pattern[1] == ':') {
+    nameStart = 2;
+  } else {
+    nameStart = 0;
+  }
+  std::string out(pattern.substr(0, nameStart));
+  size_t pos = 0;
+  auto atEnd = [&] { return pos >= source.size(); };
+  for (char p : pattern.substr(nameStart)) {
+    switch (p) {
+      case '*': {
+        size_t dot = source.find('.', pos);
+        size_t stop = dot == std::string_view::npos ? source.size() : dot;
+        out.append(source.substr(pos, stop - pos));
+        pos = stop;
+        break;
+      }
+      case '?':
+        if (atEnd()) return out;  // the zero that ends the result
+        out.push_back(source[pos++]);
+        break;
+      case '~':
+        if (!atEnd()) ++pos;
+        break;
+      case '.': {
+        size_t dot = source.find('.', pos);
+        pos = dot == std::string_view::npos ? source.size() : dot;
+        out.push_back('.');
+        if (!atEnd()) ++pos;
+        break;
+      }
+      default:
+        out.push_back(p);
+        if (!atEnd() && source[pos] != '.') ++pos;
+        break;
+    }
+  }
+  return out;
+}
+
+std::optional<VariableAssignment> parseSetLine(std::string_view text, const VariableLookup& lookup) {
+  if (text.size() < 2) return std::nullopt;
+  char letter = text[1];
+  size_t equals = text.find('=');
+  if (equals == std::string_view::npos || !settableVariable(letter)) return std::nullopt;
+  std::string value = expandVariables(text.substr(equals + 1), lookup);
+  value.erase(0, value.find_first_not_of(' ') == std::string::npos ? value.size()
+                                                                   : value.find_first_not_of(' '));
+  size_t bar = value.find('|');
+  if (bar != std::string::npos) value = rewriteFileName(value.substr(0, bar), value.substr(bar + 1));
+  VariableAssignment a;
+  a.letter = upper(letter);
+  if (value.size() > variableCapacity(a.letter)) value.resize(variableCapacity(a.letter));
+  a.value = std::move(value);
+  return a;
+}
+
+}  // namespace tools

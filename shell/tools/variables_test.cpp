@@ -1,0 +1,98 @@
+// Expansion, S lines and file-name patterns of the % variables.
+#include "shell/tools/variables.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace tools {
+namespace {
+
+struct Fixture {
+  std::map<char, std::string> values{{'1', "readme.txt"}, {'2', "ab"},       {'D', "C:\\"},
+                                     {'T', "C:\\DOS"},    {'I', "notes.doc "}, {'M', "*.*"},
+                                     {'U', "  two words  "}, {'Z', "C:\\VORTALIX"}};
+  VariableLookup lookup() const {
+    return [this](char c) {
+      auto it = values.find(c);
+      return it == values.end() ? std::string() : it->second;
+    };
+  }
+};
+
+TEST(ExpandVariables, Cases) {
+  Fixture f;
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"%1U", "README.TXT"},
+      {"%1E", "txt"},
+      {"%1UE", "TXT"},
+      {"%1EU", "txtU"},
+      {"%1u and %1e", "README.TXT and txt"},
+      {"%D\\NAME", "C:\\NAME"},
+      {"%T\\X", "C:\\DOS\\X"},
+      {"%DE", ""},
+      {"%Q", "Q"},
+      {"end%", "end"},
+      {"100%%", "100%"},
+      {"%%1", "%1"},
+      {"copy %I %T", "copy notes.doc C:\\DOS"},
+      {"[%U]", "[  two words]"},
+      {"%Z\\kz_runx.bat", "C:\\VORTALIX\\kz_runx.bat"},
+      {"%2E", ""},
+      {"no variables", "no variables"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(expandVariables(c.in, f.lookup()), c.out) << c.in;
+}
+
+TEST(ExpandVariables, IsOnePassAndEndsWithCrLfWhenAsked) {
+  Fixture f;
+  f.values['1'] = "%2";
+  EXPECT_EQ(expandVariables("x%1", f.lookup(), true), "x%2\r\n");
+}
+
+TEST(RewriteFileName, Patterns) {
+  struct Case {
+    const char* source;
+    const char* pattern;
+    const char* out;
+  } cases[] = {
+      {"readme.txt", "C:\\BAK\\*.BAK", "C:\\BAK\\readme.BAK"},
+      {"readme.txt", "~*", "eadme"},
+      {"ab", "??", "ab"},
+      {"ab", "???X", "ab"},  // the source ends: the zero ends the result
+      {"a.b", "???", "a.b"},
+      {"readme.txt", "*.*", "readme.txt"},
+      {"readme", "*.OLD", "readme.OLD"},
+      {"readme.txt", "A:x?", "A:xe"},
+      {"readme.txt", "NEW*", "NEWdme"},
+      {"ab.c", "XYZ.?", "XYZ.c"},  // a literal never consumes the "."
+  };
+  for (const Case& c : cases) EXPECT_EQ(rewriteFileName(c.source, c.pattern), c.out) << c.pattern;
+}
+
+TEST(ParseSetLine, AssignsCutsAndIgnores) {
+  Fixture f;
+  auto a = parseSetLine("%1=  ABCDEFGHIJKLMNOPQRST", f.lookup());
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->letter, '1');
+  EXPECT_EQ(a->value, "ABCDEFGHIJKL");
+
+  a = parseSetLine("%o=%I|C:\\BAK\\*.BAK", f.lookup());
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->letter, 'O');
+  EXPECT_EQ(a->value, "C:\\BAK\\notes");  // cut to 12 characters
+
+  a = parseSetLine("%t=%I|C:\\BAK\\*.BAK", f.lookup());
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->value, "C:\\BAK\\notes.BAK");
+
+  EXPECT_FALSE(parseSetLine("%1 no equals sign", f.lookup()));
+  EXPECT_FALSE(parseSetLine("%D=C:\\", f.lookup()));  // not settable
+  EXPECT_FALSE(parseSetLine("%", f.lookup()));
+}
+
+}  // namespace
+}  // namespace tools
