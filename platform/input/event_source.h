@@ -16,6 +16,7 @@ struct MouseEvent {
   bool release = false; // a button went up
   uint8_t button = 0;   // which button pressed or released
   int wheel = 0;        // -1 up, +1 down
+  uint8_t shift = 0;    // BIOS shift flags the terminal reported with the event
 };
 
 struct InputEvent {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/input/keys.h"
 
@@ -17,5 +18,10 @@ bool insertState();
 void setInsertState(bool on);
 // Puts a key at the end of the buffer (as a keyboard stuffer would).
 void pushKey(KeyEvent k);
+
+// The type-ahead file read before any terminal input: by default $DOS_TYPEAHEAD;
+// "" reads none (the headless console sets that so tests never eat a real session's keys).
+void setTypeAheadFile(const std::string& path);
+void useTypeAheadFromEnvironment();
 
 }  // namespace input

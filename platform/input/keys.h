@@ -68,6 +68,15 @@ uint8_t letterScanCode(char letter);
 // The letter whose scan code this is, or 0.
 char letterOfScanCode(uint8_t scan);
 
+// Scan code of a key code: the high part of an extended key, the US-layout key of an
+// ordinary character (0 when no key makes it).
+uint8_t scanCodeOf(KeyCode code);
+// US layout: whether the character needs Shift, and the character of the same key
+// without or with Shift (the character itself when there is none).
+bool isShiftedChar(char c);
+char unshiftedChar(char c);
+char shiftedChar(char c);
+
 struct KeyEvent {
   KeyCode code = 0;
   uint8_t shift = 0;  // BIOS shift flags at the moment of the key

@@ -1,0 +1,215 @@
+// Keyboard buffer, type-ahead file, tick and wait, and the mouse driver on the headless console.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/input/console.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/mouse.h"
+#include "platform/input/timer.h"
+
+namespace input {
+namespace {
+
+std::string tempPath(const char* name) {
+  const char* dir = std::getenv("TMPDIR");
+  return std::string(dir ? dir : "/tmp") + "/" + name + "." + std::to_string(::getpid());
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream f(path);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+TEST(Keyboard, StuffedKeysComeBeforeTypedOnesAndTheFileIsEmptied) {
+  HeadlessConsole con;
+  con.typingGapMs = 0;
+  std::string path = tempPath("typeahead");
+  {
+    std::ofstream f(path);
+    f << "0166 00\n"     // Ctrl+F9
+      << "garbage\n"     // skipped
+      << "0041 02\n"     // Shift+A
+      << "12345 00\n";   // not a key code
+  }
+  setTypeAheadFile(path);
+  con.pushKey('x');
+  EXPECT_EQ(readKey(), (KeyEvent{key::CtrlF9, 0}));
+  EXPECT_EQ(readKey(), (KeyEvent{'A', kLeftShift}));
+  EXPECT_EQ(readKey(), (KeyEvent{'x', 0}));
+  EXPECT_EQ(slurp(path), "");
+  // A stuffer appending later is read at the next look at the buffer.
+  {
+    std::ofstream f(path, std::ios::app);
+    f << "000D 00\n";
+  }
+  EXPECT_TRUE(keyAvailable());
+  EXPECT_EQ(readKey().code, key::Enter);
+  std::remove(path.c_str());
+}
+
+TEST(Keyboard, InsertTogglesOnArrivalAndShowsInBitSeven) {
+  HeadlessConsole con;
+  con.pushKey(key::Ins);
+  con.pushKey('a');
+  con.pushKey(key::Ins, kLeftShift);
+  con.pushKey('b', kLeftShift);
+  EXPECT_FALSE(insertState());
+  EXPECT_EQ(readKey(), (KeyEvent{key::Ins, kInsertState}));
+  EXPECT_TRUE(insertState());
+  EXPECT_EQ(readKey(), (KeyEvent{'a', kInsertState}));
+  EXPECT_EQ(shiftFlags(), kInsertState);
+  EXPECT_EQ(readKey().code, key::Ins);
+  EXPECT_EQ(readKey(), (KeyEvent{'b', kLeftShift}));
+  EXPECT_FALSE(insertState());
+  // A stuffed Ins is a code in the buffer, not a key press.
+  pushKey({key::Ins, 0});
+  EXPECT_EQ(readKey().code, key::Ins);
+  EXPECT_FALSE(insertState());
+}
+
+TEST(Keyboard, DiscardDropsWhatArrivedButNotWhatIsTypedLater) {
+  HeadlessConsole con;
+  con.typingGapMs = 0;
+  con.pushText("abc");
+  con.pushWait(100);
+  con.pushKey(key::Enter);
+  EXPECT_TRUE(keyAvailable());
+  discardKeys();
+  EXPECT_FALSE(keyAvailable());
+  EXPECT_EQ(readKey().code, key::Enter);
+}
+
+TEST(Keyboard, TypedKeysArriveOnlyOnceTheProgramWaits) {
+  HeadlessConsole con;
+  con.pushText("Hi!");
+  EXPECT_FALSE(keyAvailable());
+  std::vector<KeyEvent> got;
+  for (int i = 0; i < 3; ++i) got.push_back(readKey());
+  EXPECT_EQ(got, (std::vector<KeyEvent>{{'H', kLeftShift}, {'i', 0}, {'!', kLeftShift}}));
+  EXPECT_EQ(con.nowMs(), 60u);
+}
+
+TEST(Keyboard, ScriptRunningDryAnswersEsc) {
+  HeadlessConsole con;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(readKey().code, key::Esc);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(con.input.ranDry());
+  EXPECT_NE(err.find("did not give"), std::string::npos);
+}
+
+TEST(Timer, TickFollowsTheClockAtEighteenPointTwoHertz) {
+  struct Case {
+    uint64_t ms;
+    uint32_t tick;
+  } cases[] = {{0, 0}, {54, 0}, {55, 1}, {1000, 18}, {60000, 1092}, {3600000, 65520}};
+  for (const Case& c : cases) {
+    HeadlessConsole con;
+    con.advanceMs(c.ms);
+    EXPECT_EQ(tickCount(), c.tick) << c.ms;
+  }
+}
+
+TEST(Timer, HookRunsOncePerTickPassedAndWaitPresentsFirst) {
+  HeadlessConsole con;
+  int ticks = 0;
+  setTickHook([&] { ++ticks; });
+  con.video().write(0, 0, "drawn", 0x07);
+  EXPECT_EQ(waitEvent(), WaitResult::Tick);
+  EXPECT_EQ(con.display.frame().readText(0, 0, 5), "drawn");
+  EXPECT_EQ(ticks, 1);
+  con.advanceMs(1000);  // the program was busy for a second
+  EXPECT_EQ(waitEvent(), WaitResult::Tick);
+  EXPECT_EQ(ticks, 19);
+  con.pushWait(30);
+  con.pushKey('k');
+  EXPECT_EQ(waitEvent(), WaitResult::Tick);
+  EXPECT_EQ(waitEvent(), WaitResult::Key);
+  EXPECT_EQ(waitEvent(), WaitResult::Key);  // still waiting in the buffer: no wait
+  EXPECT_EQ(readKey().code, 'k');
+  EXPECT_EQ(ticks, static_cast<int>(tickCount()));
+}
+
+TEST(Timer, KeyHookSeesEveryKeyAndTheFilterCanSwallowOne) {
+  HeadlessConsole con;
+  int hooked = 0;
+  bool blanked = true;
+  setKeyHook([&] { ++hooked; });
+  setKeyFilter([&](const KeyEvent&) {
+    bool keep = !blanked;
+    blanked = false;  // the first key only wakes the screen
+    return keep;
+  });
+  con.pushText("xy");
+  EXPECT_EQ(readKey().code, 'y');
+  EXPECT_EQ(hooked, 2);
+}
+
+TEST(Timer, WaitCountsClicksThatComeMeanwhile) {
+  HeadlessConsole con;
+  ASSERT_TRUE(mouseReset());
+  con.pushClick(3, 10);
+  con.pushWait(100);
+  con.pushClick(3, 10);
+  while (waitEvent() != WaitResult::Mouse) {
+  }
+  EXPECT_EQ(mousePresses(kMouseLeft), 1);
+  waitMs(330);
+  int x = 0, y = 0;
+  EXPECT_EQ(mousePresses(kMouseLeft, &x, &y), 1);  // a double click
+  EXPECT_EQ(x, 80);
+  EXPECT_EQ(y, 24);
+  EXPECT_EQ(mouseReleases(kMouseLeft), 2);
+  EXPECT_EQ(mousePresses(kMouseLeft), 0);
+}
+
+TEST(Mouse, StatusInPixelsWithinTheRange) {
+  HeadlessConsole con;
+  ASSERT_TRUE(mouseReset());
+  EXPECT_EQ(mouseStatus().x, 320);
+  MouseEvent held;
+  held.row = 24;
+  held.col = 79;
+  held.buttons = kMouseRight;
+  held.press = true;
+  held.button = kMouseRight;
+  con.pushMouse(held);
+  waitEvent();
+  waitEvent();
+  MouseStatus s = mouseStatus();
+  EXPECT_EQ(s.x, 632);
+  EXPECT_EQ(s.y, 192);
+  EXPECT_EQ(s.buttons, kMouseRight);
+  mouseSetRange(0, 639, 0, 99);
+  EXPECT_EQ(mouseStatus().y, 99);
+  mouseSetPosition(-5, 40);
+  EXPECT_EQ(mouseStatus().x, 0);
+  EXPECT_EQ(mouseStatus().y, 40);
+  mouseShow();
+  EXPECT_TRUE(con.input.mouseVisible());
+  mouseHide();
+  EXPECT_FALSE(con.input.mouseVisible());
+}
+
+TEST(Mouse, NoDriverWhenSwitchedOffOrWithoutAMouse) {
+  HeadlessConsole con;
+  ::setenv("DOS_MOUSE", "off", 1);
+  EXPECT_FALSE(mouseReset());
+  ::unsetenv("DOS_MOUSE");
+  EXPECT_TRUE(mouseReset());
+  con.input.setHasMouse(false);
+  EXPECT_FALSE(mouseReset());
+  mouseShow();
+  EXPECT_FALSE(mouseShown());
+}
+
+}  // namespace
+}  // namespace input
