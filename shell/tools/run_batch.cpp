@@ -1,0 +1,49 @@
+// KZ_RUNX.BAT: the batch of DOS commands a run collects, its backup KZ_RUNX.BAK, and its launch.
+#include "shell/tools/run_batch.h"
+
+namespace tools {
+
+dos::Error RunBatch::start(bool debugMode) {
+  if (open()) close();
+  if (backup_ != BatchBackup::Skip) {
+    // Either file may be missing; that is fine.
+    dos::deleteFile(backupPath());
+    dos::rename(batchPath(), backupPath());
+    if (backup_ == BatchBackup::View) backup_ = BatchBackup::Skip;
+  }
+  uint8_t attr = 0;
+  if (dos::getAttributes(batchPath(), attr) == dos::Error::None && (attr & dos::kReadOnly))
+    dos::setAttributes(batchPath(), static_cast<uint8_t>(attr & ~dos::kReadOnly));
+  dos::Error e = dos::create(batchPath(), 0, handle_);
+  if (e != dos::Error::None) {
+    handle_ = -1;
+    return e;
+  }
+  return append(debugMode ? "@ECHO on \r\n" : "@ECHO off\r\n");
+}
+
+dos::Error RunBatch::append(std::string_view text) {
+  if (!open()) return dos::Error::InvalidHandle;
+  uint32_t done = 0;
+  dos::Error e = dos::write(handle_, text.data(), static_cast<uint32_t>(text.size()), done);
+  if (e == dos::Error::None && done != text.size()) e = dos::Error::DiskFull;
+  return e;
+}
+
+dos::Error RunBatch::close() {
+  if (!open()) return dos::Error::None;
+  dos::Error e = dos::close(handle_);
+  handle_ = -1;
+  return e;
+}
+
+bool RunBatch::runInMemory() {
+  close();
+  auto comspec = dos::getEnv("COMSPEC");
+  if (!comspec || comspec->empty()) return false;
+  int errorlevel = 0;
+  std::string home = home_;
+  return dos::exec(*comspec, "/C " + home + "\\kz_runx.bat", errorlevel) == dos::Error::None;
+}
+
+}  // namespace tools
