@@ -1,0 +1,152 @@
+// Reads terminfo into TerminalCaps; the built-in ANSI set stands in when TERM is unknown.
+#include "platform/screen/terminal_caps.h"
+
+#include "platform/screen/terminfo.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace screen {
+namespace {
+
+// The terminal's encoding, from the environment's locale, without changing the
+// program's own locale.
+bool localeIsUtf8() {
+  locale_t loc = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+  if (loc == static_cast<locale_t>(0)) return false;
+  const char* cs = nl_langinfo_l(CODESET, loc);
+  bool utf8 = cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+  freelocale(loc);
+  return utf8;
+}
+
+std::string param(const std::string& cap, long a, long b = 0) { return terminfo::Entry::param(cap, a, b); }
+
+void fillCounts(std::vector<std::string>& out, const std::string& cap, int max, int base) {
+  out.assign(max + 1, std::string());
+  if (cap.empty()) return;
+  for (int n = base; n <= max; ++n) out[n] = param(cap, n);
+}
+
+std::string csi(const std::string& body) { return "\x1b[" + body; }
+
+}  // namespace
+
+TerminalCaps TerminalCaps::ansi(ColourDepth depth) {
+  TerminalCaps c;
+  c.name = "ansi";
+  c.depth = depth;
+  c.ansiSgr = true;
+  c.utf8 = localeIsUtf8();
+  c.enterAlt = csi("?1049h");
+  c.leaveAlt = csi("?1049l");
+  c.cursorHide = csi("?25l");
+  c.cursorShow = csi("?25h");
+  c.reset = csi("0m");
+  c.bold = csi("1m");
+  c.blink = csi("5m");
+  c.reverse = csi("7m");
+  c.clear = csi("H") + csi("2J");
+  c.carriageReturn = "\r";
+  int colours = depth == ColourDepth::Sixteen ? 16 : 8;
+  for (int i = 0; i < colours; ++i) {
+    c.fg[i] = csi(std::to_string(i < 8 ? 30 + i : 90 + i - 8) + "m");
+    c.bg[i] = csi(std::to_string(i < 8 ? 40 + i : 100 + i - 8) + "m");
+  }
+  c.right.assign(kMaxCols + 1, {});
+  c.left.assign(kMaxCols + 1, {});
+  c.down.assign(kMaxRows + 1, {});
+  c.up.assign(kMaxRows + 1, {});
+  c.column.assign(kMaxCols + 1, {});
+  c.row.assign(kMaxRows + 1, {});
+  for (int n = 1; n <= kMaxCols; ++n) {
+    c.right[n] = csi(std::to_string(n) + "C");
+    c.left[n] = csi(std::to_string(n) + "D");
+  }
+  for (int n = 1; n <= kMaxRows; ++n) {
+    c.down[n] = csi(std::to_string(n) + "B");
+    c.up[n] = csi(std::to_string(n) + "A");
+  }
+  for (int n = 0; n < kMaxCols; ++n) c.column[n] = csi(std::to_string(n + 1) + "G");
+  for (int n = 0; n < kMaxRows; ++n) c.row[n] = csi(std::to_string(n + 1) + "d");
+  c.cup.assign(kMaxRows, std::vector<std::string>(kMaxCols));
+  for (int r = 0; r < kMaxRows; ++r)
+    for (int col = 0; col < kMaxCols; ++col)
+      c.cup[r][col] = csi(std::to_string(r + 1) + ";" + std::to_string(col + 1) + "H");
+  return c;
+}
+
+TerminalCaps TerminalCaps::load(const std::string& term) {
+  std::string name = term;
+  if (name.empty()) {
+    const char* env = std::getenv("TERM");
+    name = env ? env : "";
+  }
+  terminfo::Entry entry(name);
+  // An entry that cannot address the screen gets the ANSI set, the best guess there is.
+  if (!entry.ok() || entry.str("cup").empty()) {
+    TerminalCaps fallback = ansi(entry.num("colors") >= 8 || !entry.ok() ? ColourDepth::Eight : ColourDepth::Mono);
+    fallback.name = name;
+    return fallback;
+  }
+  auto str = [&entry](const char* cap) { return entry.str(cap); };
+
+  TerminalCaps c;
+  c.name = name;
+  c.utf8 = localeIsUtf8();
+  c.autoMargin = entry.flag("am");
+  c.eatNewline = entry.flag("xenl");
+  c.enterAlt = str("smcup");
+  c.leaveAlt = str("rmcup");
+  c.cursorHide = str("civis");
+  c.cursorShow = str("cnorm");
+  c.reset = str("sgr0");
+  c.bold = str("bold");
+  c.blink = str("blink");
+  c.reverse = str("rev");
+  c.clear = str("clear");
+  c.carriageReturn = str("cr");
+  if (c.carriageReturn.empty()) c.carriageReturn = "\r";
+
+  std::string setaf = str("setaf"), setab = str("setab");
+  int colours = entry.num("colors");
+  if (!setaf.empty() && !setab.empty() && colours >= 8)
+    c.depth = colours >= 16 ? ColourDepth::Sixteen : ColourDepth::Eight;
+  if (c.depth != ColourDepth::Mono) {
+    int n = c.depth == ColourDepth::Sixteen ? 16 : 8;
+    for (int i = 0; i < n; ++i) {
+      c.fg[i] = param(setaf, i);
+      c.bg[i] = param(setab, i);
+    }
+    c.ansiSgr = c.fg[1] == "\x1b[31m" && c.bg[1] == "\x1b[41m" && c.fg[7] == "\x1b[37m" &&
+                (n == 8 || (c.fg[9] == "\x1b[91m" && c.bg[9] == "\x1b[101m"));
+  }
+
+  fillCounts(c.right, str("cuf"), kMaxCols, 1);
+  fillCounts(c.left, str("cub"), kMaxCols, 1);
+  fillCounts(c.down, str("cud"), kMaxRows, 1);
+  fillCounts(c.up, str("cuu"), kMaxRows, 1);
+  // The one-step forms, where they are shorter.
+  std::string cuf1 = str("cuf1"), cub1 = str("cub1"), cuu1 = str("cuu1");
+  if (!cuf1.empty() && (c.right[1].empty() || cuf1.size() < c.right[1].size())) c.right[1] = cuf1;
+  if (!cub1.empty() && (c.left[1].empty() || cub1.size() < c.left[1].size())) c.left[1] = cub1;
+  if (!cuu1.empty() && (c.up[1].empty() || cuu1.size() < c.up[1].size())) c.up[1] = cuu1;
+  std::string hpa = str("hpa"), vpa = str("vpa"), cup = str("cup");
+  c.column.assign(kMaxCols + 1, {});
+  c.row.assign(kMaxRows + 1, {});
+  if (!hpa.empty())
+    for (int n = 0; n < kMaxCols; ++n) c.column[n] = param(hpa, n);
+  if (!vpa.empty())
+    for (int n = 0; n < kMaxRows; ++n) c.row[n] = param(vpa, n);
+  c.cup.assign(kMaxRows, std::vector<std::string>(kMaxCols));
+  for (int r = 0; r < kMaxRows && !cup.empty(); ++r)
+    for (int col = 0; col < kMaxCols; ++col) c.cup[r][col] = param(cup, r, col);
+
+  return c;
+}
+
+}  // namespace screen

@@ -1,0 +1,42 @@
+// What a terminal can do, read once from terminfo into plain strings.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace screen {
+
+enum class ColourDepth { Mono, Eight, Sixteen };
+
+// Every sequence is precomputed, so rendering needs no terminfo call and a test can
+// build caps by hand.
+struct TerminalCaps {
+  std::string name;
+  ColourDepth depth = ColourDepth::Mono;
+  // setaf/setab are the ECMA-48 SGR forms, so several can share one CSI.
+  bool ansiSgr = false;
+  bool autoMargin = true;   // writing the last column wraps ...
+  bool eatNewline = true;   // ... only at the next character (xterm's pending wrap)
+  bool utf8 = true;
+  std::string enterAlt, leaveAlt;       // smcup / rmcup
+  std::string cursorHide, cursorShow;   // civis / cnorm
+  std::string reset;                    // sgr0
+  std::string bold, blink, reverse;
+  std::string clear;                    // clear the whole screen, cursor home
+  std::string carriageReturn;
+  std::array<std::string, 16> fg, bg;   // indexed by ANSI colour number
+  // Moves by count (index = count, 0 unused) and to absolute positions.
+  std::vector<std::string> right, left, down, up, column, row;
+  std::vector<std::vector<std::string>> cup;  // cup[row][col]
+
+  static constexpr int kMaxRows = 50;
+  static constexpr int kMaxCols = 80;
+
+  // The terminfo entry `term` (empty: $TERM); when there is none, plain ANSI with 8 colours.
+  static TerminalCaps load(const std::string& term);
+  // The ANSI/xterm set, 16 colours; also what load falls back to (with 8 colours).
+  static TerminalCaps ansi(ColourDepth depth = ColourDepth::Sixteen);
+};
+
+}  // namespace screen

@@ -1,0 +1,118 @@
+// Signal-safe terminal restore: preformatted bytes and saved tty modes per slot.
+#include "platform/screen/terminal_restore.h"
+
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace screen {
+namespace {
+
+struct Slot {
+  bool armed = false;
+  int fd = -1;
+  char bytes[4096];
+  size_t len = 0;
+  int ttyFd = -1;
+  termios modes{};
+};
+
+Slot g_slots[2];
+constexpr int kSignals[] = {SIGTERM, SIGHUP};
+struct sigaction g_previous[2];
+bool g_installed = false;
+
+void writeAllSafe(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return;
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+}
+
+// Only async-signal-safe calls from here on.
+void restoreAll() {
+  for (Slot& s : g_slots) {
+    if (!s.armed) continue;
+    s.armed = false;
+    if (s.fd >= 0) writeAllSafe(s.fd, s.bytes, s.len);
+    if (s.ttyFd >= 0) tcsetattr(s.ttyFd, TCSADRAIN, &s.modes);
+  }
+}
+
+void onSignal(int sig) {
+  int saved = errno;
+  restoreAll();
+  for (size_t i = 0; i < std::size(kSignals); ++i)
+    if (kSignals[i] == sig) sigaction(sig, &g_previous[i], nullptr);
+  errno = saved;
+  raise(sig);
+}
+
+void atExit() { restoreAll(); }
+
+void installOnce() {
+  if (g_installed) return;
+  g_installed = true;
+  for (size_t i = 0; i < std::size(kSignals); ++i) {
+    sigaction(kSignals[i], nullptr, &g_previous[i]);
+    if (g_previous[i].sa_handler == SIG_IGN) continue;  // e.g. under nohup: leave it ignored
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(kSignals[i], &sa, nullptr);
+  }
+  std::atexit(atExit);
+}
+
+// Keeps the handlers from seeing a half-updated slot.
+struct BlockSignals {
+  sigset_t old;
+  BlockSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : kSignals) sigaddset(&set, s);
+    sigprocmask(SIG_BLOCK, &set, &old);
+  }
+  ~BlockSignals() { sigprocmask(SIG_SETMASK, &old, nullptr); }
+};
+
+}  // namespace
+
+void armRestore(RestoreSlot slot, int fd, std::string_view bytes) {
+  installOnce();
+  BlockSignals block;
+  Slot& s = g_slots[static_cast<int>(slot)];
+  s.fd = fd;
+  s.len = std::min(bytes.size(), sizeof s.bytes);
+  std::memcpy(s.bytes, bytes.data(), s.len);
+  s.armed = true;
+}
+
+void saveTtyModes(RestoreSlot slot, int ttyFd) {
+  BlockSignals block;
+  Slot& s = g_slots[static_cast<int>(slot)];
+  if (tcgetattr(ttyFd, &s.modes) == 0) s.ttyFd = ttyFd;
+}
+
+void disarmRestore(RestoreSlot slot) {
+  BlockSignals block;
+  Slot& s = g_slots[static_cast<int>(slot)];
+  s.armed = false;
+  s.ttyFd = -1;
+  s.len = 0;
+}
+
+void runRestore() {
+  BlockSignals block;
+  restoreAll();
+}
+
+}  // namespace screen

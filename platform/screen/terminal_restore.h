@@ -1,0 +1,20 @@
+// What must be undone on the terminal however the program ends, signals included.
+#pragma once
+
+#include <string_view>
+
+namespace screen {
+
+// Undone in this order: the display's modes first, then the session's alternate screen.
+enum class RestoreSlot { Display, Session };
+
+// On SIGTERM, SIGHUP or exit() these bytes are written to fd; the handlers then let the
+// signal end the program as it would have.
+void armRestore(RestoreSlot slot, int fd, std::string_view bytes);
+// Also puts back the tty modes ttyFd has now.
+void saveTtyModes(RestoreSlot slot, int ttyFd);
+void disarmRestore(RestoreSlot slot);
+// Runs every armed slot now and disarms it (what the handlers do).
+void runRestore();
+
+}  // namespace screen
