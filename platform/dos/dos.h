@@ -22,6 +22,8 @@ enum class Error : uint16_t {
   AccessDenied = 5,
   InvalidHandle = 6,
   InsufficientMemory = 8,
+  InvalidMemoryBlock = 9,
+  InvalidFormat = 11,     // not a program the host can run
   InvalidDrive = 15,
   RemoveCurrentDirectory = 16,
   NotSameDevice = 17,
@@ -73,11 +75,14 @@ struct FindData {
   std::string name;  // "NAME.EXT"
   // search state
   std::vector<std::string> pending;
+  std::vector<std::string> pendingHost;  // host path of each pending entry
   std::string dir;
   std::string pattern;
   uint8_t mask = 0;
   size_t next = 0;
 };
+// Nothing matching gives NoMoreFiles (treat FileNotFound alike); a missing directory
+// PathNotFound. "." and ".." come first in a subdirectory, then the names in 8.3 order.
 Error findFirst(std::string_view pattern, uint8_t attrMask, FindData& fd);
 Error findNext(FindData& fd);
 // DOS wildcard match of a name against a pattern (FCB rules).
@@ -122,6 +127,7 @@ struct Block {
 Error allocate(uint32_t paragraphs, Block& b);
 Error resize(Block& b, uint32_t paragraphs);
 Error release(Block& b);
+// At most 0xFFFF (a 16-bit count), which is also the answer without DOS_MEMORY_KB.
 uint32_t largestFreeParagraphs();
 
 // ---- date and time (host clock, or DOS_CLOCK's fixed start that then runs on)
@@ -142,10 +148,25 @@ std::vector<std::pair<std::string, std::string>> environment();
 // ---- program execution
 // Hooks the program sets to hand the terminal to the child and take it back.
 void setExecHooks(std::function<void()> before, std::function<void()> after);
-// Runs a program (a DOS path to an executable or a host program) with a DOS command
-// tail; waits; errorlevel in `errorlevel`.
+// Runs a program and waits; its exit status & 0xFF lands in `errorlevel`. `program` is
+//  - a DOS path to a host executable ("C:\BIN\TOOL.EXE", "TOOL.EXE"; no search, no
+//    extension added), or an absolute host path ("/usr/bin/less");
+//  - a DOS path to a .BAT file: run by the interpreter of COMSPEC with "/C";
+//  - a bare name (no drive, no backslash or slash) that is not a file in the current
+//    directory: looked up on the host PATH.
+// The child starts in the host folder of the DOS current directory with the DOS
+// environment; it gets an argument vector and never passes through a host shell.
+// FileNotFound when there is no such program, InvalidFormat when the host cannot run it.
 Error exec(std::string_view program, std::string_view tail, int& errorlevel);
-// The interpreter named by COMSPEC ("/C line" when line is not empty).
+// The same with the arguments already split (argv[1] onwards), passed as given.
+Error execArgs(std::string_view program, const std::vector<std::string>& args, int& errorlevel);
+// A command tail as a DOS program's C runtime splits it: blanks and tabs separate,
+// double quotes group and are dropped.
+std::vector<std::string> splitCommandTail(std::string_view tail);
+// The host program a bare name stands for on the host PATH.
+std::optional<std::string> findHostProgram(std::string_view name);
+// The interpreter named by COMSPEC, given the two arguments "/C" and `line` (none when
+// `line` is empty).
 Error runCommandLine(std::string_view line, int& errorlevel);
 
 // The DOS path of the running program (argv[0] resolved), for homeDir.

@@ -1,0 +1,25 @@
+// DOS attributes of host entries: read-only from the owner-write bit, hidden/system/archive
+// in the user.DOSATTRIB extended attribute.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+// The attribute bits a user.DOSATTRIB value holds: the "0x%x" text form or an NDR blob.
+std::optional<uint32_t> parseDosAttrib(std::string_view value);
+// The text form written: "0x" + lower-case hex, no NUL.
+std::string formatDosAttrib(uint8_t attr);
+
+// The DOS attributes of a host entry (errno on failure).
+int hostAttributes(const std::string& host, uint8_t& attr);
+// Sets them: read-only through the write bits (files) or the xattr (directories),
+// hidden/system/archive through the xattr. Returns an errno.
+int setHostAttributes(const std::string& host, uint8_t attr);
+// Adds the archive bit, as creating or writing a file does; failures are ignored.
+void markArchive(const std::string& host);
+
+}  // namespace dos

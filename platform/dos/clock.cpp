@@ -1,0 +1,191 @@
+// Date and time: the host clock, or DOS_CLOCK's fixed start that then runs on.
+#include "platform/dos/clock.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace dos {
+namespace {
+
+// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
+int64_t daysFromCivil(int64_t y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void civilFromDays(int64_t z, int& y, int& m, int& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+
+int64_t hostMonotonic() {
+  struct timespec ts{};
+  ::clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+struct ClockState {
+  bool ready = false;
+  std::optional<int64_t> startSeconds;  // civil seconds since 1970 of DOS_CLOCK
+  int64_t startMono = 0;
+  std::function<int64_t()> mono = hostMonotonic;
+};
+
+ClockState& raw() {
+  static ClockState s;
+  return s;
+}
+
+ClockState& state() {
+  ClockState& s = raw();
+  if (!s.ready) {
+    s.ready = true;
+    DateTime dt;
+    const char* env = std::getenv("DOS_CLOCK");
+    if (env && parseClockSetting(env, dt)) {
+      s.startSeconds = daysFromCivil(dt.year, dt.month, dt.day) * 86400 + dt.hour * 3600 + dt.minute * 60 + dt.second;
+      s.startMono = s.mono();
+    }
+  }
+  return s;
+}
+
+bool isDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+int toInt(std::string_view s) {
+  int v = 0;
+  for (char c : s) v = v * 10 + (c - '0');
+  return v;
+}
+
+int daysInMonth(int y, int m) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return m == 2 && leap ? 29 : kDays[m - 1];
+}
+
+}  // namespace
+
+bool parseClockSetting(std::string_view t, DateTime& out) {
+  if (t.size() != 16 && t.size() != 19) return false;
+  if (t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || (t.size() == 19 && t[16] != ':')) return false;
+  auto y = t.substr(0, 4), mo = t.substr(5, 2), d = t.substr(8, 2), h = t.substr(11, 2), mi = t.substr(14, 2);
+  auto s = t.size() == 19 ? t.substr(17, 2) : std::string_view("00");
+  for (auto part : {y, mo, d, h, mi, s})
+    if (!isDigits(part)) return false;
+  DateTime dt;
+  dt.year = toInt(y);
+  dt.month = toInt(mo);
+  dt.day = toInt(d);
+  dt.hour = toInt(h);
+  dt.minute = toInt(mi);
+  dt.second = toInt(s);
+  if (dt.year < 1980 || dt.year > 2099 || dt.month < 1 || dt.month > 12 || dt.day < 1 ||
+      dt.day > daysInMonth(dt.year, dt.month) || dt.hour > 23 || dt.minute > 59 || dt.second > 59)
+    return false;
+  out = dt;
+  return true;
+}
+
+DateTime now() {
+  ClockState& s = state();
+  DateTime dt;
+  if (s.startSeconds) {
+    int64_t elapsed = s.mono() - s.startMono;
+    if (elapsed < 0) elapsed = 0;
+    int64_t secs = *s.startSeconds + elapsed / 1000000000;
+    int64_t days = secs / 86400;
+    int64_t rem = secs % 86400;
+    civilFromDays(days, dt.year, dt.month, dt.day);
+    dt.hour = static_cast<int>(rem / 3600);
+    dt.minute = static_cast<int>(rem / 60 % 60);
+    dt.second = static_cast<int>(rem % 60);
+    dt.hundredths = static_cast<int>(elapsed % 1000000000 / 10000000);
+    dt.weekday = static_cast<int>((days % 7 + 11) % 7);  // 1970-01-01 was a Thursday
+    return dt;
+  }
+  struct timespec ts{};
+  ::clock_gettime(CLOCK_REALTIME, &ts);
+  struct tm tm{};
+  ::localtime_r(&ts.tv_sec, &tm);
+  dt.year = tm.tm_year + 1900;
+  dt.month = tm.tm_mon + 1;
+  dt.day = tm.tm_mday;
+  dt.hour = tm.tm_hour;
+  dt.minute = tm.tm_min;
+  dt.second = tm.tm_sec;
+  dt.hundredths = static_cast<int>(ts.tv_nsec / 10000000);
+  dt.weekday = tm.tm_wday;
+  return dt;
+}
+
+uint16_t packDate(int year, int month, int day) {
+  if (year < 1980) return static_cast<uint16_t>(1 << 5 | 1);
+  if (year > 2107) return static_cast<uint16_t>(127 << 9 | 12 << 5 | 31);
+  return static_cast<uint16_t>((year - 1980) << 9 | month << 5 | day);
+}
+
+uint16_t packTime(int hour, int minute, int second) {
+  return static_cast<uint16_t>(hour << 11 | minute << 5 | second / 2);
+}
+
+void packHostTime(time_t t, uint16_t& date, uint16_t& time) {
+  struct tm tm{};
+  if (!::localtime_r(&t, &tm) || tm.tm_year + 1900 < 1980) {
+    date = packDate(1980, 1, 1);
+    time = 0;
+    return;
+  }
+  if (tm.tm_year + 1900 > 2107) {
+    date = packDate(2107, 12, 31);
+    time = packTime(23, 59, 58);
+    return;
+  }
+  date = packDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+  time = packTime(tm.tm_hour, tm.tm_min, tm.tm_sec);
+}
+
+bool unpackHostTime(uint16_t date, uint16_t time, time_t& out) {
+  struct tm tm{};
+  tm.tm_year = (date >> 9) + 80;
+  tm.tm_mon = ((date >> 5) & 15) - 1;
+  tm.tm_mday = date & 31;
+  tm.tm_hour = time >> 11;
+  tm.tm_min = (time >> 5) & 63;
+  tm.tm_sec = (time & 31) * 2;
+  if (tm.tm_mon < 0 || tm.tm_mon > 11 || tm.tm_mday < 1 || tm.tm_hour > 23 || tm.tm_min > 59 || tm.tm_sec > 59)
+    return false;
+  tm.tm_isdst = -1;
+  out = ::mktime(&tm);
+  return out != static_cast<time_t>(-1);
+}
+
+void setMonotonicClockForTests(std::function<int64_t()> clock) {
+  ClockState& s = raw();
+  s.mono = clock ? std::move(clock) : hostMonotonic;
+  s.ready = false;  // read DOS_CLOCK again against the new clock
+}
+
+void resetClock() {
+  auto mono = raw().mono;
+  raw() = ClockState{};
+  raw().mono = mono;
+}
+
+}  // namespace dos

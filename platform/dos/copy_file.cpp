@@ -1,0 +1,55 @@
+// The screen kit's file copy: contents in pieces, then the source's date and time.
+#include <sys/stat.h>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
+
+namespace dos {
+namespace {
+
+constexpr uint32_t kBufferParagraphs = 4096;  // 64 KB
+constexpr uint32_t kPiece = 65535;
+
+bool sameHostFile(std::string_view a, std::string_view b) {
+  std::string ha, hb;
+  if (hostPath(a, ha) != Error::None || hostPath(b, hb) != Error::None) return false;
+  struct stat sa{}, sb{};
+  if (::stat(ha.c_str(), &sa) != 0 || ::stat(hb.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
+Error copyFile(std::string_view from, std::string_view to) {
+  // Creating the target would empty a source that is the same file.
+  if (sameHostFile(from, to)) return Error::AccessDenied;
+  Block buf;
+  if (Error e = allocate(kBufferParagraphs, buf); e != Error::None) return e;
+  Handle in = -1, out = -1;
+  Error e = open(from, Access::Read, in);
+  if (e == Error::None) e = create(to, 0, out);
+  bool created = e == Error::None;
+  while (e == Error::None) {
+    uint32_t got = 0, put = 0;
+    e = read(in, buf.data, kPiece, got);
+    if (e != Error::None || got == 0) break;
+    e = write(out, buf.data, got, put);
+    if (e == Error::None && put < got) e = Error::DiskFull;
+  }
+  if (e == Error::None) {
+    uint16_t date = 0, time = 0;
+    e = getFileTime(in, date, time);
+    if (e == Error::None) e = setFileTime(out, date, time);
+  }
+  if (out >= 0) {
+    Error c = close(out);
+    if (e == Error::None) e = c;
+  }
+  if (in >= 0) close(in);
+  release(buf);
+  // A partial copy would pass for the file; only the target made here is removed.
+  if (e != Error::None && created) deleteFile(to);
+  return e;
+}
+
+}  // namespace dos

@@ -1,0 +1,155 @@
+// Drive letters over host folders (DOS_DRIVES), the current drive and per-drive directories.
+#include "platform/dos/drives.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "platform/dos/dos_path.h"
+
+namespace dos {
+namespace {
+
+struct DriveState {
+  bool ready = false;
+  std::array<std::optional<std::string>, kDriveCount> roots;
+  std::array<std::vector<std::string>, kDriveCount> dirs;
+  int current = 2;
+};
+
+DriveState& state();
+
+std::string hostCwd() {
+  std::string buf(4096, '\0');
+  if (!::getcwd(buf.data(), buf.size())) return "/";
+  buf.resize(std::char_traits<char>::length(buf.c_str()));
+  return buf;
+}
+
+// The DOS state starts where the host process stands, when that is on a drive.
+void startAtHostCwd(DriveState& s) {
+  s.current = -1;
+  for (int d = 0; d < kDriveCount && s.current < 0; ++d)
+    if (s.roots[d]) s.current = d;
+  if (s.current < 0) s.current = 2;
+  auto here = dosPathOfHost(hostCwd());
+  if (!here) return;
+  DosPath p;
+  if (parsePath(*here, p) != Error::None) return;
+  s.current = p.drive;
+  s.dirs[p.drive] = p.parts;
+}
+
+DriveState& state() {
+  static DriveState s;
+  if (!s.ready) {
+    s.ready = true;
+    const char* env = std::getenv("DOS_DRIVES");
+    std::string text;
+    if (env && *env) {
+      text = env;
+    } else {
+      const char* home = std::getenv("HOME");
+      text = std::string("C=") + (home && *home ? home : "/") + ";D=/";
+    }
+    for (auto& [drive, root] : parseDriveMap(text, hostCwd())) s.roots[drive] = root;
+    startAtHostCwd(s);
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string normalizeHostPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  size_t i = 0;
+  while (i < path.size()) {
+    size_t j = path.find('/', i);
+    if (j == std::string_view::npos) j = path.size();
+    auto part = path.substr(i, j - i);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    i = j + 1;
+  }
+  std::string out;
+  for (auto p : parts) {
+    out += '/';
+    out += p;
+  }
+  return out.empty() ? "/" : out;
+}
+
+std::vector<std::pair<int, std::string>> parseDriveMap(std::string_view text, std::string_view cwd) {
+  std::vector<std::pair<int, std::string>> out;
+  size_t i = 0;
+  while (i <= text.size()) {
+    size_t j = text.find(';', i);
+    if (j == std::string_view::npos) j = text.size();
+    auto entry = text.substr(i, j - i);
+    i = j + 1;
+    if (entry.size() < 3 || entry[1] != '=') continue;
+    char letter = entry[0];
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter < 'A' || letter > 'Z') continue;
+    std::string host(entry.substr(2));
+    if (host[0] != '/') host = std::string(cwd) + "/" + host;
+    int drive = letter - 'A';
+    std::string root = normalizeHostPath(host);
+    bool seen = false;
+    for (auto& [d, r] : out)
+      if (d == drive) {
+        r = root;
+        seen = true;
+      }
+    if (!seen) out.emplace_back(drive, root);
+  }
+  return out;
+}
+
+std::optional<std::string> driveRoot(int drive) {
+  if (drive < 0 || drive >= kDriveCount) return std::nullopt;
+  return state().roots[drive];
+}
+
+std::vector<std::string>& driveDirectory(int drive) { return state().dirs[drive]; }
+
+void resetDrives() { state() = DriveState{}; }
+
+int currentDrive() { return state().current; }
+
+bool driveMapped(int drive) { return driveRoot(drive).has_value(); }
+
+Error driveStatus(int drive) {
+  if (drive == -1) drive = currentDrive();
+  auto root = driveRoot(drive);
+  if (!root) return Error::InvalidDrive;
+  struct stat st{};
+  if (::stat(root->c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || ::access(root->c_str(), R_OK | X_OK) != 0)
+    return Error::NotReady;
+  return Error::None;
+}
+
+// As DOS does, any mapped drive can be selected; readiness shows on first use.
+Error selectDrive(int drive) {
+  if (!driveMapped(drive)) return Error::InvalidDrive;
+  state().current = drive;
+  return Error::None;
+}
+
+Error currentDirectory(int drive, std::string& out) {
+  if (drive == -1) drive = currentDrive();
+  if (!driveMapped(drive)) return Error::InvalidDrive;
+  out.clear();
+  for (const auto& p : state().dirs[drive]) {
+    if (!out.empty()) out += '\\';
+    out += p;
+  }
+  return Error::None;
+}
+
+}  // namespace dos

@@ -1,0 +1,227 @@
+// Program execution: fork and execve with an argument vector; never a host shell.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/environment.h"
+#include "platform/dos/errors.h"
+
+namespace dos {
+namespace {
+
+struct ExecState {
+  std::function<void()> before, after;
+  std::optional<std::string> programHost;
+};
+
+ExecState& state() {
+  static ExecState s;
+  return s;
+}
+
+bool isExecutableFile(const std::string& host) {
+  struct stat st{};
+  return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(host.c_str(), X_OK) == 0;
+}
+
+bool isBareName(std::string_view s) { return !s.empty() && s.find_first_of(":\\/") == std::string_view::npos; }
+
+bool endsWithBat(std::string_view dosPath) {
+  if (dosPath.size() < 4) return false;
+  auto ext = dosPath.substr(dosPath.size() - 4);
+  return ext[0] == '.' && (ext[1] == 'B' || ext[1] == 'b') && (ext[2] == 'A' || ext[2] == 'a') &&
+         (ext[3] == 'T' || ext[3] == 't');
+}
+
+// The host folder of the DOS current directory, where a child starts.
+std::string childDirectory() {
+  std::string dir, host;
+  if (currentDirectory(-1, dir) != Error::None) return "";
+  std::string path = std::string(1, static_cast<char>('A' + currentDrive())) + ":\\" + dir;
+  if (hostPath(path, host) != Error::None) return "";
+  return host;
+}
+
+// Forks and runs `host`; the child reports a failed execve through a close-on-exec pipe.
+Error runHost(const std::string& host, const std::vector<std::string>& args, int& errorlevel) {
+  std::vector<std::string> argvStore;
+  argvStore.push_back(host);
+  argvStore.insert(argvStore.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : argvStore) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> envStore = environmentBlock();
+  std::vector<char*> envp;
+  for (auto& e : envStore) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string cwd = childDirectory();
+
+  int pipeFds[2];
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return errorFromErrno(errno);
+  std::fflush(nullptr);
+  if (state().before) state().before();
+
+  // Ctrl+C in the handed-over terminal is for the child, not for us.
+  struct sigaction ignore{}, oldInt{}, oldQuit{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGINT, &ignore, &oldInt);
+  ::sigaction(SIGQUIT, &ignore, &oldQuit);
+
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGQUIT, SIG_DFL);
+    ::signal(SIGPIPE, SIG_DFL);
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) {
+      // Starting elsewhere is better than not starting.
+    }
+    ::execve(host.c_str(), argv.data(), envp.data());
+    int err = errno;
+    ssize_t ignored = ::write(pipeFds[1], &err, sizeof err);
+    (void)ignored;
+    ::_exit(127);
+  }
+  Error result = Error::None;
+  if (pid < 0) {
+    result = errorFromErrno(errno);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+  } else {
+    ::close(pipeFds[1]);
+    int childErr = 0;
+    ssize_t n;
+    do n = ::read(pipeFds[0], &childErr, sizeof childErr);
+    while (n < 0 && errno == EINTR);
+    ::close(pipeFds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (n == static_cast<ssize_t>(sizeof childErr)) {
+      result = childErr == ENOEXEC ? Error::InvalidFormat : errorFromErrno(childErr);
+    } else if (WIFEXITED(status)) {
+      errorlevel = WEXITSTATUS(status) & 0xFF;
+    } else if (WIFSIGNALED(status)) {
+      errorlevel = (128 + WTERMSIG(status)) & 0xFF;
+    }
+  }
+  ::sigaction(SIGINT, &oldInt, nullptr);
+  ::sigaction(SIGQUIT, &oldQuit, nullptr);
+  if (state().after) state().after();
+  return result;
+}
+
+}  // namespace
+
+void setExecHooks(std::function<void()> before, std::function<void()> after) {
+  state().before = std::move(before);
+  state().after = std::move(after);
+}
+
+std::vector<std::string> splitCommandTail(std::string_view tail) {
+  std::vector<std::string> out;
+  std::string cur;
+  bool inArg = false, quoted = false;
+  for (char c : tail) {
+    if (c == '"') {
+      quoted = !quoted;
+      inArg = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (inArg) out.push_back(cur);
+      cur.clear();
+      inArg = false;
+    } else if (c == '\r' || c == '\n') {
+      break;  // a DOS command tail ends at its carriage return
+    } else {
+      cur += c;
+      inArg = true;
+    }
+  }
+  if (inArg) out.push_back(cur);
+  return out;
+}
+
+std::optional<std::string> findHostProgram(std::string_view name) {
+  if (!isBareName(name)) return std::nullopt;
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+  size_t i = 0;
+  while (i <= dirs.size()) {
+    size_t j = dirs.find(':', i);
+    if (j == std::string_view::npos) j = dirs.size();
+    auto dir = dirs.substr(i, j - i);
+    i = j + 1;
+    if (dir.empty() || dir[0] != '/') continue;  // a relative PATH entry depends on where we stand
+    std::string cand = joinHost(std::string(dir), name);
+    if (isExecutableFile(cand)) return cand;
+  }
+  return std::nullopt;
+}
+
+Error execArgs(std::string_view program, const std::vector<std::string>& args, int& errorlevel) {
+  std::string host;
+  if (!program.empty() && program[0] == '/') {
+    host = std::string(program);
+  } else {
+    Resolved r;
+    Error e = resolve(program, r);
+    if (e == Error::None && r.exists && !r.isDir && r.device.empty()) {
+      if (endsWithBat(r.dos.parts.back())) {
+        auto comspec = getEnv("COMSPEC");
+        if (!comspec) return Error::FileNotFound;
+        std::string line = formatPath(r.dos);
+        for (const auto& a : args) line += " " + a;
+        return execArgs(*comspec, {"/C", line}, errorlevel);
+      }
+      host = r.host;
+    } else if (auto found = findHostProgram(program)) {
+      host = *found;
+    } else {
+      return e == Error::None || e == Error::FileNotFound ? Error::FileNotFound : e;
+    }
+  }
+  struct stat st{};
+  if (::stat(host.c_str(), &st) != 0) return errorFromErrno(errno);
+  if (!S_ISREG(st.st_mode)) return Error::AccessDenied;
+  if (::access(host.c_str(), X_OK) != 0) return Error::InvalidFormat;
+  return runHost(host, args, errorlevel);
+}
+
+Error exec(std::string_view program, std::string_view tail, int& errorlevel) {
+  return execArgs(program, splitCommandTail(tail), errorlevel);
+}
+
+Error runCommandLine(std::string_view line, int& errorlevel) {
+  auto comspec = getEnv("COMSPEC");
+  if (!comspec) return Error::FileNotFound;
+  std::vector<std::string> args;
+  if (!line.empty()) args = {"/C", std::string(line)};
+  return execArgs(*comspec, args, errorlevel);
+}
+
+void setProgramPath(std::string_view host) { state().programHost = std::string(host); }
+
+std::optional<std::string> programPath() {
+  if (state().programHost) return dosPathOfHost(*state().programHost);
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return std::nullopt;
+  return dosPathOfHost(std::string(buf, static_cast<size_t>(n)));
+}
+
+void resetExec() { state() = ExecState{}; }
+
+}  // namespace dos

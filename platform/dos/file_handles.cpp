@@ -1,0 +1,239 @@
+// DOS file handles: open, create, read, write, seek, close and the file's date and time.
+#include "platform/dos/file_handles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "platform/dos/attributes.h"
+#include "platform/dos/clock.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/short_names.h"
+
+namespace dos {
+namespace {
+
+struct OpenFile {
+  bool inUse = false;
+  int fd = -1;         // -1 on a device that swallows everything (AUX, PRN)
+  bool ownsFd = true;  // the standard handles borrow the process's descriptors
+  int drive = -1;
+  std::string host;
+  bool written = false;
+};
+
+std::vector<OpenFile>& table() {
+  static std::vector<OpenFile> t;
+  if (t.empty()) {
+    t.resize(kMaxHandles);
+    for (int i = 0; i < kStandardHandles; ++i) {
+      t[i].inUse = true;
+      t[i].ownsFd = false;
+      t[i].fd = i < 3 ? i : -1;
+    }
+  }
+  return t;
+}
+
+OpenFile* lookup(Handle h) {
+  auto& t = table();
+  if (h < 0 || h >= static_cast<int>(t.size()) || !t[h].inUse) return nullptr;
+  return &t[h];
+}
+
+Error addHandle(int fd, bool owns, int drive, const std::string& host, Handle& h) {
+  auto& t = table();
+  for (int i = kStandardHandles; i < static_cast<int>(t.size()); ++i) {
+    if (t[i].inUse) continue;
+    t[i] = OpenFile{true, fd, owns, drive, host, false};
+    h = i;
+    return Error::None;
+  }
+  if (owns && fd >= 0) ::close(fd);
+  return Error::TooManyOpenFiles;
+}
+
+int openFlags(Access a) {
+  switch (a) {
+    case Access::Read: return O_RDONLY;
+    case Access::Write: return O_WRONLY;
+    case Access::ReadWrite: return O_RDWR;
+  }
+  return O_RDONLY;
+}
+
+Error openDevice(const Resolved& r, Access access, Handle& h) {
+  if (r.device == "CON") {
+    int fd = ::fcntl(access == Access::Read ? 0 : 1, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return errorFromErrno(errno);
+    return addHandle(fd, true, r.dos.drive, r.host, h);
+  }
+  int fd = ::open(r.host.c_str(), openFlags(access) | O_CLOEXEC);
+  if (fd < 0) return errorFromErrno(errno);
+  return addHandle(fd, true, r.dos.drive, r.host, h);
+}
+
+bool isDiskFull(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
+
+}  // namespace
+
+Error open(std::string_view path, Access access, Handle& h) {
+  Resolved r;
+  bool writing = access != Access::Read;
+  if (Error e = resolve(path, r, writing); e != Error::None) return e;
+  if (!r.device.empty()) return openDevice(r, access, h);
+  if (!r.exists) return Error::FileNotFound;
+  if (r.isDir) return Error::AccessDenied;
+  int fd = -1;
+  Error e = withCritical(r.dos.drive, writing, [&] {
+    fd = ::open(r.host.c_str(), openFlags(access) | O_CLOEXEC);
+    return fd < 0 ? errno : 0;
+  });
+  if (e != Error::None) return e;
+  return addHandle(fd, true, r.dos.drive, r.host, h);
+}
+
+Error create(std::string_view path, uint8_t attr, Handle& h) {
+  Resolved r;
+  if (Error e = resolve(path, r, true); e != Error::None) return e;
+  if (!r.device.empty()) return openDevice(r, Access::ReadWrite, h);
+  if (r.isDir) return Error::AccessDenied;
+  if (r.exists) {
+    uint8_t old = 0;
+    if (hostAttributes(r.host, old) == 0 && (old & kReadOnly)) return Error::AccessDenied;
+  }
+  int fd = -1;
+  Error e = withCritical(r.dos.drive, true, [&] {
+    fd = ::open(r.host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return fd < 0 ? errno : 0;
+  });
+  if (e != Error::None) return e;
+  forgetDirTable(r.hostParent);
+  // A file system without xattrs still gives a usable file with the default bits.
+  setHostAttributes(r.host, static_cast<uint8_t>((attr & (kReadOnly | kHidden | kSystem)) | kArchive));
+  return addHandle(fd, true, r.dos.drive, r.host, h);
+}
+
+Error read(Handle h, void* buf, uint32_t count, uint32_t& done) {
+  done = 0;
+  OpenFile* f = lookup(h);
+  if (!f) return Error::InvalidHandle;
+  if (f->fd < 0) return Error::None;
+  auto* p = static_cast<uint8_t*>(buf);
+  while (done < count) {
+    ssize_t n = ::read(f->fd, p + done, count - done);
+    if (n > 0) {
+      done += static_cast<uint32_t>(n);
+      continue;
+    }
+    if (n == 0) break;
+    int err = errno;
+    if (err == EINTR) continue;
+    auto kind = criticalKindOf(err);
+    if (kind && askRetry(*kind, f->drive, false)) continue;
+    return errorFromErrno(err);
+  }
+  return Error::None;
+}
+
+Error write(Handle h, const void* buf, uint32_t count, uint32_t& done) {
+  done = 0;
+  OpenFile* f = lookup(h);
+  if (!f) return Error::InvalidHandle;
+  if (f->fd < 0) {
+    done = count;
+    return Error::None;
+  }
+  if (count == 0) {
+    // A write of nothing sets the file's end at the current position.
+    off_t pos = ::lseek(f->fd, 0, SEEK_CUR);
+    if (pos >= 0 && ::ftruncate(f->fd, pos) != 0 && errno != EINVAL) return errorFromErrno(errno);
+    return Error::None;
+  }
+  const auto* p = static_cast<const uint8_t*>(buf);
+  while (done < count) {
+    ssize_t n = ::write(f->fd, p + done, count - done);
+    if (n > 0) {
+      done += static_cast<uint32_t>(n);
+      continue;
+    }
+    if (n == 0) break;
+    int err = errno;
+    if (err == EINTR) continue;
+    if (isDiskFull(err)) break;  // DOS reports a full disk as a short count
+    auto kind = criticalKindOf(err);
+    if (kind && askRetry(*kind, f->drive, true)) continue;
+    return errorFromErrno(err);
+  }
+  if (done > 0 && !f->written && f->ownsFd && !f->host.empty()) {
+    f->written = true;
+    markArchive(f->host);
+  }
+  return Error::None;
+}
+
+Error seek(Handle h, int32_t offset, Origin origin, uint32_t& pos) {
+  OpenFile* f = lookup(h);
+  if (!f) return Error::InvalidHandle;
+  if (f->fd < 0) {
+    pos = 0;
+    return Error::None;
+  }
+  int whence = origin == Origin::Start ? SEEK_SET : origin == Origin::Current ? SEEK_CUR : SEEK_END;
+  off_t r = ::lseek(f->fd, origin == Origin::Start ? static_cast<off_t>(static_cast<uint32_t>(offset)) : offset, whence);
+  if (r < 0) return errno == ESPIPE ? Error::None : errorFromErrno(errno);
+  pos = r > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(r);
+  return Error::None;
+}
+
+Error close(Handle h) {
+  OpenFile* f = lookup(h);
+  if (!f) return Error::InvalidHandle;
+  if (h < kStandardHandles) return Error::None;  // the process keeps its own descriptors
+  int fd = f->fd;
+  bool owns = f->ownsFd;
+  *f = OpenFile{};
+  if (owns && fd >= 0 && ::close(fd) != 0 && errno != EINTR) return errorFromErrno(errno);
+  return Error::None;
+}
+
+Error getFileTime(Handle h, uint16_t& date, uint16_t& time) {
+  OpenFile* f = lookup(h);
+  if (!f) return Error::InvalidHandle;
+  struct stat st{};
+  if (f->fd < 0 || ::fstat(f->fd, &st) != 0) {
+    DateTime n = now();
+    date = packDate(n.year, n.month, n.day);
+    time = packTime(n.hour, n.minute, n.second);
+    return Error::None;
+  }
+  packHostTime(st.st_mtime, date, time);
+  return Error::None;
+}
+
+Error setFileTime(Handle h, uint16_t date, uint16_t time) {
+  OpenFile* f = lookup(h);
+  if (!f) return Error::InvalidHandle;
+  if (f->fd < 0) return Error::None;
+  time_t t = 0;
+  if (!unpackHostTime(date, time, t)) return Error::InvalidFunction;
+  struct timespec ts[2] = {{0, UTIME_OMIT}, {t, 0}};
+  if (::futimens(f->fd, ts) != 0) return errorFromErrno(errno);
+  return Error::None;
+}
+
+void resetHandles() {
+  auto& t = table();
+  for (int i = kStandardHandles; i < static_cast<int>(t.size()); ++i)
+    if (t[i].inUse && t[i].ownsFd && t[i].fd >= 0) ::close(t[i].fd);
+  t.clear();
+  table();
+}
+
+}  // namespace dos

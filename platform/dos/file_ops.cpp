@@ -1,0 +1,75 @@
+// Delete, rename and the attribute calls on DOS paths.
+#include <stdio.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos/attributes.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/short_names.h"
+
+namespace dos {
+
+Error deleteFile(std::string_view path) {
+  Resolved r;
+  if (Error e = resolve(path, r, true); e != Error::None) return e;
+  if (!r.device.empty() || r.isDir) return Error::AccessDenied;
+  if (!r.exists) return Error::FileNotFound;
+  uint8_t attr = 0;
+  if (hostAttributes(r.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
+  Error e = withCritical(r.dos.drive, true, [&] { return ::unlink(r.host.c_str()) == 0 ? 0 : errno; });
+  forgetDirTable(r.hostParent);
+  return e;
+}
+
+Error rename(std::string_view from, std::string_view to) {
+  Resolved src, dst;
+  if (Error e = resolve(from, src, true); e != Error::None) return e;
+  if (!src.device.empty() || src.isRoot) return Error::AccessDenied;
+  if (!src.exists) return Error::FileNotFound;
+  if (Error e = resolve(to, dst, true); e != Error::None) return e;
+  if (dst.dos.drive != src.dos.drive) return Error::NotSameDevice;
+  if (!dst.device.empty() || dst.exists || dst.isRoot) return Error::AccessDenied;
+  Error e = withCritical(src.dos.drive, true, [&] {
+    if (::renameat2(AT_FDCWD, src.host.c_str(), AT_FDCWD, dst.host.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    int err = errno;
+    if (err != EINVAL && err != ENOSYS) return err;
+    // File systems without no-replace renames: the alias check above already said it is free.
+    if (::access(dst.host.c_str(), F_OK) == 0) return EEXIST;
+    return ::rename(src.host.c_str(), dst.host.c_str()) == 0 ? 0 : errno;
+  });
+  forgetDirTable(src.hostParent);
+  forgetDirTable(dst.hostParent);
+  // EINVAL: a directory moved into itself; EEXIST: the name is taken after all.
+  if (e == Error::InvalidFunction || e == Error::FileExists) return Error::AccessDenied;
+  return e;
+}
+
+Error getAttributes(std::string_view path, uint8_t& attr) {
+  Resolved r;
+  if (Error e = resolve(path, r); e != Error::None) return e;
+  if (!r.device.empty()) {
+    attr = 0x40;
+    return Error::None;
+  }
+  if (!r.exists) return Error::FileNotFound;
+  if (r.isRoot) {
+    attr = kDirectory;
+    return Error::None;
+  }
+  return withCritical(r.dos.drive, false, [&] { return hostAttributes(r.host, attr); });
+}
+
+Error setAttributes(std::string_view path, uint8_t attr) {
+  Resolved r;
+  if (Error e = resolve(path, r, true); e != Error::None) return e;
+  if (!r.device.empty() || r.isRoot) return Error::AccessDenied;
+  if (!r.exists) return Error::FileNotFound;
+  if ((attr & kVolume) || ((attr & kDirectory) && !r.isDir)) return Error::AccessDenied;
+  return withCritical(r.dos.drive, true, [&] { return setHostAttributes(r.host, attr); });
+}
+
+}  // namespace dos

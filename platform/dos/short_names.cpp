@@ -1,0 +1,309 @@
+// The alias rule: a pure function of a directory's names, so aliases stay put while the
+// directory is unchanged, whatever order the host lists it in.
+#include "platform/dos/short_names.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "platform/screen/cp437.h"
+
+namespace dos {
+namespace {
+
+struct CasePair {
+  uint8_t lower, upper;
+};
+constexpr CasePair kCasePairs437[] = {
+    {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E}, {0x86, 0x8F},
+    {0x87, 0x80}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5},
+};
+
+constexpr std::string_view kReservedNames[] = {
+    "CON", "PRN", "AUX", "NUL", "CLOCK$", "COM1", "COM2", "COM3", "COM4", "LPT1", "LPT2", "LPT3",
+};
+
+constexpr std::string_view kKeptPunctuation = "!#$%&'()-@^_{}~`";
+
+// One character of a host name after UTF-8 decoding; an undecodable byte is `bad`.
+struct HostChar {
+  char32_t cp = 0;
+  bool bad = false;
+};
+
+std::vector<HostChar> decodeUtf8(std::string_view s) {
+  std::vector<HostChar> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    auto b = static_cast<uint8_t>(s[i]);
+    int len = 0;
+    char32_t cp = 0;
+    if (b < 0x80) {
+      len = 1;
+      cp = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      len = 2;
+      cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+      len = 3;
+      cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+      len = 4;
+      cp = b & 0x07;
+    }
+    bool ok = len > 0 && i + len <= s.size();
+    for (int k = 1; ok && k < len; ++k) {
+      auto c = static_cast<uint8_t>(s[i + k]);
+      if ((c & 0xC0) != 0x80) ok = false;
+      else cp = (cp << 6) | (c & 0x3F);
+    }
+    // Overlong forms, surrogates and out-of-range values are invalid too.
+    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ok && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+    if (!ok) {
+      out.push_back({0, true});
+      ++i;
+    } else {
+      out.push_back({cp, false});
+      i += len;
+    }
+  }
+  return out;
+}
+
+struct Shape {
+  std::string base, ext;
+  bool fits = false;
+  std::string plain;  // B[.E]
+};
+
+// Maps the characters of one part; sets lossy/reshaped as it goes.
+std::string mapPart(const std::vector<HostChar>& chars, bool& lossy, bool& reshaped) {
+  std::string out;
+  for (const auto& c : chars) {
+    if (c.bad) {
+      out += '_';
+      lossy = true;
+    } else if (c.cp == ' ') {
+      reshaped = true;
+    } else if (c.cp >= 'a' && c.cp <= 'z') {
+      out += static_cast<char>(c.cp - 'a' + 'A');
+    } else if ((c.cp >= 'A' && c.cp <= 'Z') || (c.cp >= '0' && c.cp <= '9') ||
+               (c.cp < 0x80 && kKeptPunctuation.find(static_cast<char>(c.cp)) != std::string_view::npos)) {
+      out += static_cast<char>(c.cp);
+    } else if (c.cp < 0x80) {
+      out += '_';
+      lossy = true;
+    } else {
+      auto byte = screen::unicodeToCp437(c.cp);
+      if (byte && *byte >= 0x80 && *byte <= 0xFE) {
+        out += static_cast<char>(upper437(*byte));
+      } else {
+        out += '_';
+        lossy = true;
+      }
+    }
+  }
+  return out;
+}
+
+Shape shapeOf(std::string_view raw) {
+  auto chars = decodeUtf8(raw);
+  bool lossy = false, reshaped = false;
+  size_t start = 0;
+  while (start < chars.size() && !chars[start].bad && chars[start].cp == '.') ++start;
+  if (start > 0) reshaped = true;
+  std::vector<HostChar> rest(chars.begin() + static_cast<long>(start), chars.end());
+  size_t lastDot = std::string::npos;
+  for (size_t i = 0; i < rest.size(); ++i)
+    if (!rest[i].bad && rest[i].cp == '.') lastDot = i;
+  std::vector<HostChar> b, e;
+  bool hasExt = lastDot != std::string::npos && lastDot + 1 < rest.size();
+  size_t baseEnd = hasExt ? lastDot : rest.size();
+  for (size_t i = 0; i < baseEnd; ++i) {
+    if (!rest[i].bad && rest[i].cp == '.') reshaped = true;
+    else b.push_back(rest[i]);
+  }
+  if (!hasExt && lastDot != std::string::npos) reshaped = true;  // a trailing dot
+  if (hasExt) e.assign(rest.begin() + static_cast<long>(lastDot) + 1, rest.end());
+  Shape s;
+  s.base = mapPart(b, lossy, reshaped);
+  s.ext = mapPart(e, lossy, reshaped);
+  if (s.base.empty()) {
+    s.base = "_";
+    lossy = true;
+  }
+  bool reserved = std::find(std::begin(kReservedNames), std::end(kReservedNames), s.base) != std::end(kReservedNames);
+  s.fits = !lossy && !reshaped && s.base.size() <= 8 && s.ext.size() <= 3 && !reserved;
+  s.plain = s.ext.empty() ? s.base : s.base + "." + s.ext;
+  return s;
+}
+
+struct CachedTable {
+  struct timespec mtime{};
+  dev_t dev = 0;
+  ino_t ino = 0;
+  std::shared_ptr<const DirTable> table;
+};
+
+std::map<std::string, CachedTable>& cache() {
+  static std::map<std::string, CachedTable> c;
+  return c;
+}
+
+// Enough for a deep walk; past it the cache starts over rather than grow without end.
+constexpr size_t kMaxCachedDirs = 256;
+
+}  // namespace
+
+uint8_t upper437(uint8_t c) {
+  if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
+  for (const auto& p : kCasePairs437)
+    if (p.lower == c) return p.upper;
+  return c;
+}
+
+uint8_t lower437(uint8_t c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<uint8_t>(c - 'A' + 'a');
+  for (const auto& p : kCasePairs437)
+    if (p.upper == c) return p.lower;
+  return c;
+}
+
+std::vector<std::string> makeAliases(const std::vector<std::string>& rawNames) {
+  std::vector<Shape> shapes;
+  shapes.reserve(rawNames.size());
+  for (const auto& r : rawNames) shapes.push_back(shapeOf(r));
+
+  std::vector<std::string> alias(rawNames.size());
+  std::set<std::string> used;
+
+  // Plain names first: in each group the exact spelling wins, else the smallest raw name.
+  std::map<std::string, size_t> winner;
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    if (!shapes[i].fits) continue;
+    auto [it, inserted] = winner.emplace(shapes[i].plain, i);
+    if (inserted) continue;
+    size_t cur = it->second;
+    bool curExact = rawNames[cur] == shapes[i].plain;
+    bool iExact = rawNames[i] == shapes[i].plain;
+    if (iExact && !curExact) it->second = i;
+    else if (!curExact && !iExact && rawNames[i] < rawNames[cur]) it->second = i;
+  }
+  std::vector<size_t> rest;
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    auto it = shapes[i].fits ? winner.find(shapes[i].plain) : winner.end();
+    if (it != winner.end() && it->second == i) {
+      alias[i] = shapes[i].plain;
+      used.insert(alias[i]);
+    } else {
+      rest.push_back(i);
+    }
+  }
+
+  std::sort(rest.begin(), rest.end(), [&](size_t a, size_t b) {
+    if (shapes[a].base != shapes[b].base) return shapes[a].base < shapes[b].base;
+    if (shapes[a].ext != shapes[b].ext) return shapes[a].ext < shapes[b].ext;
+    return rawNames[a] < rawNames[b];
+  });
+  // Next number to try per base and extension, so a big group is not rescanned from ~1.
+  std::map<std::string, int> nextTail;
+  for (size_t i : rest) {
+    const Shape& s = shapes[i];
+    std::string ext = s.ext.empty() ? "" : "." + s.ext.substr(0, 3);
+    int& n = nextTail[s.base + "/" + ext];
+    if (n == 0) n = 1;
+    for (; n <= 999999; ++n) {
+      std::string tail = "~" + std::to_string(n);
+      std::string cand = s.base.substr(0, std::min(s.base.size(), 8 - tail.size())) + tail + ext;
+      if (used.insert(cand).second) {
+        alias[i] = cand;
+        ++n;
+        break;
+      }
+    }
+  }
+  return alias;
+}
+
+const DirEntry* DirTable::find(std::string_view name) const {
+  auto it = std::lower_bound(entries.begin(), entries.end(), name,
+                             [](const DirEntry& e, std::string_view n) { return e.alias < n; });
+  if (it == entries.end() || it->alias != name) return nullptr;
+  return &*it;
+}
+
+const DirEntry* DirTable::findRaw(std::string_view raw) const {
+  for (const auto& e : entries)
+    if (e.raw == raw) return &e;
+  return nullptr;
+}
+
+std::shared_ptr<const DirTable> dirTable(const std::string& hostDir, int& err) {
+  struct stat st{};
+  if (::stat(hostDir.c_str(), &st) != 0) {
+    err = errno;
+    return nullptr;
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    err = ENOTDIR;
+    return nullptr;
+  }
+  auto& c = cache();
+  auto it = c.find(hostDir);
+  if (it != c.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino &&
+      it->second.mtime.tv_sec == st.st_mtim.tv_sec && it->second.mtime.tv_nsec == st.st_mtim.tv_nsec)
+    return it->second.table;
+
+  DIR* d = ::opendir(hostDir.c_str());
+  if (!d) {
+    err = errno;
+    return nullptr;
+  }
+  std::vector<std::string> names;
+  while (dirent* e = ::readdir(d)) {
+    if (e->d_name[0] == '.') continue;  // ".", ".." and the host's hidden names
+    names.emplace_back(e->d_name);
+  }
+  ::closedir(d);
+  auto aliases = makeAliases(names);
+  auto table = std::make_shared<DirTable>();
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!aliases[i].empty()) table->entries.push_back({aliases[i], names[i]});
+  std::sort(table->entries.begin(), table->entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.alias < b.alias; });
+  if (c.size() >= kMaxCachedDirs) c.clear();
+  c[hostDir] = CachedTable{st.st_mtim, st.st_dev, st.st_ino, table};
+  return table;
+}
+
+void forgetDirTable(const std::string& hostDir) { cache().erase(hostDir); }
+
+void clearDirTables() { cache().clear(); }
+
+std::string hostNameFor(std::string_view canonical) {
+  std::string out;
+  for (char ch : canonical) {
+    auto b = lower437(static_cast<uint8_t>(ch));
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      continue;
+    }
+    char32_t cp = screen::cp437ToUnicode(b);
+    if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+}  // namespace dos
