@@ -1,0 +1,63 @@
+// The page table of the viewed file, built lazily: pages of N lines, each with the offset
+// of its first line. Opening reads only what the first screen needs; the table grows as
+// the view moves on, and bytes the search has read are counted on the way.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "viewer/byte_source.h"
+
+namespace viewer {
+
+class FileIndex {
+ public:
+  static constexpr uint32_t kDefaultBlock = 1u << 20;
+
+  FileIndex(ByteSource& src, int linesPerPage, uint32_t blockSize = kDefaultBlock);
+
+  int linesPerPage() const { return n_; }
+  // End of the text: the file's size less a ^Z that is its last byte.
+  uint32_t end() const { return end_; }
+  bool readFailed() const { return readFailed_; }
+
+  // True when page p exists; indexes as far as needed to know.
+  bool hasPage(uint32_t p);
+  // Offset of the first line of page p, which must exist.
+  uint32_t pageStart(uint32_t p) const { return pages_[p]; }
+  // Pages known so far (all of them once complete()).
+  uint32_t knownPages() const { return static_cast<uint32_t>(pages_.size()); }
+  bool complete() const { return frontier_ >= end_; }
+
+  // These index the whole file.
+  uint32_t lastPage();
+  uint32_t lineCount();
+  // Number of lines in page p (indexes one page further to know).
+  uint32_t linesInPage(uint32_t p);
+  // True when line l (0-based, from the top of the file) exists.
+  bool hasLine(uint64_t l);
+  // The last page whose start is not after offset.
+  uint32_t pageOfOffset(uint32_t offset);
+
+  // Counts bytes someone else read at `offset`, as far as they reach past what is counted.
+  void feed(uint32_t offset, const char* data, uint32_t len);
+
+ private:
+  bool indexNextBlock();
+  void scan(const char* data, uint32_t len);
+  void lineStartsAt(uint32_t offset);
+
+  ByteSource& src_;
+  int n_;
+  uint32_t end_;
+  uint32_t blockSize_;
+  std::vector<uint32_t> pages_;
+  std::vector<char> buffer_;
+  uint32_t frontier_ = 0;        // bytes before it are counted
+  uint32_t lines_ = 0;           // lines that start before the frontier
+  uint32_t linesInLastPage_ = 0;
+  bool pendingCR_ = false;       // the byte before the frontier was a CR
+  bool readFailed_ = false;
+};
+
+}  // namespace viewer

@@ -1,0 +1,139 @@
+// Tests of the lazy page table: line ends of all kinds, ^Z, block edges, laziness.
+#include "viewer/file_index.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace viewer {
+namespace {
+
+struct IndexCase {
+  const char* name;
+  std::string text;
+  int n;
+  std::vector<uint32_t> pages;
+  uint32_t lines;
+  uint32_t end;
+};
+
+const std::vector<IndexCase>& indexCases() {
+  static const std::vector<IndexCase> cases = {
+      {"empty", "", 2, {0}, 0, 0},
+      {"only ^Z", "\x1A", 2, {0}, 0, 0},
+      {"CR LF", "a\r\nb\r\nc\r\n", 2, {0, 6}, 3, 9},
+      {"CR LF, last line open", "a\r\nb\r\nc", 2, {0, 6}, 3, 7},
+      {"LF", "a\nb\nc\n", 2, {0, 4}, 3, 6},
+      {"CR", "a\rb\rc\r", 2, {0, 4}, 3, 6},
+      {"mixed, empty lines", "a\r\n\nb\r\rc", 2, {0, 4, 7}, 5, 8},
+      {"one empty line", "\r\n", 1, {0}, 1, 2},
+      {"LF CR is two ends", "a\n\rb", 1, {0, 2, 3}, 3, 4},
+      {"^Z at the end is no text", "a\r\nb\r\n\x1A", 1, {0, 3}, 2, 6},
+      {"^Z inside is text", "a\x1A" "b\r\n", 1, {0}, 1, 5},
+      {"exactly N lines", "1\n2\n3\n", 3, {0}, 3, 6},
+      {"N + 1 lines", "1\n2\n3\n4", 3, {0, 6}, 4, 7},
+  };
+  return cases;
+}
+
+TEST(FileIndex, PagesAndLinesWhateverTheBlockSize) {
+  for (const IndexCase& c : indexCases()) {
+    for (uint32_t block : {1u, 2u, 3u, 5u, 1u << 20}) {
+      SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(block));
+      MemorySource src(c.text);
+      FileIndex index(src, c.n, block);
+      EXPECT_EQ(index.end(), c.end);
+      EXPECT_EQ(index.lineCount(), c.lines);
+      EXPECT_EQ(index.lastPage() + 1, c.pages.size());
+      std::vector<uint32_t> pages;
+      for (uint32_t p = 0; index.hasPage(p); ++p) pages.push_back(index.pageStart(p));
+      EXPECT_EQ(pages, c.pages);
+      EXPECT_FALSE(index.readFailed());
+    }
+  }
+}
+
+TEST(FileIndex, LinesOfEachPageAndWhichLinesExist) {
+  MemorySource src("1\n2\n3\n4\n5");  // pages of 2: 2, 2, 1 lines
+  FileIndex index(src, 2);
+  EXPECT_EQ(index.linesInPage(0), 2u);
+  EXPECT_EQ(index.linesInPage(2), 1u);
+  EXPECT_EQ(index.linesInPage(3), 0u);
+  EXPECT_TRUE(index.hasLine(4));
+  EXPECT_FALSE(index.hasLine(5));
+}
+
+TEST(FileIndex, PageOfOffsetIsTheLastPageStartingAtOrBefore) {
+  MemorySource src("aa\nbb\ncc\ndd\nee\n");  // pages of 2 start at 0, 6, 12
+  FileIndex index(src, 2, 4);
+  struct {
+    uint32_t offset;
+    uint32_t page;
+  } const cases[] = {{0, 0}, {5, 0}, {6, 1}, {11, 1}, {12, 2}, {14, 2}};
+  for (const auto& c : cases) EXPECT_EQ(index.pageOfOffset(c.offset), c.page) << c.offset;
+}
+
+std::string manyLines(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "line " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+TEST(FileIndex, OpeningReadsOnlyTheFirstBlock) {
+  MemorySource src(manyLines(200000));
+  FileIndex index(src, 23, 4096);
+  ASSERT_TRUE(index.hasPage(1));
+  EXPECT_EQ(src.reads(), 2);  // the last byte (for ^Z) and one block
+  EXPECT_FALSE(index.complete());
+  EXPECT_EQ(index.lineCount(), 200000u);
+  EXPECT_EQ(index.lastPage(), 200000u / 23);  // far more than 400 pages
+}
+
+TEST(FileIndex, BytesFedBySomeoneElseAreNotReadAgain) {
+  std::string text = manyLines(5000);
+  MemorySource src(text);
+  FileIndex index(src, 23, 1000);
+  // Blocks that overlap, as the search reads them, including one before the frontier.
+  for (uint32_t pos = 0; pos < text.size(); pos += 900)
+    index.feed(pos, text.data() + pos,
+               static_cast<uint32_t>(std::min<size_t>(1000, text.size() - pos)));
+  int before = src.reads();
+  EXPECT_TRUE(index.complete());
+  EXPECT_EQ(index.lineCount(), 5000u);
+  EXPECT_EQ(src.reads(), before);
+  MemorySource fresh(text);
+  FileIndex reference(fresh, 23, 1000);
+  for (uint32_t p = 0; p <= reference.lastPage(); ++p)
+    ASSERT_EQ(index.pageStart(p), reference.pageStart(p)) << p;
+}
+
+// Reads fail from a given offset on, as on a damaged medium.
+class FailingSource : public MemorySource {
+ public:
+  FailingSource(std::string text, uint32_t failFrom)
+      : MemorySource(std::move(text)), failFrom_(failFrom) {}
+  bool readAt(uint32_t offset, char* buf, uint32_t count, uint32_t& done) override {
+    if (offset + count > failFrom_ && offset < size() - 1) {
+      done = 0;
+      return false;
+    }
+    return MemorySource::readAt(offset, buf, count, done);
+  }
+
+ private:
+  uint32_t failFrom_;
+};
+
+TEST(FileIndex, AReadErrorEndsTheTextWhereItHappened) {
+  FailingSource src(manyLines(1000), 5000);
+  FileIndex index(src, 23, 1024);
+  uint32_t lines = index.lineCount();
+  EXPECT_TRUE(index.readFailed());
+  EXPECT_GT(lines, 0u);
+  EXPECT_LT(lines, 1000u);
+  EXPECT_LE(index.end(), 5000u);
+}
+
+}  // namespace
+}  // namespace viewer

@@ -1,0 +1,14 @@
+// zephview: shows a text file one screen at a time, with search.
+#include <string>
+#include <vector>
+
+#include "platform/input/console.h"
+#include "viewer/zephview.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!input::startTerminalConsole()) return 0;
+  int code = viewer::zephview(args);
+  input::stopTerminalConsole();
+  return code;
+}

@@ -1,0 +1,92 @@
+// The search: a fast filter on the first and last byte of the string, then a full check.
+#include "viewer/text_search.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "viewer/file_index.h"
+
+namespace viewer {
+
+namespace {
+
+uint8_t fold(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 0x20) : c; }
+
+// For a byte of the string: OR-ing a file byte with `mask` and comparing with `value`
+// matches exactly the byte itself, or both cases when it is a letter.
+struct ByteTest {
+  uint8_t mask;
+  uint8_t value;
+  explicit ByteTest(uint8_t folded)
+      : mask(folded >= 'A' && folded <= 'Z' ? 0x20 : 0),
+        value(static_cast<uint8_t>(folded | mask)) {}
+  bool operator()(uint8_t c) const { return static_cast<uint8_t>(c | mask) == value; }
+};
+
+}  // namespace
+
+std::optional<size_t> findFolded(std::string_view hay, std::string_view needle) {
+  const size_t m = needle.size();
+  if (m == 0 || hay.size() < m) return std::nullopt;
+  std::string up(needle);
+  for (char& c : up) c = static_cast<char>(fold(static_cast<uint8_t>(c)));
+  const auto* h = reinterpret_cast<const uint8_t*>(hay.data());
+  const auto* u = reinterpret_cast<const uint8_t*>(up.data());
+  const ByteTest first(u[0]);
+  const ByteTest last(u[m - 1]);
+  auto middleMatches = [&](size_t at) {
+    for (size_t j = 1; j + 1 < m; ++j)
+      if (fold(h[at + j]) != u[j]) return false;
+    return true;
+  };
+  const size_t starts = hay.size() - m + 1;  // candidate positions 0 .. starts-1
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i fm = _mm_set1_epi8(static_cast<char>(first.mask));
+  const __m128i fv = _mm_set1_epi8(static_cast<char>(first.value));
+  const __m128i lm = _mm_set1_epi8(static_cast<char>(last.mask));
+  const __m128i lv = _mm_set1_epi8(static_cast<char>(last.value));
+  for (; i + 16 <= starts; i += 16) {
+    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + m - 1));
+    __m128i both = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, fm), fv),
+                                 _mm_cmpeq_epi8(_mm_or_si128(b, lm), lv));
+    auto bits = static_cast<unsigned>(_mm_movemask_epi8(both));
+    while (bits != 0) {
+      size_t at = i + static_cast<size_t>(__builtin_ctz(bits));
+      if (middleMatches(at)) return at;
+      bits &= bits - 1;
+    }
+  }
+#endif
+  for (; i < starts; ++i)
+    if (first(h[i]) && last(h[i + m - 1]) && middleMatches(i)) return i;
+  return std::nullopt;
+}
+
+std::optional<uint32_t> TextSearch::find(std::string_view needle, uint32_t from, uint32_t end,
+                                         FileIndex* index) {
+  const auto m = static_cast<uint32_t>(needle.size());
+  if (m == 0 || from >= end || end - from < m) return std::nullopt;
+  const uint32_t block = std::max(blockSize_, m);
+  std::unique_ptr<char[]> buf(new (std::nothrow) char[block]);
+  if (!buf) return std::nullopt;
+  uint32_t pos = from;
+  for (;;) {
+    uint32_t want = std::min(block, end - pos);
+    uint32_t done = 0;
+    if (!src_.readAt(pos, buf.get(), want, done) || done == 0) return std::nullopt;
+    if (index) index->feed(pos, buf.get(), done);
+    if (auto hit = findFolded(std::string_view(buf.get(), done), needle))
+      return pos + static_cast<uint32_t>(*hit);
+    if (done < want || pos + done >= end || done < m) return std::nullopt;
+    pos += done - (m - 1);  // the next block repeats the tail a hit could start in
+  }
+}
+
+}  // namespace viewer

@@ -1,0 +1,72 @@
+// Start-up, failure messages and the way out of the viewer.
+#include "viewer/zephview.h"
+
+#include "platform/input/keyboard.h"
+#include "platform/screen/display.h"
+#include "viewer/dos_file.h"
+#include "viewer/view_screen.h"
+#include "viewer/viewer_settings.h"
+
+namespace viewer {
+
+namespace {
+
+// Text rows between the title line and the command line.
+int textRowsFor(int screenRows) { return screenRows - 2; }
+
+// A failure: the message on row 0, the command line below the text area, then any key.
+void showFailure(std::string_view message, const ViewerColours& colours, int textRows) {
+  screen::Screen& s = screen::video();
+  s.setCursorShape(screen::CursorShape::Hidden);
+  drawStatusRow(s, 0, message, colours.status);
+  drawStatusRow(s, textRows + 1, kCommandLine, colours.status);
+  input::readKey();
+}
+
+// The DOS screen is left behind in its own colour, blinking back on, cursor at the top.
+void leave(const ViewerColours& colours) {
+  screen::Screen& s = screen::video();
+  s.fill({0, 0, s.rows() - 1, screen::kColumns - 1}, ' ', colours.dosScreen);
+  s.setBlink(true);
+  s.setCursor(0, 0);
+  s.setCursorShape(screen::CursorShape::Normal);
+  screen::present();
+}
+
+}  // namespace
+
+std::string upperCased(std::string_view name) {
+  std::string up(name);
+  for (char& c : up)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return up;
+}
+
+int zephview(const std::vector<std::string>& args, ViewOptions options) {
+  ViewerSettings settings;
+  int textRows = textRowsFor(screen::video().rows());
+  const std::string home = args.size() > 1 ? args[1] : std::string();
+  if (!readViewerSettings(settingsFileName(home), settings)) {
+    showFailure(kSettingsNotFound, settings.colours, textRows);
+    leave(settings.colours);
+    return 0;
+  }
+  // Without an EGA/VGA the mode stays at 25 rows, and the text rows follow the screen.
+  textRows = textRowsFor(screen::setVideoRows(settingsScreenRows(settings)));
+  const ViewerColours& colours = settings.colours;
+
+  DosFile file;
+  const std::string name = args.empty() ? std::string() : upperCased(args[0]);
+  if (name.empty() || file.open(name) != dos::Error::None) {
+    showFailure(kFileNotFound, colours, textRows);
+    leave(colours);
+    return 0;
+  }
+  Viewer view(file, titleLine(name), colours, textRows, options);
+  view.run();
+  file.close();
+  leave(colours);
+  return 0;
+}
+
+}  // namespace viewer
