@@ -1,0 +1,44 @@
+// One search of a DOS directory, shared by the directory tree and the file window.
+#include "shell/files/directory_scan.h"
+
+namespace files {
+
+namespace {
+constexpr std::string_view kTooManyEntries =
+    "Only the first 1800 files found in this directory can be shown. Sorry!";
+constexpr uint8_t kSearchAttributes = dos::kHidden | dos::kSystem | dos::kDirectory;
+}  // namespace
+
+std::string patternIn(std::string_view directory, std::string_view pattern) {
+  std::string text(directory);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  if (!text.empty() && text.back() != '\\' && text.back() != ':') text.push_back('\\');
+  text += pattern;
+  return text;
+}
+
+ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& sink) {
+  ScanResult result;
+  dos::FindData fd;
+  dos::Error error = dos::findFirst(pattern, kSearchAttributes, fd);
+  while (error == dos::Error::None) {
+    bool keep = !fd.name.empty() && fd.name[0] != '.' && (fd.attr & dos::kVolume) == 0;
+    if (keep && kind == ScanKind::DirectoriesOnly) keep = (fd.attr & dos::kDirectory) != 0;
+    if (keep) {
+      if (result.entries.size() == kMaxListedEntries) {
+        result.overLimit = true;
+        sink.message(kTooManyEntries);
+        break;
+      }
+      result.entries.push_back({fd.name, fd.attr, fd.date, fd.time, fd.size});
+    }
+    error = dos::findNext(fd);
+  }
+  // An empty match ends with "file not found" or "no more files"; DOS uses either.
+  if (error != dos::Error::None && error != dos::Error::NoMoreFiles &&
+      error != dos::Error::FileNotFound)
+    result.error = error;
+  return result;
+}
+
+}  // namespace files

@@ -1,0 +1,42 @@
+// One search of a DOS directory, shared by the directory tree and the file window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/dos.h"
+#include "shell/files/message_sink.h"
+
+namespace files {
+
+// No directory shows more entries than this.
+constexpr size_t kMaxListedEntries = 1800;
+
+struct FoundEntry {
+  std::string name;  // NAME.EXT as DOS shows it
+  uint8_t attr = 0;
+  uint16_t date = 0;
+  uint16_t time = 0;
+  uint32_t size = 0;
+};
+
+struct ScanResult {
+  dos::Error error = dos::Error::None;  // None also when nothing matched
+  bool overLimit = false;
+  std::vector<FoundEntry> entries;
+  bool ok() const { return error == dos::Error::None; }
+};
+
+enum class ScanKind { Everything, DirectoriesOnly };
+
+// Searches `pattern` (a DOS pattern, with or without a path) for hidden, system and
+// directory entries as well as plain files; skips volume labels and names beginning with
+// '.', and stops with the limit's message at entry 1,801.
+ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& sink);
+
+// "C:\" + "*.*" or "C:\DOS" + "*.*" as one search pattern.
+std::string patternIn(std::string_view directory, std::string_view pattern);
+
+}  // namespace files

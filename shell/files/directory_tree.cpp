@@ -1,0 +1,119 @@
+// The directory tree buffer: insertion by three reversals, collapse, removal, line text.
+#include "shell/files/directory_tree.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace files {
+
+namespace {
+
+constexpr size_t kLineWidth = 18;
+
+uint8_t folded(char c) {
+  auto u = static_cast<uint8_t>(c);
+  return (u >= 'a' && u <= 'z') ? static_cast<uint8_t>(u - 32) : u;
+}
+
+// All 16 bytes, letters without case; depth and marker are equal within one block.
+bool nodeLess(const TreeNode& a, const TreeNode& b) {
+  const char* pa = reinterpret_cast<const char*>(&a);
+  const char* pb = reinterpret_cast<const char*>(&b);
+  for (size_t i = 0; i < sizeof(TreeNode); ++i) {
+    if (folded(pa[i]) != folded(pb[i])) return folded(pa[i]) < folded(pb[i]);
+  }
+  return false;
+}
+
+}  // namespace
+
+char depthCharacter(int level) {
+  return level <= 9 ? static_cast<char>('0' + level) : static_cast<char>('A' + level - 10);
+}
+
+DirectoryTree::DirectoryTree() { nodes_.push_back(makeRootNode('C')); }
+
+void DirectoryTree::setNodes(std::vector<TreeNode> nodes) {
+  nodes_ = std::move(nodes);
+  if (nodes_.empty()) nodes_.push_back(makeRootNode('C'));
+  if (currentIndex < 1 || currentIndex > nodes_.size()) currentIndex = 1;
+}
+
+void DirectoryTree::resetToRoot(char driveLetter, const ListGeometry& geometry) {
+  nodes_.assign(1, makeRootNode(driveLetter));
+  currentIndex = 1;
+  cursorRow = static_cast<uint8_t>(geometry.listFirstRow);
+}
+
+bool DirectoryTree::hasShownSubtree(size_t index) const {
+  return index < nodes_.size() && node(index + 1).level() > node(index).level();
+}
+
+size_t DirectoryTree::subtreeEnd(size_t index) const {
+  size_t last = index;
+  while (last < nodes_.size() && node(last + 1).level() > node(index).level()) ++last;
+  return last;
+}
+
+size_t DirectoryTree::insertChildren(size_t index, std::vector<std::string> names,
+                                     const ListGeometry& geometry) {
+  TreeNode& parent = node(index);
+  const int level = parent.level() + 1;
+  const size_t n = names.size();
+  if (n == 0) {
+    if (parent.marker == '+') parent.marker = '-';
+    return 0;
+  }
+  // Append the new block after the old tail, sort it, then rotate it in front of the tail.
+  const size_t insertAt = index;  // 0-based position just after the node
+  const size_t oldEnd = nodes_.size();
+  for (const std::string& name : names) nodes_.push_back(makeNode(level, name));
+  auto first = nodes_.begin() + static_cast<std::ptrdiff_t>(insertAt);
+  auto middle = nodes_.begin() + static_cast<std::ptrdiff_t>(oldEnd);
+  std::sort(middle, nodes_.end(), nodeLess);
+  std::reverse(first, middle);
+  std::reverse(middle, nodes_.end());
+  std::reverse(first, nodes_.end());
+
+  const int position = cursorRow - geometry.listFirstRow;
+  if (position + static_cast<int>(n) > geometry.pageSize - 2)
+    cursorRow = static_cast<uint8_t>(std::max(geometry.listFirstRow, cursorRow - static_cast<int>(n)));
+  return n;
+}
+
+void DirectoryTree::collapse(size_t index) {
+  if (index == 1) {
+    nodes_.resize(1);
+    currentIndex = 1;
+    return;
+  }
+  const size_t last = subtreeEnd(index);
+  nodes_.erase(nodes_.begin() + static_cast<std::ptrdiff_t>(index),
+               nodes_.begin() + static_cast<std::ptrdiff_t>(last));
+  if (currentIndex > nodes_.size()) currentIndex = static_cast<uint16_t>(nodes_.size());
+}
+
+void DirectoryTree::removeCurrent(const ListGeometry& geometry) {
+  if (currentIndex <= 1 || currentIndex > nodes_.size()) return;  // the root stays
+  nodes_.erase(nodes_.begin() + (currentIndex - 1));
+  --currentIndex;
+  if (cursorRow > geometry.listFirstRow) --cursorRow;
+}
+
+std::string DirectoryTree::lineText(size_t index) const {
+  const TreeNode& n = node(index);
+  std::string text;
+  if (index == 1) {
+    text = n.nameText();
+  } else {
+    const int level = n.level();
+    text.assign(static_cast<size_t>(std::max(0, level - 1)), ' ');
+    text.push_back(depthCharacter(level));
+    text.push_back(n.marker);
+    text.append(n.name, sizeof n.name);
+  }
+  text.resize(kLineWidth, ' ');
+  return text;
+}
+
+}  // namespace files

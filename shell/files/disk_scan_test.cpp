@@ -1,0 +1,136 @@
+// Tests on real host folders mounted as drives: what the scans list and the limits.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/dos/test_folder.h"
+#include "shell/files/current_path.h"
+#include "shell/files/directory_scan.h"
+#include "shell/files/file_list.h"
+#include "shell/files/test_sink.h"
+#include "shell/files/tree_commands.h"
+
+namespace files {
+namespace {
+
+const std::string kTooMany = "Only the first 1800 files found in this directory can be shown. Sorry!";
+
+std::vector<std::string> names(const FileList& list) {
+  std::vector<std::string> out;
+  for (const FileEntry& e : list.entries) out.push_back(e.fileName());
+  return out;
+}
+
+struct DiskTest : ::testing::Test {
+  dos::TestFolder folder;
+  TestSink sink;
+  ListGeometry geometry;
+
+  FileList readList(const std::string& dosDir, const std::string& mask = "*.*") {
+    EXPECT_TRUE(enterPath(dosDir, sink));
+    FileList list;
+    list.mask = mask;
+    list.read(sink, geometry);
+    return list;
+  }
+};
+
+TEST_F(DiskTest, ListingShowsFilesAndDirectoriesButNoDotNames) {
+  folder.file("SUB/readme.txt", "hello");
+  folder.file("SUB/Makefile", "abc");
+  folder.dir("SUB/inner");
+  folder.file("SUB/.hidden", "x");
+  FileList list = readList("C:\\SUB");
+  EXPECT_EQ(names(list), (std::vector<std::string>{"INNER", "MAKEFILE", "README.TXT"}));
+  EXPECT_EQ(list.listingTotal, 8u);
+  EXPECT_EQ(list.subdirectoryFound, '+');
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(DiskTest, MaskOfNamesWithoutExtensionListsOnlyThose) {
+  folder.file("A.TXT");
+  folder.file("NOEXT");
+  folder.dir("DIRX");
+  folder.dir("DIR.EXT");
+  FileList list = readList("C:\\");
+  list.currentIndex = 4;  // NOEXT
+  list.takeCurrentFileName();
+  ASSERT_EQ(list.currentFileName, "NOEXT");
+  list.maskOnType();
+  list.read(sink, geometry);
+  EXPECT_EQ(names(list), (std::vector<std::string>{"DIRX", "NOEXT"}));
+}
+
+TEST_F(DiskTest, EighteenHundredEntriesAndOneMore) {
+  struct Case { int files; size_t listed; bool message; };
+  const Case cases[] = {{1800, 1800, false}, {1801, 1800, true}, {5000, 1800, true}};
+  int made = 0;
+  for (const Case& c : cases) {
+    for (; made < c.files; ++made) folder.file("BIG/F" + std::to_string(made), "");
+    sink.messages.clear();
+    FileList list = readList("C:\\BIG");
+    EXPECT_EQ(list.count(), c.listed) << c.files;
+    EXPECT_EQ(sink.messages, c.message ? std::vector<std::string>{kTooMany} : std::vector<std::string>{})
+        << c.files;
+  }
+}
+
+TEST_F(DiskTest, TreeReadsSubdirectoriesOnlyAndWholeSubtrees) {
+  folder.dir("ZETA/DEEP/DEEPER");
+  folder.dir("ALPHA");
+  folder.dir("mid");
+  folder.dir(".git");
+  folder.file("FILE.TXT");
+  DirectoryTree tree;
+  tree.resetToRoot('C', geometry);
+  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(sink)};
+  ASSERT_TRUE(toggleExpansion(context, 1));
+  std::vector<std::string> shown;
+  for (size_t i = 1; i <= tree.count(); ++i) shown.push_back(tree.lineText(i));
+  EXPECT_EQ(shown, (std::vector<std::string>{"C:\\               ", "1.ALPHA           ",
+                                             "1.MID             ", "1.ZETA            "}));
+  tree.currentIndex = 4;
+  expandSubtree(context);
+  ASSERT_EQ(tree.count(), 6u);
+  EXPECT_EQ(tree.lineText(6), "  3.DEEPER        ");
+  EXPECT_EQ(tree.currentIndex, 4);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(DiskTest, VanishedDirectoryWarnsAndTheTreeGoesOn) {
+  folder.dir("GONE/CHILD");
+  DirectoryTree tree;
+  tree.resetToRoot('C', geometry);
+  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(sink)};
+  toggleExpansion(context, 1);
+  ASSERT_TRUE(enterPath("C:\\GONE", sink));
+  std::filesystem::remove_all(folder.path("GONE"));
+  dos::resetForTests();
+  folder.mount("C=" + folder.root());
+
+  EXPECT_FALSE(toggleExpansion(context, 2));
+  EXPECT_EQ(tree.count(), 2u);
+  EXPECT_FALSE(enterPath("C:\\GONE", sink));
+  const std::string warning = "Warning! Attempt to access the following path failed: C:\\GONE";
+  EXPECT_EQ(sink.messages, (std::vector<std::string>{warning, warning}));
+  // The file window reads whatever directory DOS is left in.
+  FileList list;
+  list.read(sink, geometry);
+  EXPECT_EQ(names(list), std::vector<std::string>{});
+}
+
+TEST_F(DiskTest, EnterPathSelectsTheDriveAndIgnoresTrailingBlanks) {
+  dos::TestFolder other;
+  folder.dir("HERE");
+  std::filesystem::create_directories(other.path("THERE"));
+  folder.mount("C=" + folder.root() + ";E=" + other.root());
+  ASSERT_TRUE(enterPath("E:\\THERE   ", sink));
+  EXPECT_EQ(dos::currentDrive(), 4);
+  std::string dir;
+  dos::currentDirectory(-1, dir);
+  EXPECT_EQ(dir, "THERE");
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+}  // namespace
+}  // namespace files

@@ -1,0 +1,234 @@
+// The file window's list: reading with the mask, order, tags, the tagged-file iteration.
+#include "shell/files/file_list.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "platform/dos/dos.h"
+#include "shell/files/directory_scan.h"
+
+namespace files {
+
+namespace {
+
+constexpr std::string_view kNotTaggable = "Directory entries can not be tagged!";
+constexpr std::string_view kNotOnDirectories =
+    "File commands (including tagging) can not be performed on directory entries!";
+constexpr std::string_view kEnterFilter = "Enter filter:";
+constexpr size_t kMaskLength = 12;
+
+std::string withoutTrailingBlanks(std::string_view text) {
+  std::string s(text);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+bool sameFolded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+const FileEntry* FileList::currentEntry() const {
+  if (currentIndex < 1 || currentIndex > entries.size()) return nullptr;
+  return &entries[currentIndex - 1];
+}
+
+bool FileList::read(MessageSink& sink, const ListGeometry& geometry) {
+  std::string pattern = withoutTrailingBlanks(mask);
+  ScanResult scan = scanDirectory(pattern, ScanKind::Everything, sink);
+  load(scan.entries, geometry);
+  return scan.ok();
+}
+
+void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& geometry) {
+  iteration_ = Iteration{};
+  entries.clear();
+  entries.reserve(found.size());
+  taggedCount = 0;
+  listingTotal = 0;
+  subdirectoryFound = '-';
+  for (const FoundEntry& f : found) {
+    FileEntry e = makeFileEntry(f);
+    if (e.isDirectory())
+      subdirectoryFound = '+';
+    else
+      listingTotal += f.size;
+    entries.push_back(e);
+  }
+
+  currentIndex = 1;
+  cursorRow = static_cast<uint8_t>(geometry.listFirstRow);
+  if (pendingCursor && pendingCursor->index >= 1 && pendingCursor->index <= entries.size()) {
+    currentIndex = pendingCursor->index;
+    // The bar cannot stand lower than the number of entries above it allows.
+    const int lowest = geometry.listFirstRow +
+                       std::min<int>(currentIndex - 1, geometry.pageSize - 1);
+    cursorRow = static_cast<uint8_t>(
+        std::clamp<int>(pendingCursor->row, geometry.listFirstRow, lowest));
+  }
+  pendingCursor.reset();
+  sortEntries(entries, order);
+}
+
+void FileList::takeCurrentFileName() {
+  const FileEntry* e = currentEntry();
+  currentFileName = e ? e->fileName() : std::string();
+}
+
+void FileList::tagOperation(TagOp op, TagScope scope, MessageSink& sink, bool quiet) {
+  const FileEntry* current = currentEntry();
+  if (!current) return;  // an empty list: nothing, and no message
+  bool toTag = op == TagOp::Tag;
+  if (op == TagOp::TagOnType) {
+    toTag = !current->tagged();
+    scope = TagScope::All;
+  }
+  char extension[3];
+  std::memcpy(extension, current->ext, sizeof extension);
+
+  bool changed = false;
+  const size_t from = scope == TagScope::Current ? currentIndex - 1 : 0;
+  const size_t to = scope == TagScope::Current ? currentIndex : entries.size();
+  for (size_t i = from; i < to; ++i) {
+    FileEntry& e = entries[i];
+    if (e.isDirectory()) continue;
+    if (op == TagOp::TagOnType && std::memcmp(e.ext, extension, sizeof extension) != 0) continue;
+    char mark = ' ';
+    switch (op) {
+      case TagOp::Tag: mark = '>'; break;
+      case TagOp::Untag: mark = ' '; break;
+      case TagOp::Toggle: mark = e.tagged() ? ' ' : '>'; break;
+      case TagOp::TagOnType: mark = toTag ? '>' : ' '; break;
+    }
+    if (e.tag == mark) continue;
+    e.tag = mark;
+    changed = true;
+    if (mark == '>')
+      ++taggedCount;
+    else
+      --taggedCount;
+  }
+  const bool askedToTag = op == TagOp::Tag || (op == TagOp::TagOnType && toTag);
+  if (askedToTag && !changed && !quiet) sink.message(kNotTaggable);
+}
+
+void FileList::tagOrUntagAll(MessageSink& sink) {
+  tagOperation(taggedCount == 0 ? TagOp::Tag : TagOp::Untag, TagScope::All, sink);
+}
+
+bool FileList::nextIteratedFile(bool inputIsCurrentFile) {
+  if (!iteration_.active) {
+    iteration_ = Iteration{};
+    iteration_.active = true;
+    iteration_.savedName = currentFileName;
+    iteration_.overTags = taggedCount > 0 && inputIsCurrentFile;
+    iteration_.remaining = taggedCount;
+    if (!iteration_.overTags) {
+      if (currentEntry()) {
+        iteration_.last = currentIndex;
+        currentFileName = currentEntry()->fileName();
+        currentAttr = currentEntry()->attr;
+      }
+      return false;
+    }
+  } else if (!iteration_.overTags) {
+    return false;
+  }
+  if (iteration_.last > 0) entries[iteration_.last - 1].attr = currentAttr;
+  size_t i = iteration_.last;
+  while (i < entries.size() && !entries[i].tagged()) ++i;
+  if (i == entries.size()) {  // fewer tagged entries than counted: nothing more to give
+    iteration_.remaining = 0;
+    return false;
+  }
+  iteration_.last = i + 1;
+  currentFileName = entries[i].fileName();
+  currentAttr = entries[i].attr;
+  if (iteration_.remaining > 0) --iteration_.remaining;
+  return iteration_.remaining > 0;
+}
+
+void FileList::endIteration() {
+  if (!iteration_.active) return;
+  if (iteration_.last > 0 && iteration_.last <= entries.size())
+    entries[iteration_.last - 1].attr = currentAttr;
+  currentFileName = iteration_.savedName;
+  iteration_ = Iteration{};
+}
+
+bool FileList::checkCurrentFile(bool singleWindowMode, MessageSink& sink) const {
+  if (singleWindowMode || taggedCount > 0) return true;
+  const FileEntry* e = currentEntry();
+  if (!e) return false;
+  if (e->isDirectory()) {
+    sink.message(kNotOnDirectories);
+    return false;
+  }
+  return true;
+}
+
+bool FileList::askMask(MessageSink& sink) {
+  std::optional<std::string> entered =
+      sink.askName(kEnterFilter, withoutTrailingBlanks(mask), kMaskLength);
+  if (!entered) return false;
+  mask = entered->substr(0, kMaskLength);
+  return true;
+}
+
+bool FileList::clearMask() {
+  mask = "*.*";
+  return true;
+}
+
+bool FileList::maskOnType() {
+  const size_t dot = currentFileName.find('.');
+  mask = "*.";
+  if (dot != std::string::npos) mask += currentFileName.substr(dot + 1);
+  return true;
+}
+
+bool FileList::chooseOrder(char menuKey) {
+  const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(menuKey)));
+  for (const OrderChoice& choice : kOrderChoices) {
+    if (choice.key != key) continue;
+    order = choice.order;
+    orderLabelOffset = choice.labelOffset;
+    return true;
+  }
+  return false;
+}
+
+void FileList::toggleDisplayMode() {
+  mode = mode == DisplayMode::DateTime ? DisplayMode::Attributes : DisplayMode::DateTime;
+}
+
+bool FileList::showFileByName(std::string_view name, const ListGeometry& geometry) {
+  const std::string wanted = withoutTrailingBlanks(name);
+  if (wanted.empty()) return false;
+  const std::string field = FileEntry::nameField(wanted);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (!sameFolded(std::string_view(entries[i].name, 12), field)) continue;
+    currentIndex = static_cast<uint16_t>(i + 1);
+    // An entry above the window's top shows the list from its first entry.
+    if (static_cast<int>(currentIndex) < cursorRow - (geometry.listFirstRow - 1))
+      cursorRow = static_cast<uint8_t>(currentIndex + geometry.listFirstRow - 1);
+    return true;
+  }
+  currentIndex = 1;
+  cursorRow = static_cast<uint8_t>(geometry.listFirstRow);
+  return true;
+}
+
+uint32_t freeSpaceOfCurrentDrive() {
+  uint32_t bytes = 0;
+  if (dos::freeSpace(-1, bytes) != dos::Error::None) return 0;
+  return bytes;
+}
+
+}  // namespace files

@@ -1,0 +1,109 @@
+// The file window's list: reading with the mask, order, tags, the tagged-file iteration.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/files/directory_tree.h"
+#include "shell/files/file_entry.h"
+#include "shell/files/file_order.h"
+#include "shell/files/message_sink.h"
+
+namespace files {
+
+struct ListPosition {
+  uint16_t index = 1;
+  uint8_t row = 5;
+};
+
+class FileList {
+ public:
+  std::vector<FileEntry> entries;
+  // The bar: 1-based index and screen row.
+  uint16_t currentIndex = 1;
+  uint8_t cursorRow = 5;
+  uint16_t taggedCount = 0;
+  uint32_t listingTotal = 0;  // sizes of the listed files; directories count 0
+  char subdirectoryFound = '-';
+
+  // Kept in the settings block.
+  std::string mask = "*.*";
+  OrderKey order;
+  uint16_t orderLabelOffset = 0;
+  DisplayMode mode = DisplayMode::DateTime;
+  std::string currentFileName;  // NAME.EXT under the bar, or of the tagged file being processed
+  uint8_t currentAttr = 0;
+  std::optional<ListPosition> pendingCursor;  // used once by the next read
+
+  size_t count() const { return entries.size(); }
+  const FileEntry* currentEntry() const;
+
+  // Rebuilds the list from DOS's current directory with the mask; false when the
+  // directory could not be searched (the list is then empty).
+  bool read(MessageSink& sink, const ListGeometry& geometry);
+  // The same from entries already found (in the order DOS gave them).
+  void load(const std::vector<FoundEntry>& found, const ListGeometry& geometry);
+
+  // The name under the bar becomes the current file name (empty for an empty list).
+  void takeCurrentFileName();
+  std::string currentAttrLetters() const { return attributeLetters(currentAttr); }
+
+  // ---- tags (directory entries are never tagged)
+  enum class TagOp { Tag, Untag, Toggle, TagOnType };
+  enum class TagScope { Current, All };
+  // `quiet` leaves out the message (the directory operations use it).
+  void tagOperation(TagOp op, TagScope scope, MessageSink& sink, bool quiet = false);
+  // space, Shift+space, ",", ".".
+  void toggleCurrentTag(MessageSink& sink) { tagOperation(TagOp::Toggle, TagScope::Current, sink); }
+  void tagOrUntagAll(MessageSink& sink);
+  void toggleAllTags(MessageSink& sink) { tagOperation(TagOp::Toggle, TagScope::All, sink); }
+  void tagOnType(MessageSink& sink) { tagOperation(TagOp::TagOnType, TagScope::All, sink); }
+
+  // ---- the files a command or tool acts on
+  // Yields the next file as the current file name and attributes; the result tells whether
+  // another call is due. Without tags (or with the tool input pointed elsewhere) the one
+  // file is the current entry.
+  bool nextIteratedFile(bool inputIsCurrentFile = true);
+  // Writes the current attributes back into the last yielded entry and brings back the
+  // current file name from before the first call.
+  void endIteration();
+  bool iterating() const { return iteration_.active; }
+
+  // Whether a file command may act: yes in single-window mode or with tags; silently no
+  // for an empty list; no with the message on a directory entry.
+  bool checkCurrentFile(bool singleWindowMode, MessageSink& sink) const;
+
+  // ---- masks, order and display; true when the list must be read again
+  bool askMask(MessageSink& sink);
+  bool clearMask();
+  bool maskOnType();
+  bool chooseOrder(char menuKey);
+  void toggleDisplayMode();
+  std::string_view orderLabel() const { return files::orderLabel(orderLabelOffset); }
+  // "Current File" or "Tagged Files".
+  std::string_view fileLabel() const { return taggedCount > 0 ? "Tagged Files" : "Current File"; }
+
+  // Puts the bar on the first entry of that name (NAME.EXT, case ignored), or on the
+  // first entry when none has it. An empty name does nothing; the result says if it moved.
+  bool showFileByName(std::string_view name, const ListGeometry& geometry);
+
+  std::string lineText(size_t index) const { return fileLineText(entries[index - 1], mode); }
+
+ private:
+  struct Iteration {
+    bool active = false;
+    bool overTags = false;
+    size_t last = 0;  // 1-based index of the last yielded entry, 0 before the first
+    uint16_t remaining = 0;
+    std::string savedName;
+  };
+  Iteration iteration_;
+};
+
+// Free bytes on DOS's current drive (0 when DOS reports it invalid).
+uint32_t freeSpaceOfCurrentDrive();
+
+}  // namespace files

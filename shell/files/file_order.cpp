@@ -1,0 +1,67 @@
+// The orders of the file window: key bytes of the FileEntry, direction, label.
+#include "shell/files/file_order.h"
+
+#include <algorithm>
+
+namespace files {
+
+namespace {
+
+// Letters fold only in the name and extension: the date bytes are numbers, and a year
+// byte may lie in the range of the lower-case letters.
+uint8_t keyByte(const FileEntry& e, size_t i) {
+  const auto u = reinterpret_cast<const uint8_t*>(&e)[i];
+  if (i < 12 && u >= 'a' && u <= 'z') return static_cast<uint8_t>(u - 32);
+  return u;
+}
+
+int compareRange(const FileEntry& a, const FileEntry& b, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    const uint8_t x = keyByte(a, i), y = keyByte(b, i);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string_view orderLabel(uint16_t labelOffset) {
+  if (labelOffset > kOrderLabels.size() - 4) labelOffset = 0;
+  return kOrderLabels.substr(labelOffset, 4);
+}
+
+bool entryBefore(const FileEntry& a, const FileEntry& b, const OrderKey& order) {
+  const size_t from = std::min<size_t>(order.offset, sizeof(FileEntry));
+  const size_t to = std::min<size_t>(from + order.length, sizeof(FileEntry));
+  int c = compareRange(a, b, from, to);
+  if (c == 0) c = compareRange(a, b, 0, from);
+  return order.direction == 'D' ? c > 0 : c < 0;
+}
+
+namespace {
+
+bool standardOrder(const OrderKey& order) {
+  return std::any_of(kOrderChoices.begin(), kOrderChoices.end(), [&order](const OrderChoice& c) {
+    return c.order.direction == order.direction && c.order.offset == order.offset &&
+           c.order.length == order.length;
+  });
+}
+
+}  // namespace
+
+// In the six orders the key bytes and the bytes in front of them never tie within one
+// directory (the name field is part of every tie rule, and names are unique), so no sort
+// can show an order of equal keys and std::sort lists what the exchange sort lists. Any
+// other key (a damaged settings file) keeps the exchange sort, where ties are observable.
+void sortEntries(std::vector<FileEntry>& entries, const OrderKey& order) {
+  auto before = [&order](const FileEntry& a, const FileEntry& b) { return entryBefore(a, b, order); };
+  if (standardOrder(order)) {
+    std::sort(entries.begin(), entries.end(), before);
+    return;
+  }
+  for (size_t i = 0; i < entries.size(); ++i)
+    for (size_t j = i + 1; j < entries.size(); ++j)
+      if (before(entries[j], entries[i])) std::swap(entries[i], entries[j]);
+}
+
+}  // namespace files

@@ -1,0 +1,79 @@
+// The tree's commands that read the disk: toggle expansion and expand a whole subtree.
+#include "shell/files/tree_commands.h"
+
+#include <algorithm>
+
+#include "shell/files/current_path.h"
+#include "shell/files/directory_scan.h"
+
+namespace files {
+
+SubdirectoryReader dosSubdirectoryReader(MessageSink& sink) {
+  return [&sink](std::string_view directory, std::vector<std::string>& names) {
+    ScanResult scan = scanDirectory(patternIn(directory, "*.*"), ScanKind::DirectoriesOnly, sink);
+    if (!scan.ok()) return false;
+    names.clear();
+    for (FoundEntry& e : scan.entries) names.push_back(std::move(e.name));
+    return true;
+  };
+}
+
+bool toggleExpansion(TreeContext& context, size_t index) {
+  DirectoryTree& tree = context.tree;
+  if (tree.hasShownSubtree(index)) {
+    tree.collapse(index);
+    return true;
+  }
+  // Scanning by the node's own path, so a failed change of directory cannot put another
+  // directory's children under it.
+  BuiltPath path = buildPath(tree, index, context.driveLetter, context.sink);
+  if (path.tooLong) return false;
+  std::vector<std::string> names;
+  if (!context.read(path.text, names)) {
+    warnAccessFailed(path.text, context.sink);
+    return false;
+  }
+  tree.insertChildren(index, std::move(names), context.geometry);
+  return true;
+}
+
+void expandSubtree(TreeContext& context) {
+  DirectoryTree& tree = context.tree;
+  const size_t start = tree.currentIndex;
+  const int startLevel = tree.node(start).level();
+  const uint8_t startRow = tree.cursorRow;
+  context.sink.showBusy();
+
+  // A shown subtree collapses here; the walk below reads it all again from disk.
+  toggleExpansion(context, start);
+  if (start == tree.count()) toggleExpansion(context, start);
+
+  size_t at = start;
+  bool steppedBack = false;
+  while (at < tree.count()) {
+    ++at;
+    if (tree.node(at).level() > startLevel) {
+      tree.currentIndex = static_cast<uint16_t>(at);
+      toggleExpansion(context, at);
+      continue;
+    }
+    --at;
+    if (steppedBack) break;
+    steppedBack = true;
+    toggleExpansion(context, at);
+  }
+
+  context.sink.hideBusy();
+  tree.currentIndex = static_cast<uint16_t>(start);
+  tree.cursorRow = startRow;
+  const size_t shown = tree.subtreeEnd(start) - start;
+  const int position = startRow - context.geometry.listFirstRow;
+  if (position + static_cast<int>(shown) > context.geometry.pageSize - 2) {
+    const int row = std::max(context.geometry.listFirstRow,
+                             context.geometry.listFirstRow + context.geometry.pageSize - 2 -
+                                 static_cast<int>(shown));
+    tree.cursorRow = static_cast<uint8_t>(std::min<int>(startRow, row));
+  }
+}
+
+}  // namespace files
