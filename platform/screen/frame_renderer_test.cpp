@@ -77,8 +77,8 @@ TEST(FrameRenderer, ShortMovesAndRewritesBetweenChanges) {
     const char* expected;  // after the first changed cell
   };
   const Case cases[] = {
-      {"rewrites two unchanged cells", 0, 0, 0, 3, "\x1b[1;1HAbcD"},
-      {"skips forward", 0, 0, 0, 40, "\x1b[1;1HA\x1b[39CD"},
+      {"rewrites two unchanged cells", 0, 0, 0, 3, "\x1b[HAbcD"},
+      {"skips forward", 0, 0, 0, 40, "\x1b[HA\x1b[39CD"},
       {"next row, same column", 2, 5, 3, 6, "\x1b[3;6HA\x1b[1BD"},
       {"back on the row", 2, 50, 2, 52, "\x1b[3;51HAcD"},
   };
@@ -124,7 +124,7 @@ TEST(FrameRenderer, GlyphsAsUnicodeOrAsciiStandIns) {
       s.setCursorShape(CursorShape::Hidden);
       Rendered r(caps, s);
       s.putCell(0, 0, {c.ch, 0x07});
-      EXPECT_EQ(r.next(s), std::string("\x1b[1;1H") + (utf8 ? c.utf8 : c.ascii)) << int(c.ch) << utf8;
+      EXPECT_EQ(r.next(s), std::string("\x1b[H") + (utf8 ? c.utf8 : c.ascii)) << int(c.ch) << utf8;
     }
   }
 }

@@ -145,6 +145,8 @@ TerminalCaps TerminalCaps::load(const std::string& term) {
   c.cup.assign(kMaxRows, std::vector<std::string>(kMaxCols));
   for (int r = 0; r < kMaxRows && !cup.empty(); ++r)
     for (int col = 0; col < kMaxCols; ++col) c.cup[r][col] = param(cup, r, col);
+  std::string home = str("home");
+  if (!home.empty() && home.size() < c.cup[0][0].size()) c.cup[0][0] = home;
 
   return c;
 }

@@ -1,0 +1,223 @@
+// The terminal back end on a pseudo-terminal: modes, alternate screen, hand-over, resize, signals.
+#include "platform/screen/terminal_display.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/screen/terminal_session.h"
+
+namespace screen {
+namespace {
+
+constexpr const char* kTerm = "xterm-256color";
+
+struct Pty {
+  int master = -1;
+  int slave = -1;
+  Pty(int rows, int cols) {
+    winsize ws{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
+    if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) master = slave = -1;
+  }
+  ~Pty() {
+    if (master >= 0) close(master);
+    if (slave >= 0) close(slave);
+  }
+  void resize(int rows, int cols) {
+    winsize ws{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
+    ioctl(master, TIOCSWINSZ, &ws);
+  }
+  // Everything written so far: reads until the output has been quiet for quietMs.
+  std::string drain(int quietMs = 30) {
+    std::string out;
+    char buf[8192];
+    for (;;) {
+      pollfd p{master, POLLIN, 0};
+      if (poll(&p, 1, quietMs) <= 0) return out;
+      ssize_t n = read(master, buf, sizeof buf);
+      if (n <= 0) return out;
+      out.append(buf, static_cast<size_t>(n));
+    }
+  }
+  // Reads until `text` has arrived or timeoutMs passed.
+  std::string readUntil(const std::string& text, int timeoutMs = 5000) {
+    std::string out;
+    char buf[8192];
+    for (int waited = 0; out.find(text) == std::string::npos && waited < timeoutMs; waited += 20) {
+      pollfd p{master, POLLIN, 0};
+      if (poll(&p, 1, 20) <= 0) continue;
+      ssize_t n = read(master, buf, sizeof buf);
+      if (n > 0) out.append(buf, static_cast<size_t>(n));
+    }
+    return out;
+  }
+  termios modes() const {
+    termios t{};
+    tcgetattr(slave, &t);
+    return t;
+  }
+};
+
+bool isRaw(const termios& t) { return !(t.c_lflag & (ICANON | ECHO | ISIG)) && !(t.c_iflag & IXON); }
+bool isCooked(const termios& t) { return (t.c_lflag & ICANON) && (t.c_lflag & ECHO) && (t.c_lflag & ISIG); }
+
+bool contains(const std::string& hay, const std::string& needle) {
+  return hay.find(needle) != std::string::npos;
+}
+
+class TerminalDisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("VORTALIX_TERMINAL_SESSION");
+    ASSERT_GE(pty.master, 0);
+    ASSERT_TRUE(isCooked(pty.modes()));
+  }
+  void TearDown() override { unsetenv("VORTALIX_TERMINAL_SESSION"); }
+  Pty pty{25, 80};
+};
+
+TEST_F(TerminalDisplayTest, FirstProgramEntersTheAlternateScreenAndLeavesItRestored) {
+  {
+    TerminalDisplay d(pty.slave, pty.slave, kTerm);
+    EXPECT_TRUE(contains(pty.drain(), "\x1b[?1049h"));
+    EXPECT_NE(std::getenv("VORTALIX_TERMINAL_SESSION"), nullptr) << "children must see the session";
+    EXPECT_TRUE(isRaw(pty.modes()));
+    EXPECT_EQ(d.availableRows(), 25);
+
+    Screen s;
+    s.setCursorShape(CursorShape::Hidden);
+    s.write(3, 4, "HELLO", 0x1E);
+    d.present(s);
+    std::string first = pty.drain();
+    EXPECT_TRUE(contains(first, "\x1b[93;44mHELLO")) << first;
+    d.present(s);
+    EXPECT_EQ(pty.drain(), "");
+    s.write(3, 4, "J", 0x1E);
+    d.present(s);
+    EXPECT_EQ(pty.drain(), "\x1b[4;5H\x1b[93;44mJ");
+  }
+  std::string out = pty.drain();
+  EXPECT_TRUE(contains(out, "\x1b[?1049l")) << out;
+  EXPECT_TRUE(contains(out, "\x1b[?25h"));
+  EXPECT_TRUE(isCooked(pty.modes()));
+  EXPECT_EQ(std::getenv("VORTALIX_TERMINAL_SESSION"), nullptr);
+}
+
+TEST_F(TerminalDisplayTest, InsideASessionTheScreenIsLeftAlone) {
+  setenv("VORTALIX_TERMINAL_SESSION", "1", 1);
+  {
+    TerminalDisplay d(pty.slave, pty.slave, kTerm);
+    d.present(Screen());
+  }
+  std::string out = pty.drain();
+  EXPECT_FALSE(contains(out, "\x1b[?1049")) << out;
+  EXPECT_NE(std::getenv("VORTALIX_TERMINAL_SESSION"), nullptr);
+  EXPECT_TRUE(isCooked(pty.modes()));
+}
+
+TEST_F(TerminalDisplayTest, HeldSessionKeepsTheChainOnOneScreen) {
+  {
+    TerminalSession session(pty.slave, kTerm);
+    EXPECT_TRUE(session.owns());
+    {
+      TerminalDisplay d(pty.slave, pty.slave, kTerm);  // a program of the batch file
+      d.present(Screen());
+    }
+    std::string during = pty.drain();
+    EXPECT_EQ(during.find("\x1b[?1049h"), during.rfind("\x1b[?1049h")) << "entered once";
+    EXPECT_FALSE(contains(during, "\x1b[?1049l")) << "the program must not leave it";
+  }
+  EXPECT_TRUE(contains(pty.drain(), "\x1b[?1049l"));
+  EXPECT_EQ(std::getenv("VORTALIX_TERMINAL_SESSION"), nullptr);
+}
+
+TEST_F(TerminalDisplayTest, SuspendHandsTheTerminalOverAndResumeRepaints) {
+  TerminalDisplay d(pty.slave, pty.slave, kTerm);
+  d.addModeStrings("\x1b[?1006h", "\x1b[?1006l");
+  Screen s;
+  s.setCursorShape(CursorShape::Hidden);
+  s.write(10, 10, "KEPT", 0x07);
+  d.present(s);
+  EXPECT_TRUE(contains(pty.drain(), "\x1b[?1006h"));
+
+  d.suspend();
+  std::string handed = pty.drain();
+  EXPECT_TRUE(contains(handed, "\x1b[?1006l"));
+  EXPECT_TRUE(contains(handed, "\x1b[?25h")) << "a child needs its cursor";
+  EXPECT_FALSE(contains(handed, "\x1b[?1049l")) << "the child stays on the session's screen";
+  EXPECT_TRUE(isCooked(pty.modes()));
+  d.present(s);  // drawing while the child runs shows nothing
+  EXPECT_EQ(pty.drain(), "");
+
+  d.resume();
+  std::string back = pty.drain();
+  EXPECT_TRUE(isRaw(pty.modes()));
+  EXPECT_TRUE(contains(back, "\x1b[?1006h"));
+  EXPECT_TRUE(contains(back, "KEPT")) << "the child may have drawn over it";
+  EXPECT_TRUE(contains(back, "\x1b[?25l"));
+}
+
+TEST_F(TerminalDisplayTest, ResizeIsPickedUpAndRepaints) {
+  TerminalDisplay d(pty.slave, pty.slave, kTerm);
+  Screen s;
+  s.write(0, 0, "TOP", 0x07);
+  d.present(s);
+  pty.drain();
+  EXPECT_FALSE(d.checkResize());
+  pty.resize(50, 100);
+  raise(SIGWINCH);
+  pollfd p{d.resizeFd(), POLLIN, 0};
+  EXPECT_EQ(poll(&p, 1, 1000), 1) << "the input wait can wake on a resize";
+  EXPECT_TRUE(d.checkResize());
+  EXPECT_EQ(d.availableRows(), 50);
+  d.present(s);
+  EXPECT_TRUE(contains(pty.drain(), "TOP"));
+}
+
+TEST_F(TerminalDisplayTest, TooSmallTerminalGetsARequestAndTheProgramWaits) {
+  pty.resize(20, 60);
+  TerminalDisplay d(pty.slave, pty.slave, kTerm);
+  Screen s;
+  s.write(24, 0, "BOTTOM ROW", 0x07);
+  std::thread drawing([&] { d.present(s); });
+  std::string asked = pty.readUntil("Please enlarge the terminal to 80 x 25 (it is 60 x 20)");
+  EXPECT_TRUE(contains(asked, "Please enlarge the terminal to 80 x 25 (it is 60 x 20)")) << asked;
+  EXPECT_FALSE(contains(asked, "BOTTOM ROW"));
+  pty.resize(30, 80);
+  raise(SIGWINCH);
+  drawing.join();
+  EXPECT_TRUE(contains(pty.drain(), "BOTTOM ROW"));
+}
+
+TEST_F(TerminalDisplayTest, FatalSignalsRestoreTheTerminalAndEndTheProgram) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      TerminalDisplay d(pty.slave, pty.slave, kTerm);
+      d.addModeStrings("\x1b[?1000h", "\x1b[?1000l");
+      d.present(Screen());
+      kill(getpid(), sig);
+      _exit(0);  // reached only if the signal did not end the program
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "signal " << sig;
+    std::string out = pty.drain();
+    EXPECT_TRUE(contains(out, "\x1b[?1000l")) << sig;
+    EXPECT_TRUE(contains(out, "\x1b[?1049l")) << sig;
+    EXPECT_TRUE(isCooked(pty.modes())) << sig;
+  }
+}
+
+}  // namespace
+}  // namespace screen
