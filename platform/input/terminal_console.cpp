@@ -1,0 +1,54 @@
+// Taking the terminal for a program: the display, the input decoder and the key modes.
+#include <strings.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/input/console.h"
+#include "platform/input/terminal_input.h"
+#include "platform/screen/terminal_display.h"
+
+namespace input {
+namespace {
+
+std::unique_ptr<screen::TerminalDisplay> g_display;
+std::unique_ptr<TerminalInput> g_input;
+
+// Extended keys: modifyOtherKeys 2 for xterm and tmux, kitty flags 1+4+8+16 (pushed on
+// the screen's own stack, popped before it is left); then bracketed paste.
+constexpr const char* kKeysOn = "\x1b[>4;2m\x1b[>29u\x1b[?2004h";
+constexpr const char* kKeysOff = "\x1b[?2004l\x1b[<u\x1b[>4m";
+// Button presses, releases and drags, in SGR form.
+constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr const char* kMouseOff = "\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
+
+bool mouseSwitchedOff() {
+  const char* env = std::getenv("DOS_MOUSE");
+  return env && strcasecmp(env, "off") == 0;
+}
+
+}  // namespace
+
+bool startTerminalConsole() {
+  if (g_display) return true;
+  g_display = screen::TerminalDisplay::open();
+  if (!g_display) return false;
+  bool mouse = !mouseSwitchedOff();
+  g_input = std::make_unique<TerminalInput>(g_display->inputFd(), g_display.get(), mouse);
+  g_display->addModeStrings(kKeysOn, kKeysOff);
+  if (mouse) g_display->addModeStrings(kMouseOn, kMouseOff);
+  screen::setDisplay(g_display.get());
+  setEventSource(g_input.get());
+  return true;
+}
+
+void stopTerminalConsole() {
+  if (!g_display) return;
+  screen::present();
+  if (eventSource() == g_input.get()) setEventSource(nullptr);
+  if (screen::display() == g_display.get()) screen::setDisplay(nullptr);
+  g_input.reset();
+  g_display.reset();
+}
+
+}  // namespace input

@@ -1,0 +1,73 @@
+// Reading the terminal: poll, read, decode; a window-size change repaints at once.
+#include "platform/input/terminal_input.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/screen/display.h"
+#include "platform/screen/terminal_display.h"
+
+namespace input {
+
+TerminalInput::TerminalInput(int fd, screen::TerminalDisplay* display, bool mouse)
+    : fd_(fd), display_(display), mouse_(mouse), start_(std::chrono::steady_clock::now()) {
+  termios t{};
+  if (tcgetattr(fd, &t) == 0 && (t.c_cc[VERASE] == 0x08 || t.c_cc[VERASE] == 0x7F))
+    decoder_.setBackspaceByte(t.c_cc[VERASE]);
+}
+
+uint64_t TerminalInput::nowMs() {
+  auto d = std::chrono::steady_clock::now() - start_;
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
+}
+
+bool TerminalInput::waitReadable(int ms) {
+  pollfd fds[2] = {{closed_ ? -1 : fd_, POLLIN, 0}, {display_ ? display_->resizeFd() : -1, POLLIN, 0}};
+  int n = ::poll(fds, 2, ms);
+  if (display_ && display_->checkResize()) screen::present();
+  if (n <= 0) return false;
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) return true;
+  return false;
+}
+
+void TerminalInput::readInput() {
+  char buf[4096];
+  ssize_t n = ::read(fd_, buf, sizeof buf);
+  if (n > 0) {
+    decoder_.feed(std::string_view(buf, static_cast<size_t>(n)), nowMs());
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    closed_ = true;  // hung up: wait out the timeouts instead of spinning on it
+  }
+}
+
+std::optional<InputEvent> TerminalInput::poll(int timeoutMs) {
+  const uint64_t start = nowMs();
+  for (;;) {
+    uint64_t now = nowMs();
+    decoder_.expire(now);
+    if (std::optional<InputEvent> e = decoder_.next()) return e;
+    int remaining = -1;
+    if (timeoutMs >= 0) {
+      uint64_t end = start + static_cast<uint64_t>(timeoutMs);
+      remaining = now >= end ? 0 : static_cast<int>(end - now);
+    }
+    int wait = remaining;
+    int esc = decoder_.msUntilExpiry(now);
+    if (esc >= 0 && (wait < 0 || esc < wait)) wait = esc;
+    if (waitReadable(wait))
+      readInput();
+    else if (remaining == 0 && esc != 0)
+      return std::nullopt;
+  }
+}
+
+void TerminalInput::setMouseVisible(bool on) {
+  if (!display_ || !mouse_) return;
+  // The tracking modes are one setting: leaving any-motion falls back to drags.
+  display_->writeRaw(on ? "\x1b[?1003h" : "\x1b[?1003l\x1b[?1002h");
+}
+
+}  // namespace input

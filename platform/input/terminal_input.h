@@ -1,0 +1,41 @@
+// The terminal as an event source: reads the tty and decodes it, on the monotonic clock.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "platform/input/event_source.h"
+#include "platform/input/key_decoder.h"
+
+namespace screen {
+class TerminalDisplay;
+}
+
+namespace input {
+
+class TerminalInput : public EventSource {
+ public:
+  // Reads fd (not owned). The display, when given, hears of window-size changes and gets
+  // the mouse-mode switches; `mouse` says whether mouse reports were asked for.
+  TerminalInput(int fd, screen::TerminalDisplay* display, bool mouse);
+
+  std::optional<InputEvent> poll(int timeoutMs) override;
+  uint64_t nowMs() override;
+  bool hasMouse() const override { return mouse_; }
+  // A shown pointer follows every move (any-motion reports); hidden, only drags count.
+  void setMouseVisible(bool on) override;
+
+ private:
+  // Waits up to ms (-1: no limit) for input; true when there is some to read.
+  bool waitReadable(int ms);
+  void readInput();
+
+  int fd_;
+  screen::TerminalDisplay* display_;
+  bool mouse_;
+  bool closed_ = false;
+  KeyDecoder decoder_;
+  std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace input
