@@ -90,6 +90,11 @@ Error open(std::string_view path, Access access, Handle& h) {
   if (!r.device.empty()) return openDevice(r, access, h);
   if (!r.exists) return Error::FileNotFound;
   if (r.isDir) return Error::AccessDenied;
+  if (writing) {
+    // DOS refuses to write a read-only file whatever the host would let us do.
+    uint8_t attr = 0;
+    if (hostAttributes(r.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
+  }
   int fd = -1;
   Error e = withCritical(r.dos.drive, writing, [&] {
     fd = ::open(r.host.c_str(), openFlags(access) | O_CLOEXEC);
@@ -135,6 +140,7 @@ Error read(Handle h, void* buf, uint32_t count, uint32_t& done) {
     if (n == 0) break;
     int err = errno;
     if (err == EINTR) continue;
+    if (err == EBADF) return Error::AccessDenied;  // not opened for reading
     auto kind = criticalKindOf(err);
     if (kind && askRetry(*kind, f->drive, false)) continue;
     return errorFromErrno(err);
@@ -167,6 +173,7 @@ Error write(Handle h, const void* buf, uint32_t count, uint32_t& done) {
     int err = errno;
     if (err == EINTR) continue;
     if (isDiskFull(err)) break;  // DOS reports a full disk as a short count
+    if (err == EBADF) return Error::AccessDenied;  // not opened for writing
     auto kind = criticalKindOf(err);
     if (kind && askRetry(*kind, f->drive, true)) continue;
     return errorFromErrno(err);

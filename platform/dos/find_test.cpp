@@ -1,0 +1,133 @@
+// Tests of DOS wildcard matching and find first / next.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/test_folder.h"
+
+namespace dos {
+namespace {
+
+TEST(Find, WildcardTable) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  };
+  const Case cases[] = {
+      {"*.*", "README.TXT", true},
+      {"*.*", "NOEXT", true},
+      {"*", "NOEXT", true},
+      {"*", "README.TXT", false},  // no dot: an empty extension
+      {"*.", "NOEXT", true},
+      {"*.", "README.TXT", false},
+      {"*.TXT", "README.TXT", true},
+      {"*.txt", "README.TXT", true},
+      {"*.TXT", "README.TX", false},
+      {"R*.T*", "README.TXT", true},
+      {"R*ME.TXT", "RXYZ.TXT", true},  // after "*" the rest of the part is ignored
+      {"AB?.TXT", "AB.TXT", true},     // "?" also matches nothing at the end of a part
+      {"AB?.TXT", "ABC.TXT", true},
+      {"AB?.TXT", "ABCD.TXT", false},
+      {"?B.TXT", "B.TXT", false},
+      {"????????.???", "KZ_MAIN.EXE", true},
+      {"KZ_MAIN.EXE", "KZ_MAIN.EXE", true},
+      {"KZ_MAIN.EXE", "KZ_MAIN.EX", false},
+      {"*.?", "A.B", true},
+      {"*.?", "A.BC", false},
+      {"*.*", "..", true},
+      {"*", ".", true},
+      {"*.TXT", "..", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;
+}
+
+std::vector<std::string> findAll(std::string_view pattern, uint8_t mask, Error* first = nullptr) {
+  std::vector<std::string> out;
+  FindData fd;
+  Error e = findFirst(pattern, mask, fd);
+  if (first) *first = e;
+  while (e == Error::None) {
+    out.push_back(fd.name);
+    e = findNext(fd);
+  }
+  return out;
+}
+
+TEST(Find, AttributeFilterAndOrder) {
+  TestFolder t;
+  t.file("sub/zeta.txt");
+  t.file("sub/Alpha.txt");
+  t.file("sub/hidden.txt");
+  t.file("sub/system.sys");
+  t.file("sub/Long name.txt");
+  t.dir("sub/inner");
+  t.file("sub/.secret");
+  ::setxattr(t.path("sub/hidden.txt").c_str(), "user.DOSATTRIB", "0x22", 4, 0);
+  ::setxattr(t.path("sub/system.sys").c_str(), "user.DOSATTRIB", "0x24", 4, 0);
+  using V = std::vector<std::string>;
+  EXPECT_EQ(findAll("C:\\SUB\\*.*", 0), (V{"ALPHA.TXT", "LONGNA~1.TXT", "ZETA.TXT"}));
+  EXPECT_EQ(findAll("C:\\SUB\\*.*", kReadOnly | kArchive), (V{"ALPHA.TXT", "LONGNA~1.TXT", "ZETA.TXT"}));
+  EXPECT_EQ(findAll("C:\\SUB\\*.*", kHidden), (V{"ALPHA.TXT", "HIDDEN.TXT", "LONGNA~1.TXT", "ZETA.TXT"}));
+  EXPECT_EQ(findAll("C:\\SUB\\*.*", kDirectory), (V{".", "..", "ALPHA.TXT", "INNER", "LONGNA~1.TXT", "ZETA.TXT"}));
+  EXPECT_EQ(findAll("C:\\SUB\\*.*", kHidden | kSystem | kDirectory),
+            (V{".", "..", "ALPHA.TXT", "HIDDEN.TXT", "INNER", "LONGNA~1.TXT", "SYSTEM.SYS", "ZETA.TXT"}));
+  EXPECT_EQ(findAll("C:\\SUB\\*", kDirectory), (V{".", "..", "INNER"}));
+  EXPECT_EQ(findAll("C:\\*.*", kDirectory), (V{"SUB"}));  // no dot entries at the root
+  Error e = Error::None;
+  EXPECT_TRUE(findAll("C:\\SUB\\*.DOC", kDirectory, &e).empty());
+  EXPECT_EQ(e, Error::NoMoreFiles);
+  findAll("C:\\NONE\\*.*", 0, &e);
+  EXPECT_EQ(e, Error::PathNotFound);
+  findAll("Q:\\*.*", 0, &e);
+  EXPECT_EQ(e, Error::InvalidDrive);
+  EXPECT_TRUE(findAll("C:\\SUB\\*.*", kVolume, &e).empty());
+}
+
+TEST(Find, ReturnsSizeDateAndAttribute) {
+  TestFolder t;
+  t.file("data.bin", std::string(1234, 'x'));
+  t.dir("dir");
+  struct tm tm{};
+  tm.tm_year = 1999 - 1900;
+  tm.tm_mon = 11;
+  tm.tm_mday = 31;
+  tm.tm_hour = 23;
+  tm.tm_min = 59;
+  tm.tm_sec = 58;
+  tm.tm_isdst = -1;
+  struct timespec times[2] = {{0, UTIME_OMIT}, {::mktime(&tm), 0}};
+  ::utimensat(AT_FDCWD, t.path("data.bin").c_str(), times, 0);
+  FindData fd;
+  ASSERT_EQ(findFirst("DATA.BIN", 0, fd), Error::None);
+  EXPECT_EQ(fd.name, "DATA.BIN");
+  EXPECT_EQ(fd.size, 1234u);
+  EXPECT_EQ(fd.attr, kArchive);
+  EXPECT_EQ(fd.date, packDate(1999, 12, 31));
+  EXPECT_EQ(fd.time, packTime(23, 59, 58));
+  ASSERT_EQ(findFirst("DIR", kDirectory, fd), Error::None);
+  EXPECT_EQ(fd.attr, kDirectory);
+  EXPECT_EQ(fd.size, 0u);
+  EXPECT_EQ(findFirst("DIR", 0, fd), Error::NoMoreFiles);
+  ASSERT_EQ(findFirst("NUL", 0, fd), Error::None);
+  EXPECT_EQ(fd.attr, 0x40);
+}
+
+TEST(Find, EntriesRemovedDuringASearchAreSkipped) {
+  TestFolder t;
+  t.file("a.txt");
+  t.file("b.txt");
+  t.file("c.txt");
+  FindData fd;
+  ASSERT_EQ(findFirst("*.TXT", 0, fd), Error::None);
+  EXPECT_EQ(fd.name, "A.TXT");
+  std::filesystem::remove(t.path("b.txt"));
+  ASSERT_EQ(findNext(fd), Error::None);
+  EXPECT_EQ(fd.name, "C.TXT");
+  EXPECT_EQ(findNext(fd), Error::NoMoreFiles);
+}
+
+}  // namespace
+}  // namespace dos

@@ -1,0 +1,54 @@
+// Test helper: a fresh host folder mounted as drive C (and more drives on request).
+#pragma once
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/dos/dos.h"
+
+namespace dos {
+
+class TestFolder {
+ public:
+  TestFolder() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "dostest.XXXXXX").string();
+    root_ = ::mkdtemp(tmpl.data());
+    mount("C=" + root_);
+  }
+  ~TestFolder() {
+    std::error_code ec;
+    // Read-only files and folders must not stop the clean-up.
+    for (auto& e : std::filesystem::recursive_directory_iterator(root_, ec))
+      std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(root_, ec);
+    ::unsetenv("DOS_DRIVES");
+    resetForTests();
+  }
+  // Maps drives as DOS_DRIVES would ("C=...;E=...") and starts the DOS state over.
+  void mount(const std::string& map) {
+    ::setenv("DOS_DRIVES", map.c_str(), 1);
+    resetForTests();
+  }
+  const std::string& root() const { return root_; }
+  std::string path(const std::string& rel) const { return root_ + "/" + rel; }
+  void file(const std::string& rel, const std::string& content = "x") const {
+    std::filesystem::create_directories(std::filesystem::path(path(rel)).parent_path());
+    std::ofstream(path(rel), std::ios::binary) << content;
+  }
+  void dir(const std::string& rel) const { std::filesystem::create_directories(path(rel)); }
+  bool exists(const std::string& rel) const { return std::filesystem::exists(std::filesystem::symlink_status(path(rel))); }
+  std::string read(const std::string& rel) const {
+    std::ifstream in(path(rel), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+ private:
+  std::string root_;
+};
+
+}  // namespace dos
