@@ -7,6 +7,7 @@
 #include "shell/files/current_path.h"
 #include "shell/files/directory_scan.h"
 #include "shell/files/file_list.h"
+#include "shell/files/home_tree.h"
 #include "shell/files/test_sink.h"
 #include "shell/files/tree_commands.h"
 
@@ -130,6 +131,78 @@ TEST_F(DiskTest, EnterPathSelectsTheDriveAndIgnoresTrailingBlanks) {
   dos::currentDirectory(-1, dir);
   EXPECT_EQ(dir, "THERE");
   EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(DiskTest, LeavingTheHomeDriveAndComingBackShowsTheHomeTreeAsLeft) {
+  dos::TestFolder other;
+  folder.dir("HOME/SUB");
+  folder.dir("WORK");
+  std::filesystem::create_directories(other.path("DATA"));
+  folder.mount("C=" + folder.root() + ";D=" + other.root());
+
+  DirectoryTree tree;
+  std::string path;
+  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(sink)};
+  resetToDriveRoot(context, 'C', path);
+  tree.currentIndex = 2;  // HOME
+  tree.cursorRow = 6;
+  toggleExpansion(context, 2);
+  path = buildPath(tree, 2, 'C', sink).text;
+  const std::vector<TreeNode> homeNodes = tree.nodes();
+
+  SavedTree saved;
+  saveHomeTree(tree, path, saved);
+  resetToDriveRoot(context, 'D', path);
+  EXPECT_EQ(path, "D:\\");
+  ASSERT_EQ(tree.count(), 2u);
+  EXPECT_EQ(tree.lineText(2), "1.DATA            ");
+  EXPECT_EQ(dos::currentDrive(), 3);
+
+  ASSERT_TRUE(restoreHomeTree(saved, tree, path));
+  EXPECT_EQ(tree.nodes(), homeNodes);
+  EXPECT_EQ(tree.currentIndex, 2);
+  EXPECT_EQ(tree.cursorRow, 6);
+  EXPECT_EQ(path, "C:\\HOME");
+  // The saved tree stays for the next return.
+  EXPECT_TRUE(saved.saved);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(DiskTest, MarkerFollowsWhatTheFileWindowFoundWithTheFullMask) {
+  folder.dir("A/INNER");
+  folder.dir("B");
+  DirectoryTree tree;
+  std::string path;
+  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(sink)};
+  resetToDriveRoot(context, 'C', path);
+  struct Case { uint16_t node; std::string mask; char marker; };
+  const Case cases[] = {{2, "*.*", '+'}, {3, "*.*   ", '-'}, {2, "*.TXT", '+'}, {1, "*.*", '.'}};
+  tree.node(2).marker = '.';
+  for (const Case& c : cases) {
+    tree.currentIndex = c.node;
+    ASSERT_TRUE(enterPath(buildPath(tree, c.node, 'C', sink).text, sink));
+    FileList list;
+    list.mask = c.mask;
+    list.read(sink, geometry);
+    updateSubdirectoryMarker(tree, list.mask, list.subdirectoryFound);
+    EXPECT_EQ(tree.node(c.node).marker, c.marker) << c.node << c.mask;
+  }
+}
+
+TEST_F(DiskTest, HomeVisitComesBackToTheCurrentPath) {
+  folder.dir("VORTALIX");
+  folder.dir("WORK");
+  std::string path = "C:\\WORK";
+  ASSERT_TRUE(enterPath(path, sink));
+  HomeVisit visit;
+  ASSERT_TRUE(visitHomeDirectory(visit, path, "C:\\VORTALIX\\", sink));
+  std::string dir;
+  dos::currentDirectory(-1, dir);
+  EXPECT_EQ(dir, "VORTALIX");
+  ASSERT_TRUE(returnFromHomeDirectory(visit, path, sink));
+  EXPECT_EQ(path, "C:\\WORK");
+  dos::currentDirectory(-1, dir);
+  EXPECT_EQ(dir, "WORK");
 }
 
 }  // namespace

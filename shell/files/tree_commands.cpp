@@ -76,4 +76,33 @@ void expandSubtree(TreeContext& context) {
   }
 }
 
+void resetToDriveRoot(TreeContext& context, char driveLetter, std::string& currentPath) {
+  context.driveLetter = driveLetter;
+  currentPath = rootPath(driveLetter);
+  enterPath(currentPath, context.sink);
+  context.tree.resetToRoot(driveLetter, context.geometry);
+  toggleExpansion(context, 1);
+}
+
+void updateSubdirectoryMarker(DirectoryTree& tree, std::string_view mask, char subdirectoryFound) {
+  std::string_view m = mask.substr(0, mask.find_last_not_of(' ') + 1);
+  if (m != "*.*" || tree.currentIndex <= 1 || tree.currentIndex > tree.count()) return;
+  tree.node(tree.currentIndex).marker = subdirectoryFound == '+' ? '+' : '-';
+}
+
+bool visitHomeDirectory(HomeVisit& visit, std::string& currentPath, std::string_view homeDir,
+                        MessageSink& sink) {
+  visit.savedPath = currentPath;
+  std::string home(homeDir);
+  // The home directory ends in a backslash; only a root keeps it.
+  if (home.size() > 3 && home.back() == '\\') home.pop_back();
+  currentPath = home;
+  return enterPath(currentPath, sink);
+}
+
+bool returnFromHomeDirectory(HomeVisit& visit, std::string& currentPath, MessageSink& sink) {
+  currentPath = visit.savedPath;
+  return enterPath(currentPath, sink);
+}
+
 }  // namespace files

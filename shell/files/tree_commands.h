@@ -34,4 +34,21 @@ bool toggleExpansion(TreeContext& context, size_t index);
 // Reads the whole subtree of the current node afresh, however deep; the bar ends on it.
 void expandSubtree(TreeContext& context);
 
+// A one-node tree for the drive with the root expanded; the drive's root becomes the
+// current path and DOS's current directory.
+void resetToDriveRoot(TreeContext& context, char driveLetter, std::string& currentPath);
+
+// After the file window read the current directory with the mask "*.*": the current
+// node (not the root) learns whether it has subdirectories ('+' or '-').
+void updateSubdirectoryMarker(DirectoryTree& tree, std::string_view mask, char subdirectoryFound);
+
+// The home directory visit of the run batch handling: the current path is kept aside,
+// the home directory entered, and later the kept path entered again.
+struct HomeVisit {
+  std::string savedPath;
+};
+bool visitHomeDirectory(HomeVisit& visit, std::string& currentPath, std::string_view homeDir,
+                        MessageSink& sink);
+bool returnFromHomeDirectory(HomeVisit& visit, std::string& currentPath, MessageSink& sink);
+
 }  // namespace files
