@@ -1,0 +1,255 @@
+// Batch files run by the built doscmd in a temporary drive C:, compared by output and
+// errorlevel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/command/run_program.h"
+
+namespace command_test {
+namespace {
+
+struct File {
+  const char* name;
+  const char* text;  // lines joined with \n; written with CR LF (programs as they are)
+};
+
+struct BatchCase {
+  const char* title;
+  std::vector<File> files;
+  std::vector<std::string> args;
+  const char* expected;
+  int status;
+};
+
+std::string dosText(const std::string& text) {
+  std::string r;
+  for (char c : text) {
+    if (c == '\n') r += '\r';
+    r += c;
+  }
+  return r;
+}
+
+// A program that ends with errorlevel 3, found in the drive like a DOS program.
+constexpr File kExit3 = {"EXIT3.EXE", "#!/bin/sh\nexit 3\n"};
+
+void writeFiles(const TempFolder& folder, const std::vector<File>& files) {
+  for (const auto& f : files) {
+    std::string name = f.name;
+    bool program = name.ends_with(".EXE");
+    if (name.ends_with("/"))
+      std::filesystem::create_directories(folder.path() + "/" + name);
+    else
+      folder.write(name, program ? std::string(f.text) : dosText(f.text), program);
+  }
+}
+
+// doscmd with the folder as drive C: and as its starting directory.
+RunResult runDoscmd(const TempFolder& folder, const std::vector<std::string>& args, const std::string& input = {},
+                    std::vector<std::pair<std::string, std::string>> env = {}) {
+  env.emplace_back("DOS_DRIVES", "C=" + folder.path());
+  return runProgram(binary("doscmd"), args, env, folder.path(), input);
+}
+
+class BatchTest : public ::testing::Test {
+ protected:
+  void writeFiles(const std::vector<File>& files) { command_test::writeFiles(folder, files); }
+  RunResult doscmd(const std::vector<std::string>& args, const std::string& input = {}) {
+    return runDoscmd(folder, args, input);
+  }
+  TempFolder folder;
+};
+
+const BatchCase kCases[] = {
+    {"at sign and echo",
+     {{"T.BAT", "echo on\necho shown\n@echo hidden\necho off\necho\necho.\necho ON\necho"}},
+     {"T.BAT"},
+     "\r\nC:\\>echo on\r\n"
+     "\r\nC:\\>echo shown\r\nshown\r\n"
+     "hidden\r\n"
+     "\r\nC:\\>echo off\r\n"
+     "ECHO is off\r\n"
+     "\r\n"
+     "\r\nC:\\>echo\r\nECHO is on\r\n",
+     0},
+    {"set and variables",
+     {{"T.BAT", "@echo off\nset Name=Ann\necho [%NAME%] [%name%] [%none%]\nset name=\necho [%NAME%] 100%%"}},
+     {"T.BAT"},
+     "[Ann] [Ann] []\r\n[] 100%\r\n",
+     0},
+    {"parameters and shift",
+     {{"ARGS.BAT", "@echo off\necho %0 %1 %9\nshift\necho %0 %1 %9\nshift\necho %9."}},
+     {"ARGS.BAT", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"},
+     "ARGS.BAT a i\r\na b j\r\nk.\r\n",
+     0},
+    {"errorlevel is at least",
+     {kExit3,
+      {"T.BAT",
+       "@echo off\nexit3\nif errorlevel 4 echo ge4\nif errorlevel 3 echo ge3\nif errorlevel 2 echo ge2\n"
+       "if not errorlevel 4 echo not4\nif not errorlevel 3 echo not3\nver > nul.txt\nif errorlevel 3 echo kept"}},
+     {"T.BAT"},
+     "ge3\r\nge2\r\nnot4\r\nkept\r\n",
+     3},
+    {"comparison with an empty parameter",
+     {{"T.BAT", "@echo off\nif \"%1\"==\"\" echo none\nif \"%1\"==\"x\" echo is-x\nif not \"%1\" == \"x\" echo not-x\n"
+                "if %1==x echo bare"}},
+     {"T.BAT"},
+     "none\r\nnot-x\r\nSyntax error\r\n",
+     0},
+    {"comparison with a parameter",
+     {{"T.BAT", "@echo off\nif \"%1\"==\"\" echo none\nif \"%1\"==\"x\" echo is-x\nif not \"%1\" == \"x\" echo not-x\n"
+                "if %1==x echo bare"}},
+     {"T.BAT", "x"},
+     "is-x\r\nbare\r\n",
+     0},
+    {"exist",
+     {{"DATA.TXT", "data"},
+      {"SUB/", ""},
+      {"T.BAT", "@echo off\nif exist data.txt echo file\nif exist *.TXT echo wild\nif exist nothere.txt echo wrong\n"
+                "if exist sub echo dir-as-file\nif exist sub\\nul echo dir\nif not exist nothere.txt echo missing"}},
+     {"T.BAT"},
+     "file\r\nwild\r\ndir\r\nmissing\r\n",
+     0},
+    {"goto",
+     {{"T.BAT", "@echo off\ngoto secondla\n:first\necho first\ngoto END\n:SecondLabelLong\necho second\n"
+                "goto first\necho never\n:end"}},
+     {"T.BAT"},
+     "second\r\nfirst\r\n",
+     0},
+    {"call returns, a plain batch does not",
+     {{"MAIN.BAT", "@echo off\ncall sub one two\necho back %1\nsub three\necho never"},
+      {"SUB.BAT", "echo in sub %0 %1 %2"}},
+     {"MAIN.BAT", "main-arg"},
+     "in sub sub one two\r\nback main-arg\r\nin sub sub three \r\n",
+     0},
+    {"redirection and pipes",
+     {{"IN.TXT", "b\na\n"},
+      {"T.BAT", "@echo off\necho first> out.txt\necho second >>OUT.TXT\ntype out.txt\ntype nofile.txt\n"
+                "sort < in.txt\ntype in.txt | sort\necho third > sub\\new.txt"}},
+     {"T.BAT"},
+     "first\r\nsecond \r\nFile not found - NOFILE.TXT\r\na\r\nb\r\na\r\nb\r\nFile creation error\r\n",
+     0},
+    {"unknown command",
+     {kExit3, {"T.BAT", "@echo off\nexit3\nnosuchcmd arg\nkz_main.exe 1\nif errorlevel 3 echo unchanged"}},
+     {"T.BAT"},
+     "Bad command or file name\r\nBad command or file name\r\nunchanged\r\n",
+     3},
+    {"missing label ends only the called batch",
+     {{"MAIN.BAT", "@echo off\ncall sub2\necho back"}, {"SUB2.BAT", "goto nowhere\necho no"}},
+     {"MAIN.BAT"},
+     "Label not found\r\nback\r\n",
+     0},
+    {"missing batch file",
+     {{"T.BAT", "@echo off\ncall gone.bat\necho on"}},
+     {"GONE.BAT"},
+     "Bad command or file name\r\n",
+     1},
+    {"invalid drive",
+     {{"T.BAT", "@echo off\nq:\ndir q:\\\ncd q:\\x\nmd q:\\x\necho after"}},
+     {"T.BAT"},
+     "Invalid drive specification\r\nInvalid drive specification\r\nInvalid drive specification\r\n"
+     "Invalid drive specification\r\nafter\r\n",
+     0},
+    {"for over words and files",
+     {{"A.TXT", "a"}, {"B.TXT", "b"}, {"T.BAT", "@echo off\nfor %%f in (x y *.TXT) do echo [%%f]"}},
+     {"T.BAT"},
+     "[x]\r\n[y]\r\n[A.TXT]\r\n[B.TXT]\r\n",
+     0},
+};
+
+TEST(BatchFileTest, Cases) {
+  for (const auto& c : kCases) {
+    TempFolder folder;
+    writeFiles(folder, c.files);
+    RunResult r = runDoscmd(folder, c.args);
+    EXPECT_EQ(r.output, c.expected) << c.title;
+    EXPECT_EQ(r.status, c.status) << c.title;
+  }
+}
+
+TEST_F(BatchTest, RedirectedOutputLandsInLowerCaseDosFile) {
+  writeFiles({{"T.BAT", "@echo off\necho one> LOG.TXT\necho two>>log.txt"}});
+  RunResult r = doscmd({"T.BAT"});
+  EXPECT_EQ(r.output, "");
+  EXPECT_EQ(folder.read("log.txt"), "one\r\ntwo\r\n");
+}
+
+TEST_F(BatchTest, LineTooLongRunsNothing) {
+  writeFiles({{"KEEP.TXT", "keep"},
+              {"T.BAT", ("@echo off\ndel keep.txt" + std::string(130, ' ') + "x\necho after").c_str()}});
+  RunResult r = doscmd({"T.BAT"});
+  EXPECT_EQ(r.output, "Line too long\r\nafter\r\n");
+  EXPECT_TRUE(folder.exists("KEEP.TXT"));
+  r = doscmd({"/C", "echo", std::string(140, 'x')});
+  EXPECT_EQ(r.output, "Line too long\r\n");
+}
+
+// Characters a host shell would act on are only text to this interpreter.
+TEST_F(BatchTest, ShellCharactersInNamesNeverRunAnything) {
+  writeFiles({{"A&B.TXT", "amp"},
+              {"T.BAT",
+               "@echo off\ntype a&b.txt\ntype x&touch mark1\ntype x;touch mark2\ntype \"x|touch mark3\"\n"
+               "type $(touch mark4)\ntype x`touch mark5`\ntype a\"b;touch mark6\nmark$(touch mark7).exe\n"
+               "copy a&b.txt $(t).txt\nls $(t).txt ;touch mark8 > listing.txt\necho done"}});
+  RunResult r = doscmd({"T.BAT"});
+  EXPECT_NE(r.output.find("amp"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("done"), std::string::npos) << r.output;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().filename().string().find("mark"), std::string::npos) << entry.path();
+  EXPECT_TRUE(folder.exists("$(t).txt"));
+  EXPECT_NE(folder.read("listing.txt").find(folder.path() + "/$(t).txt"), std::string::npos)
+      << "a host program gets an existing DOS file as its host path";
+}
+
+// A file that the host cannot run as a program is refused, never handed to /bin/sh.
+TEST_F(BatchTest, ScriptWithoutInterpreterLineIsNotRun) {
+  folder.write("PLAIN.EXE", "touch marker\n", true);
+  RunResult r = doscmd({"/C", "plain"});
+  EXPECT_EQ(r.output, "Error in EXE file\r\n");
+  EXPECT_FALSE(folder.exists("marker"));
+}
+
+TEST_F(BatchTest, FileCommands) {
+  writeFiles({{"A.TXT", "alpha"}, {"B.TXT", "beta"}, {"LIST.BAK", "x"}});
+  RunResult r = doscmd({"/C", "md", "sub"});
+  EXPECT_EQ(r.output, "");
+  r = doscmd({"/C", "copy", "*.txt", "sub"});
+  EXPECT_EQ(r.output, "A.TXT\r\nB.TXT\r\n        2 file(s) copied\r\n");
+  EXPECT_EQ(folder.read("sub/a.txt"), "alpha");
+  r = doscmd({"/C", "copy", "a.txt", "a.txt"});
+  EXPECT_EQ(r.output, "File cannot be copied onto itself\r\n        0 file(s) copied\r\n");
+  r = doscmd({"/C", "ren", "sub\\*.txt", "*.old"});
+  EXPECT_EQ(r.output, "");
+  EXPECT_EQ(folder.read("sub/b.old"), "beta");
+  r = doscmd({"/C", "del", "*.bak"});
+  EXPECT_EQ(r.output, "");
+  EXPECT_FALSE(folder.exists("LIST.BAK"));
+  r = doscmd({"/C", "rd", "sub"});
+  EXPECT_EQ(r.output, "Invalid path, not directory,\r\nor directory not empty\r\n");
+  r = doscmd({"/C", "del", "sub"});  // all files of a folder: only after a yes
+  EXPECT_TRUE(folder.exists("sub/a.old"));
+  r = doscmd({"/C", "del", "sub"}, "y");
+  EXPECT_EQ(r.output, "All files in directory will be deleted!\r\nAre you sure (Y/N)?y\r\n");
+  EXPECT_FALSE(folder.exists("sub/a.old"));
+  r = doscmd({"/C", "rd", "sub"});
+  EXPECT_EQ(r.output, "");
+  EXPECT_FALSE(folder.exists("sub"));
+}
+
+TEST_F(BatchTest, InteractivePromptFollowsTheDirectory) {
+  std::filesystem::create_directories(folder.path() + "/work");
+  RunResult r = doscmd({}, "cd work\necho here\nexit\necho never\n");
+  EXPECT_EQ(r.output, "\r\nC:\\>cd work\r\n\r\nC:\\WORK>echo here\r\nhere\r\n\r\nC:\\WORK>exit\r\n");
+}
+
+TEST_F(BatchTest, PauseTakesAStuffedKeyFirst) {
+  writeFiles({{"T.BAT", "@echo off\npause\necho after"}});
+  folder.write("keys", "0041 02\n0042 02\n");
+  RunResult r = runDoscmd(folder, {"T.BAT"}, {}, {{"DOS_TYPEAHEAD", folder.path() + "/keys"}});
+  EXPECT_EQ(r.output, "Press any key to continue . . .\r\nafter\r\n");
+  EXPECT_EQ(folder.read("keys"), "0042 02\n");
+}
+
+}  // namespace
+}  // namespace command_test

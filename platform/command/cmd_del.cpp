@@ -1,0 +1,58 @@
+// DEL / ERASE: deletes the files a specification matches; all files of a folder only
+// after the user said yes.
+#include "platform/command/commands.h"
+#include "platform/command/console_key.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/file_match.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+namespace {
+
+bool confirmAll() {
+  outLine("All files in directory will be deleted!");
+  out("Are you sure (Y/N)?");
+  for (;;) {
+    auto k = readConsoleKey();
+    if (!k) {
+      out("\r\n");
+      return false;
+    }
+    char c = static_cast<char>(k->code);
+    if (c == 'y' || c == 'Y' || c == 'n' || c == 'N') {
+      out(std::string(1, c) + "\r\n");
+      return c == 'y' || c == 'Y';
+    }
+  }
+}
+
+}  // namespace
+
+void cmdDel(Interpreter&, std::string_view args) {
+  std::string_view text = trim(args);
+  std::string spec(text.substr(0, text.find_first_of(" \t")));
+  if (spec.empty()) {
+    outLine("Required parameter missing");
+    return;
+  }
+  spec = expandFolderSpec(spec);
+  std::string dir, name;
+  splitDirectory(spec, dir, name);
+  if (name == "*.*" || name == "????????.???") {
+    if (!confirmAll()) return;
+  }
+  std::vector<MatchedEntry> entries;
+  dos::Error e = matchEntries(spec, 0, dir, entries);
+  if (e != dos::Error::None) {
+    outLine(e == dos::Error::FileNotFound || e == dos::Error::NoMoreFiles ? "File not found" : errorText(static_cast<int>(e)));
+    return;
+  }
+  for (const auto& entry : entries) {
+    dos::Error d = dos::deleteFile(dir + entry.name);
+    if (d != dos::Error::None) outLine(errorText(static_cast<int>(d)) + " - " + entry.name);
+  }
+}
+
+}  // namespace command

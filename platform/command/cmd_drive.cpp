@@ -1,0 +1,23 @@
+// The drive change "X:": makes another drive current.
+#include "platform/command/commands.h"
+#include "platform/command/console_out.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+bool changeDriveCommand(std::string_view word) {
+  if (word.size() != 2 || word[1] != ':') return false;
+  char c = word[0];
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (c < 'A' || c > 'Z') return false;
+  int drive = c - 'A';
+  dos::Error status = dos::driveStatus(drive);
+  if (status == dos::Error::None) status = dos::selectDrive(drive);
+  if (status == dos::Error::NotReady)
+    outLine(std::string("Not ready reading drive ") + c);
+  else if (status != dos::Error::None)
+    outLine("Invalid drive specification");
+  return true;
+}
+
+}  // namespace command

@@ -1,0 +1,124 @@
+// IF [NOT] ERRORLEVEL n / EXIST file / text1==text2, then a command.
+#include <cctype>
+
+#include "platform/command/commands.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/interpreter.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+namespace {
+
+// The next word and what follows it; quotes keep blanks inside a word.
+std::string_view nextWord(std::string_view& s) {
+  s = trimLeft(s);
+  size_t i = 0;
+  bool quoted = false;
+  while (i < s.size() && (quoted || (s[i] != ' ' && s[i] != '\t'))) {
+    if (s[i] == '"') quoted = !quoted;
+    ++i;
+  }
+  std::string_view w = s.substr(0, i);
+  s.remove_prefix(i);
+  return w;
+}
+
+// "dir\NUL" is true for an existing folder, the way DOS finds its NUL device anywhere.
+bool existsNulDevice(const std::string& spec) {
+  std::string dir, name;
+  splitDirectory(spec, dir, name);
+  std::string base = upper(name.substr(0, name.find('.')));
+  if (base != "NUL") return false;
+  if (dir.empty()) return true;
+  uint8_t attr = 0;
+  std::string folder = dir;
+  if (folder.size() > 1 && folder.back() == '\\' && folder[folder.size() - 2] != ':') folder.pop_back();
+  if (folder.size() == 2 && folder[1] == ':') folder += '.';
+  return dos::getAttributes(folder, attr) == dos::Error::None && (attr & dos::kDirectory);
+}
+
+bool fileExists(const std::string& spec) {
+  if (existsNulDevice(spec)) return true;
+  dos::FindData fd;
+  return dos::findFirst(spec, dos::kHidden | dos::kSystem, fd) == dos::Error::None;
+}
+
+// Splits "s1==s2 rest" (blanks allowed around ==); false on a malformed comparison.
+bool splitComparison(std::string_view& s, std::string& left, std::string& right) {
+  s = trimLeft(s);
+  bool quoted = false;
+  size_t eq = std::string_view::npos;
+  for (size_t i = 0; i + 1 < s.size(); ++i) {
+    if (s[i] == '"') quoted = !quoted;
+    if (!quoted && s[i] == '=' && s[i + 1] == '=') {
+      eq = i;
+      break;
+    }
+    if (!quoted && (s[i] == ' ' || s[i] == '\t')) {
+      std::string_view after = trimLeft(s.substr(i));
+      if (!after.starts_with("==")) return false;
+    }
+  }
+  if (eq == std::string_view::npos) return false;
+  left = std::string(trim(s.substr(0, eq)));
+  s.remove_prefix(eq + 2);
+  right = std::string(nextWord(s));
+  return !left.empty() && !right.empty();
+}
+
+}  // namespace
+
+void cmdIf(Interpreter& in, std::string_view args) {
+  std::string_view rest = args;
+  bool negate = false;
+  std::string_view probe = rest;
+  std::string_view word = nextWord(probe);
+  if (equalsNoCase(word, "NOT")) {
+    negate = true;
+    rest = probe;
+    probe = rest;
+    word = nextWord(probe);
+  }
+  bool result = false;
+  if (equalsNoCase(word, "ERRORLEVEL")) {
+    std::string_view number = nextWord(probe);
+    if (number.empty() || number.size() > 3) {
+      outLine("Syntax error");
+      return;
+    }
+    int n = 0;
+    for (char c : number) {
+      if (!std::isdigit(static_cast<unsigned char>(c))) {
+        outLine("Syntax error");
+        return;
+      }
+      n = n * 10 + (c - '0');
+    }
+    result = in.errorlevel >= n;
+    rest = probe;
+  } else if (equalsNoCase(word, "EXIST")) {
+    std::string_view spec = nextWord(probe);
+    if (spec.empty()) {
+      outLine("Syntax error");
+      return;
+    }
+    result = fileExists(std::string(spec));
+    rest = probe;
+  } else {
+    std::string left, right;
+    if (!splitComparison(rest, left, right)) {
+      outLine("Syntax error");
+      return;
+    }
+    result = left == right;
+  }
+  if (trim(rest).empty()) {
+    outLine("Syntax error");
+    return;
+  }
+  if (result != negate) in.execute(rest);
+}
+
+}  // namespace command

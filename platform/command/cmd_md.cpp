@@ -1,0 +1,22 @@
+// MD / MKDIR: creates a directory.
+#include "platform/command/commands.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_text.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+void cmdMd(Interpreter&, std::string_view args) {
+  std::string path(trim(args));
+  if (path.empty()) {
+    outLine("Required parameter missing");
+    return;
+  }
+  dos::Error e = dos::makeDirectory(path);
+  if (e == dos::Error::InvalidDrive)
+    outLine("Invalid drive specification");
+  else if (e != dos::Error::None)
+    outLine("Unable to create directory");
+}
+
+}  // namespace command

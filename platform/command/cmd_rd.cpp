@@ -1,0 +1,24 @@
+// RD / RMDIR: removes an empty directory.
+#include "platform/command/commands.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_text.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+void cmdRd(Interpreter&, std::string_view args) {
+  std::string path(trim(args));
+  if (path.empty()) {
+    outLine("Required parameter missing");
+    return;
+  }
+  dos::Error e = dos::removeDirectory(path);
+  if (e == dos::Error::InvalidDrive)
+    outLine("Invalid drive specification");
+  else if (e == dos::Error::RemoveCurrentDirectory)
+    outLine("Attempt to remove current directory - " + displayPath(path));
+  else if (e != dos::Error::None)
+    outLine("Invalid path, not directory,\r\nor directory not empty");
+}
+
+}  // namespace command

@@ -1,0 +1,60 @@
+// Reading a single key for PAUSE and the yes/no questions, raw on a terminal.
+#include "platform/command/console_key.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/command/typeahead.h"
+
+namespace command {
+
+namespace {
+
+std::optional<unsigned char> readByte(int fd) {
+  unsigned char c = 0;
+  for (;;) {
+    ssize_t n = ::read(fd, &c, 1);
+    if (n == 1) return c;
+    if (n < 0 && errno == EINTR) continue;
+    return std::nullopt;
+  }
+}
+
+// The rest of an escape sequence or a UTF-8 character belongs to the same key press.
+void drainPending(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  while (::poll(&p, 1, 30) == 1 && (p.revents & POLLIN)) {
+    if (!readByte(fd)) return;
+  }
+}
+
+}  // namespace
+
+std::optional<input::KeyEvent> readConsoleKey() {
+  if (auto path = typeaheadPath()) {
+    if (auto k = takeTypeahead(*path)) return k;
+  }
+  int fd = STDIN_FILENO;
+  termios saved{};
+  bool raw = ::isatty(fd) && ::tcgetattr(fd, &saved) == 0;
+  if (raw) {
+    termios t = saved;
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    ::tcsetattr(fd, TCSANOW, &t);
+  }
+  auto c = readByte(fd);
+  if (raw) {
+    if (c && (*c == 0x1B || *c >= 0x80)) drainPending(fd);
+    ::tcsetattr(fd, TCSANOW, &saved);
+  }
+  if (!c) return std::nullopt;
+  uint8_t shift = (*c >= 'A' && *c <= 'Z') ? input::kLeftShift : 0;
+  return input::KeyEvent{*c, shift};
+}
+
+}  // namespace command

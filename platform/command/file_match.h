@@ -1,0 +1,28 @@
+// The entries a file specification matches, through find first / next.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/dos.h"
+
+namespace command {
+
+struct MatchedEntry {
+  std::string name;  // "NAME.EXT"
+  uint8_t attr = 0;
+  uint32_t size = 0;
+  uint16_t date = 0;
+  uint16_t time = 0;
+};
+
+// Entries of `spec` ("DIR\*.TXT") allowed by `mask`; `dir` gets the folder part of the
+// spec, to put before each name. The error of the first search when it fails.
+dos::Error matchEntries(std::string_view spec, uint8_t mask, std::string& dir, std::vector<MatchedEntry>& out);
+
+// A spec that names a folder means every file in it: "SUB" -> "SUB\*.*".
+std::string expandFolderSpec(std::string_view spec);
+
+}  // namespace command

@@ -1,0 +1,236 @@
+// Running command lines and batch files: substitution, echo, redirection, pipes,
+// internal commands and the search for programs.
+#include "platform/command/interpreter.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/command/commands.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/expand.h"
+#include "platform/command/program_search.h"
+#include "platform/command/redirection.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+namespace {
+
+constexpr std::string_view kBadCommand = "Bad command or file name";
+constexpr std::string_view kLineTooLong = "Line too long";
+
+std::string tempFolder() {
+  const char* t = std::getenv("TMPDIR");
+  return t && *t ? t : "/tmp";
+}
+
+// An argument that names an existing DOS file or folder reaches a host program as its
+// host path; anything else as UTF-8 text.
+std::string hostArgument(const std::string& arg) {
+  uint8_t attr = 0;
+  std::string host;
+  if (!arg.empty() && dos::getAttributes(arg, attr) == dos::Error::None &&
+      dos::hostPath(arg, host) == dos::Error::None)
+    return host;
+  return toUtf8(arg);
+}
+
+}  // namespace
+
+std::string Interpreter::prompt() const {
+  std::string dir;
+  dos::currentDirectory(-1, dir);
+  std::string p(1, static_cast<char>('A' + dos::currentDrive()));
+  p += ":\\";
+  p += dir;
+  p += '>';
+  return p;
+}
+
+void Interpreter::runCommandLine(std::string_view line) {
+  if (line.size() > kMaxLineLength) {
+    outLine(kLineTooLong);
+    return;
+  }
+  execute(line);
+  runBatches();
+}
+
+void Interpreter::runBatches() {
+  while (!batches_.empty() && !exitRequested) {
+    BatchFile& b = batches_.back();
+    if (b.next >= b.lines.size()) {
+      batches_.pop_back();
+      continue;
+    }
+    std::string raw = b.lines[b.next++];
+    ranBatch = true;
+    runBatchLine(raw);
+  }
+}
+
+void Interpreter::endCurrentBatch() {
+  if (!batches_.empty()) batches_.pop_back();
+}
+
+void Interpreter::runBatchLine(const std::string& raw) {
+  std::string_view text = trimLeft(raw);
+  if (text.empty() || text.front() == ':') return;  // labels are never run or shown
+  const BatchFile& b = batches_.back();
+  std::string line = expandBatchLine(text, b, [](std::string_view name) { return dos::getEnv(name); });
+  std::string_view view = trimLeft(line);
+  bool quiet = false;
+  while (!view.empty() && view.front() == '@') {
+    quiet = true;
+    view = trimLeft(view.substr(1));
+  }
+  if (trim(view).empty()) return;
+  if (echo && !quiet) {
+    out("\r\n");
+    outLine(prompt() + std::string(view));
+  }
+  if (view.size() > kMaxLineLength) {
+    outLine(kLineTooLong);
+    return;
+  }
+  execute(view);
+}
+
+void Interpreter::execute(std::string_view line, bool call) {
+  line = trimLeft(line);
+  while (!line.empty() && line.front() == '@') line = trimLeft(line.substr(1));
+  if (trim(line).empty()) return;
+  CommandWord w = splitCommandWord(line);
+  if (w.internal && !w.internal->redirects) {
+    w.internal->run(*this, w.rest);
+    return;
+  }
+  auto parts = splitPipeline(line);
+  if (parts.size() > 1)
+    runPipeline(parts);
+  else
+    runSimple(line, call);
+}
+
+void Interpreter::runPipeline(const std::vector<std::string>& parts) {
+  int previous = -1;
+  for (size_t i = 0; i < parts.size() && !exitRequested; ++i) {
+    RedirectScope scope;
+    if (previous >= 0) scope.useInputFd(previous);
+    previous = -1;
+    if (i + 1 < parts.size()) {
+      std::string name = tempFolder() + "/doscmd-pipe-XXXXXX";
+      int fd = ::mkstemp(name.data());
+      if (fd < 0) {
+        outLine("Intermediate file error during pipe");
+        return;
+      }
+      previous = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+      ::unlink(name.c_str());
+      scope.useOutputFd(fd);
+    }
+    runSimple(parts[i], false);
+  }
+  if (previous >= 0) ::close(previous);
+}
+
+void Interpreter::runSimple(std::string_view line, bool call) {
+  Redirection r;
+  if (!parseRedirection(line, r)) {
+    outLine("Syntax error");
+    return;
+  }
+  CommandWord w = splitCommandWord(r.command);
+  if (w.name.empty() && !w.internal) {
+    outLine(kBadCommand);
+    return;
+  }
+  if (w.internal) {
+    RedirectScope scope;
+    if (auto msg = scope.apply(r); !msg.empty()) {
+      outLine(msg);
+      return;
+    }
+    w.internal->run(*this, w.rest);
+    return;
+  }
+  if (changeDriveCommand(w.name) && trim(w.rest).empty()) return;
+  auto found = findProgram(w.name);
+  if (!found) {
+    outLine(kBadCommand);
+    return;
+  }
+  if (found->kind == FoundProgram::Kind::Batch) {
+    // Redirection does not outlive the line, and a batch runs after it: DOS ignores it too.
+    startBatch(found->path, w.name, w.rest, call);
+    return;
+  }
+  RedirectScope scope;
+  if (auto msg = scope.apply(r); !msg.empty()) {
+    outLine(msg);
+    return;
+  }
+  std::vector<std::string> args = dos::splitCommandTail(w.rest);
+  if (found->kind == FoundProgram::Kind::Host)
+    for (auto& a : args) a = hostArgument(a);
+  int level = 0;
+  dos::Error e = dos::execArgs(found->path, args, level);
+  if (e == dos::Error::InvalidFormat) {
+    outLine("Error in EXE file");
+    return;
+  }
+  if (e != dos::Error::None) {
+    outLine(kBadCommand);
+    return;
+  }
+  errorlevel = level;
+}
+
+void Interpreter::startBatch(const std::string& dosPath, const std::string& typedName, std::string_view tail,
+                             bool call) {
+  BatchFile b;
+  if (loadBatchFile(dosPath, b) != dos::Error::None) {
+    outLine("Batch file missing");
+    return;
+  }
+  b.params.push_back(typedName);
+  for (auto& p : splitBatchParameters(tail)) b.params.push_back(p);
+  if (!call && !batches_.empty())
+    batches_.back() = std::move(b);  // control passes for good
+  else
+    batches_.push_back(std::move(b));
+}
+
+void Interpreter::interactive() {
+  echo = true;
+  bool terminal = ::isatty(STDIN_FILENO);
+  while (!exitRequested) {
+    if (echo) out("\r\n" + prompt());
+    std::string line;
+    char c = 0;
+    bool gotAny = false;
+    for (;;) {
+      ssize_t n = ::read(STDIN_FILENO, &c, 1);
+      if (n <= 0) break;
+      gotAny = true;
+      if (c == '\n') break;
+      line += c;
+    }
+    if (!gotAny) {
+      out("\r\n");
+      return;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!terminal && echo) outLine(line);  // show what was read, as if typed
+    bool echoBefore = echo;
+    ranBatch = false;
+    runCommandLine(toCp437(line));
+    if (ranBatch) echo = echoBefore;  // a batch's ECHO OFF ends with it
+  }
+}
+
+}  // namespace command

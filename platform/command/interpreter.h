@@ -1,0 +1,50 @@
+// The command interpreter: its state (echo, errorlevel, the chain of running batch files)
+// and the execution of command lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/command/batch_file.h"
+
+namespace command {
+
+// The longest command line DOS accepts (its buffer holds 127 characters and the CR).
+constexpr size_t kMaxLineLength = 127;
+
+class Interpreter {
+ public:
+  // A line typed at the prompt or given after /C: no % substitution, then the batch
+  // files it starts run to their end.
+  void runCommandLine(std::string_view line);
+  // The prompt loop; returns after EXIT or at the end of input.
+  void interactive();
+  // One command, already substituted; `call` when CALL started it.
+  void execute(std::string_view line, bool call = false);
+  // Runs lines of the batch chain until it ends or EXIT was given.
+  void runBatches();
+  // "C:\DIR>".
+  std::string prompt() const;
+  // The batch file whose line is running, or nullptr at the prompt.
+  BatchFile* currentBatch() { return batches_.empty() ? nullptr : &batches_.back(); }
+  // Leaves the running batch file (a missing label does this).
+  void endCurrentBatch();
+  // Starts a batch file: CALL stacks it, otherwise it takes the place of the running one.
+  void startBatch(const std::string& dosPath, const std::string& typedName, std::string_view tail, bool call);
+
+  bool echo = true;
+  int errorlevel = 0;
+  bool exitRequested = false;
+  bool ranBatch = false;  // a batch line ran since this was last cleared
+
+ private:
+  void runBatchLine(const std::string& raw);
+  void runPipeline(const std::vector<std::string>& parts);
+  void runSimple(std::string_view line, bool call);
+  void runExternal(const std::string& name, std::string_view tail, bool call);
+
+  std::vector<BatchFile> batches_;
+};
+
+}  // namespace command

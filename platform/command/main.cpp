@@ -1,0 +1,112 @@
+// doscmd: the DOS command interpreter. "doscmd NAME.BAT [args]", "doscmd /C line", or
+// an interactive prompt.
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/command/console_out.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/interpreter.h"
+#include "platform/dos/dos.h"
+#include "platform/screen/terminal_session.h"
+
+namespace {
+
+constexpr const char* kUsage = "Usage: doscmd [NAME.BAT [arguments] | /C command line]\r\n";
+
+// The type-ahead file this interpreter made for its children, removed on every way out.
+char typeaheadFile[512] = "";
+
+void removeTypeahead() {
+  if (typeaheadFile[0] != '\0') ::unlink(typeaheadFile);
+}
+
+void onTerminate(int sig) {
+  removeTypeahead();
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+void setUpTypeahead() {
+  if (const char* p = std::getenv("DOS_TYPEAHEAD"); p && *p) return;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/doscmd-keys-XXXXXX";
+  if (name.size() >= sizeof typeaheadFile) return;
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) return;
+  ::close(fd);
+  std::strcpy(typeaheadFile, name.c_str());
+  ::setenv("DOS_TYPEAHEAD", typeaheadFile, 1);
+  std::atexit(removeTypeahead);
+  ::signal(SIGTERM, onTerminate);
+  ::signal(SIGHUP, onTerminate);
+}
+
+// NAME.BAT as a DOS path, a host path, or a name in the current directory.
+std::string batchPath(const std::string& given) {
+  std::string name = given;
+  if (name.find('/') != std::string::npos) {
+    if (char* real = ::realpath(name.c_str(), nullptr)) {
+      auto dosPath = dos::dosPathOfHost(real);
+      std::free(real);
+      if (!dosPath) return {};
+      name = *dosPath;
+    }
+  }
+  for (const std::string& candidate : {name, name + ".BAT"}) {
+    uint8_t attr = 0;
+    if (command::upper(candidate).ends_with(".BAT") && dos::getAttributes(candidate, attr) == dos::Error::None &&
+        !(attr & dos::kDirectory)) {
+      std::string full;
+      return dos::fullPath(candidate, full) == dos::Error::None ? full : candidate;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setUpTypeahead();
+  ::signal(SIGINT, SIG_IGN);  // Ctrl+C belongs to the program running in the foreground
+  ::signal(SIGPIPE, SIG_IGN);
+
+  command::Interpreter in;
+  if (argc < 2) {
+    in.interactive();
+    return in.errorlevel;
+  }
+  std::string first = argv[1];
+  if (command::equalsNoCase(first, "/C")) {
+    std::string line;
+    for (int i = 2; i < argc; ++i) {
+      if (i > 2) line += ' ';
+      line += command::toCp437(argv[i]);
+    }
+    in.runCommandLine(line);
+    return in.errorlevel;
+  }
+  if (first.front() == '/' && first.find('/', 1) == std::string::npos && first.size() <= 3) {
+    command::out(kUsage);
+    return 1;
+  }
+  std::string path = batchPath(command::toCp437(first));
+  if (path.empty()) {
+    command::outLine("Bad command or file name");
+    return 1;
+  }
+  std::string tail;
+  for (int i = 2; i < argc; ++i) {
+    tail += ' ';
+    tail += command::toCp437(argv[i]);
+  }
+  // The restart chain's programs come and go inside one alternate screen.
+  screen::TerminalSession session;
+  in.startBatch(path, command::toCp437(first), tail, false);
+  in.runBatches();
+  return in.errorlevel;
+}

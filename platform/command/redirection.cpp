@@ -1,0 +1,113 @@
+// Parsing and applying > >> < for one command, at the descriptor level so that internal
+// commands and child programs are redirected alike.
+#include "platform/command/redirection.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/dos/dos.h"
+
+namespace command {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+void redirectFd(int fd, int target, int& saved) {
+  if (saved < 0) saved = ::fcntl(target, F_DUPFD_CLOEXEC, 10);
+  ::dup2(fd, target);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool parseRedirection(std::string_view line, Redirection& r) {
+  r = Redirection{};
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted || (c != '>' && c != '<')) {
+      r.command += c;
+      continue;
+    }
+    bool append = c == '>' && i + 1 < line.size() && line[i + 1] == '>';
+    size_t j = i + (append ? 2 : 1);
+    while (j < line.size() && isBlank(line[j])) ++j;
+    size_t start = j;
+    while (j < line.size() && !isBlank(line[j]) && line[j] != '<' && line[j] != '>' && line[j] != '|')
+      ++j;
+    if (j == start) {
+      r = Redirection{};
+      r.command = std::string(line);
+      return false;
+    }
+    std::string file(line.substr(start, j - start));
+    if (c == '<') {
+      r.input = file;
+    } else {
+      r.output = file;
+      r.append = append;
+    }
+    i = j - 1;
+  }
+  return true;
+}
+
+std::vector<std::string> splitPipeline(std::string_view line) {
+  std::vector<std::string> parts(1);
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == '|' && !quoted)
+      parts.emplace_back();
+    else
+      parts.back() += c;
+  }
+  return parts;
+}
+
+std::string RedirectScope::apply(const Redirection& r) {
+  if (!r.input.empty()) {
+    std::string host;
+    int fd = -1;
+    if (dos::hostPath(r.input, host) == dos::Error::None)
+      fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "File not found";
+    redirectFd(fd, STDIN_FILENO, savedIn_);
+  }
+  if (!r.output.empty()) {
+    uint8_t attr = 0;
+    bool exists = dos::getAttributes(r.output, attr) == dos::Error::None;
+    if (exists && (attr & dos::kDirectory)) return "File creation error";
+    if (!exists || !r.append) {
+      // Created through the DOS services so the host name and attributes follow DOS rules.
+      dos::Handle h = 0;
+      if (dos::create(r.output, 0, h) != dos::Error::None) return "File creation error";
+      dos::close(h);
+    }
+    std::string host;
+    int fd = -1;
+    if (dos::hostPath(r.output, host) == dos::Error::None)
+      fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC | (r.append ? O_APPEND : 0));
+    if (fd < 0) return "File creation error";
+    redirectFd(fd, STDOUT_FILENO, savedOut_);
+  }
+  return {};
+}
+
+void RedirectScope::useInputFd(int fd) { redirectFd(fd, STDIN_FILENO, savedIn_); }
+void RedirectScope::useOutputFd(int fd) { redirectFd(fd, STDOUT_FILENO, savedOut_); }
+
+RedirectScope::~RedirectScope() {
+  if (savedOut_ >= 0) {
+    ::dup2(savedOut_, STDOUT_FILENO);
+    ::close(savedOut_);
+  }
+  if (savedIn_ >= 0) {
+    ::dup2(savedIn_, STDIN_FILENO);
+    ::close(savedIn_);
+  }
+}
+
+}  // namespace command

@@ -1,0 +1,42 @@
+// Redirection of one command: taking "> file", ">> file" and "< file" out of its line,
+// and pointing standard input and output at those files while it runs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace command {
+
+struct Redirection {
+  std::string command;  // the line without its redirections
+  std::string input;    // "< file"
+  std::string output;   // "> file" or ">> file"
+  bool append = false;
+};
+
+// False (with the line unchanged) when an operator has no file name after it.
+bool parseRedirection(std::string_view line, Redirection& r);
+// The line cut at each '|' outside quotes.
+std::vector<std::string> splitPipeline(std::string_view line);
+
+// Holds standard input/output redirected to DOS files until destroyed.
+class RedirectScope {
+ public:
+  RedirectScope() = default;
+  RedirectScope(const RedirectScope&) = delete;
+  RedirectScope& operator=(const RedirectScope&) = delete;
+  ~RedirectScope();
+
+  // The DOS message when a file cannot be opened or created, else empty.
+  std::string apply(const Redirection& r);
+  // Standard input or output from an already open host descriptor (pipes).
+  void useInputFd(int fd);
+  void useOutputFd(int fd);
+
+ private:
+  int savedIn_ = -1;
+  int savedOut_ = -1;
+};
+
+}  // namespace command
