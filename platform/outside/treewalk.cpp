@@ -1,0 +1,62 @@
+// treewalk: runs a command line in the current directory and in every directory below
+// it, through the command interpreter (never a host shell). Ends with the highest
+// errorlevel any run gave.
+#include <string>
+#include <vector>
+
+#include "platform/command/console_out.h"
+#include "platform/dos/dos.h"
+
+namespace {
+
+std::vector<std::string> subdirectories(const std::string& dir) {
+  std::vector<std::string> dirs;
+  std::string spec = dir;
+  if (spec.back() != '\\') spec += '\\';
+  dos::FindData fd;
+  for (dos::Error e = dos::findFirst(spec + "*.*", dos::kDirectory | dos::kHidden | dos::kSystem, fd);
+       e == dos::Error::None; e = dos::findNext(fd)) {
+    if ((fd.attr & dos::kDirectory) && fd.name != "." && fd.name != "..") dirs.push_back(spec + fd.name);
+  }
+  return dirs;
+}
+
+// Depth first, each directory before the ones below it.
+bool walk(const std::string& dir, const std::string& line, int& highest) {
+  if (dos::changeDirectory(dir) != dos::Error::None) {
+    command::outLine("Invalid directory - " + dir);
+    return false;
+  }
+  int level = 0;
+  if (dos::runCommandLine(line, level) != dos::Error::None) {
+    command::outLine("Cannot start the command interpreter");
+    return false;
+  }
+  if (level > highest) highest = level;
+  for (const auto& sub : subdirectories(dir))
+    if (!walk(sub, line, highest)) return false;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    command::outLine("Usage: treewalk command line  (runs it in this directory and every one below)");
+    return 1;
+  }
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += ' ';
+    line += command::toCp437(argv[i]);
+  }
+  std::string start;
+  if (dos::fullPath(".", start) != dos::Error::None) {
+    command::outLine("Invalid directory");
+    return 1;
+  }
+  int highest = 0;
+  bool ok = walk(start, line, highest);
+  dos::changeDirectory(start);
+  return ok ? highest : 255;
+}
