@@ -34,6 +34,17 @@ char asciiGlyph(uint8_t ch) {
   return '?';
 }
 
+// The attribute most blank cells have, or -1 when there are none.
+int commonestBlank(const Screen& s) {
+  int count[256] = {};
+  for (const Cell& c : s.cells())
+    if (c.ch == ' ') ++count[c.attr];
+  int best = 0;
+  for (int a = 1; a < 256; ++a)
+    if (count[a] > count[best]) best = a;
+  return count[best] > 0 ? best : -1;
+}
+
 bool singleByteGlyph(uint8_t ch, bool utf8) {
   return !utf8 || (ch >= 0x20 && ch < 0x7F) || ch == 0x00 || ch == 0xFF;
 }
@@ -130,44 +141,55 @@ bool FrameRenderer::canRewrite(int row, int fromCol, int toCol) const {
   return true;
 }
 
-void FrameRenderer::moveTo(int row, int col, std::string& out) {
-  if (row == curRow_ && col == curCol_) return;
+std::string FrameRenderer::shortestMove(int fromRow, int fromCol, int row, int col) const {
   const TerminalCaps& c = *caps_;
   std::string best = c.cup[row][col];
   auto consider = [&best](std::string candidate) {
     if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = std::move(candidate);
   };
-  auto pieces = [](const std::string& a, const std::string& b) {
+  auto both = [](const std::string& a, const std::string& b) {
     return a.empty() || b.empty() ? std::string() : a + b;
   };
-  bool rewrite = false;
-  if (curRow_ >= 0) {
-    // Horizontal part from the current column, then the vertical part on top of it.
-    std::vector<std::string> horiz;
-    if (col == curCol_) horiz.push_back(std::string());
-    if (col > curCol_) horiz.push_back(c.right[col - curCol_]);
-    if (col < curCol_) horiz.push_back(c.left[curCol_ - col]);
-    horiz.push_back(c.column[col]);
-    horiz.push_back(col == 0 ? c.carriageReturn : pieces(c.carriageReturn, c.right[col]));
-    std::vector<std::string> vert;
-    if (row == curRow_) vert.push_back(std::string());
-    if (row > curRow_) vert.push_back(c.down[row - curRow_]);
-    if (row < curRow_) vert.push_back(c.up[curRow_ - row]);
-    vert.push_back(c.row[row]);
-    for (const std::string& v : vert) {
-      if (v.empty() && row != curRow_) continue;
-      for (const std::string& h : horiz) {
-        if (h.empty() && col != curCol_) continue;
-        consider(v + h);
-      }
-    }
-    // Writing the few cells in between again is often shorter than any move.
-    int gap = col - curCol_;
-    if (row == curRow_ && gap > 0 && static_cast<size_t>(gap) < best.size() &&
-        canRewrite(row, curCol_, col))
-      rewrite = true;
+  if (fromRow < 0) return best;
+  if (fromCol >= kColumns) {
+    // A pending wrap: a carriage return settles the position first.
+    if (row == fromRow + 1 && col == 0) consider(c.carriageReturn + "\n");
+    if (row == fromRow + 1 && col > 0) consider(both(c.carriageReturn + "\n", c.right[col]));
+    std::string rest = shortestMove(fromRow, 0, row, col);
+    consider(rest.empty() ? c.carriageReturn : c.carriageReturn + rest);
+    return best;
   }
-  if (rewrite) {
+  if (row == fromRow + 1 && col == 0) consider(c.carriageReturn + "\n");
+  // Horizontal part from the current column, then the vertical part on top of it.
+  std::vector<std::string> horiz;
+  if (col == fromCol) horiz.push_back(std::string());
+  if (col > fromCol) horiz.push_back(c.right[col - fromCol]);
+  if (col < fromCol) horiz.push_back(c.left[fromCol - col]);
+  horiz.push_back(c.column[col]);
+  horiz.push_back(col == 0 ? c.carriageReturn : both(c.carriageReturn, c.right[col]));
+  std::vector<std::string> vert;
+  if (row == fromRow) vert.push_back(std::string());
+  if (row > fromRow) vert.push_back(c.down[row - fromRow]);
+  if (row < fromRow) vert.push_back(c.up[fromRow - row]);
+  vert.push_back(c.row[row]);
+  for (const std::string& v : vert) {
+    if (v.empty() && row != fromRow) continue;
+    for (const std::string& h : horiz) {
+      if (h.empty() && col != fromCol) continue;
+      if (v.empty() && h.empty()) return std::string();
+      consider(v + h);
+    }
+  }
+  return best;
+}
+
+void FrameRenderer::moveTo(int row, int col, std::string& out) {
+  if (row == curRow_ && col == curCol_) return;
+  std::string best = shortestMove(curRow_, curCol_, row, col);
+  // Writing the few cells in between again is often shorter than any move.
+  int gap = col - curCol_;
+  if (row == curRow_ && gap > 0 && curCol_ < kColumns && static_cast<size_t>(gap) < best.size() &&
+      canRewrite(row, curCol_, col)) {
     for (int cl = curCol_; cl < col; ++cl) putGlyph(shown_[row * kColumns + cl].ch, out);
   } else {
     out += best;
@@ -188,15 +210,29 @@ void FrameRenderer::putGlyph(uint8_t ch, std::string& out) {
 void FrameRenderer::render(const Screen& s, std::string& out) {
   const int rows = s.rows();
   const bool blinkChanged = s.blink() != shownBlink_;
-  const bool repaintAll = shown_.empty() || shownRows_ != rows;
+  bool repaintAll = shown_.empty() || shownRows_ != rows;
   if (repaintAll) {
-    out += caps_->reset;
-    out += caps_->clear;
-    penKnown_ = false;
-    curRow_ = 0;
-    curCol_ = 0;
     shown_.assign(rows * kColumns, Cell{});
     shownRows_ = rows;
+    out += caps_->reset;
+    penKnown_ = false;
+    // Where the terminal erases in the current background, clearing in the commonest
+    // blank colour leaves those cells drawn already.
+    int base = caps_->backColorErase ? commonestBlank(s) : -1;
+    if (base >= 0) {
+      Pen p = penFor(static_cast<uint8_t>(base), s.blink(), *caps_);
+      if (p.reverse || p.blink)
+        base = -1;
+      else
+        setPen(p, out);
+    }
+    out += caps_->clear;
+    curRow_ = 0;
+    curCol_ = 0;
+    if (base >= 0) {
+      shown_.assign(rows * kColumns, Cell{' ', static_cast<uint8_t>(base)});
+      repaintAll = false;
+    }
   }
   shownBlink_ = s.blink();
   const bool lastCellScrolls = caps_->autoMargin && !caps_->eatNewline;
@@ -210,7 +246,10 @@ void FrameRenderer::render(const Screen& s, std::string& out) {
       moveTo(row, col, out);
       setPen(penFor(want.attr, shownBlink_, *caps_), out);
       putGlyph(want.ch, out);
-      if (++curCol_ >= kColumns) curRow_ = curCol_ = -1;  // pending wrap: position unknown
+      if (++curCol_ >= kColumns) {
+        // Past the last column: only a terminal that holds the wrap keeps the row known.
+        if (!caps_->autoMargin || !caps_->eatNewline) curRow_ = curCol_ = -1;
+      }
     }
   }
   bool visible = s.cursorVisible() && s.cursorRow() >= 0 && s.cursorRow() < rows &&

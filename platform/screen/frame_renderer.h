@@ -41,6 +41,8 @@ class FrameRenderer {
   void resetTerminalState(std::string& out);
 
  private:
+  // The shortest bytes from one position to another (fromCol 80: a pending wrap).
+  std::string shortestMove(int fromRow, int fromCol, int row, int col) const;
   void moveTo(int row, int col, std::string& out);
   void setPen(const Pen& want, std::string& out);
   void putGlyph(uint8_t ch, std::string& out);
@@ -50,7 +52,7 @@ class FrameRenderer {
   std::vector<Cell> shown_;  // what the terminal shows; empty when unknown
   int shownRows_ = 0;
   bool shownBlink_ = true;
-  int curRow_ = -1;  // terminal cursor; -1 when unknown (after the last column)
+  int curRow_ = -1;  // terminal cursor; -1 when unknown, column 80 while a wrap is pending
   int curCol_ = -1;
   bool penKnown_ = false;
   Pen pen_;

@@ -43,17 +43,32 @@ TEST(FrameRenderer, UnchangedFrameWritesNothing) {
   EXPECT_EQ(r.next(s), "");
 }
 
-TEST(FrameRenderer, FirstFrameClearsAndDrawsEveryCell) {
-  Screen s = listScreen();
-  FrameRenderer renderer(&xterm256());
-  std::string out;
-  renderer.render(s, out);
-  EXPECT_EQ(out.rfind(xterm256().reset + xterm256().clear, 0), 0u);
-  size_t names = 0;
-  for (size_t at = out.find("FILENAME.EXT"); at != std::string::npos; at = out.find("FILENAME.EXT", at + 1))
-    ++names;
-  EXPECT_EQ(names, 17u);
-  EXPECT_NE(out.find(xterm256().cursorHide), std::string::npos);
+TEST(FrameRenderer, FirstFrameClearsAndDrawsWhatTheClearDidNot) {
+  struct Case {
+    const char* term;
+    bool erasesInColour;
+  };
+  const Case cases[] = {{"xterm-256color", true}, {"tmux-256color", false}};
+  for (const Case& c : cases) {
+    TerminalCaps caps = TerminalCaps::load(c.term);
+    ASSERT_EQ(caps.backColorErase, c.erasesInColour) << c.term;
+    Screen s = listScreen();
+    FrameRenderer renderer(&caps);
+    std::string out;
+    renderer.render(s, out);
+    std::string start = caps.reset + (c.erasesInColour ? "\x1b[0;97;44m" : "") + caps.clear;
+    EXPECT_EQ(out.rfind(start, 0), 0u) << c.term;
+    size_t names = 0;
+    for (size_t at = out.find("FILENAME.EXT"); at != std::string::npos; at = out.find("FILENAME.EXT", at + 1))
+      ++names;
+    EXPECT_EQ(names, 17u) << c.term;
+    // Blank rows in the clearing colour are left to the clear.
+    EXPECT_EQ(out.find(std::string(80, ' ')) == std::string::npos, c.erasesInColour) << c.term;
+    EXPECT_NE(out.find(caps.cursorHide), std::string::npos);
+    std::string again;
+    renderer.render(s, again);
+    EXPECT_EQ(again, "") << c.term;
+  }
 }
 
 TEST(FrameRenderer, HighlightBarMoveIsTwoMovesTwoColoursAndTheText) {
@@ -95,14 +110,21 @@ TEST(FrameRenderer, ShortMovesAndRewritesBetweenChanges) {
   }
 }
 
-TEST(FrameRenderer, AfterTheLastColumnTheNextMoveIsAbsolute) {
-  Screen s;
-  s.setCursorShape(CursorShape::Hidden);
-  Rendered r(xterm256(), s);
-  s.putCell(4, 79, {'x', 0x07});
-  s.putCell(5, 0, {'y', 0x07});
-  // The terminal holds a pending wrap after column 80; only an absolute move is safe.
-  EXPECT_EQ(r.next(s), "\x1b[5;80Hx\x1b[6;1Hy");
+TEST(FrameRenderer, AfterTheLastColumnOnlyACarriageReturnOrAnAbsoluteMoveIsTrusted) {
+  for (bool holdsWrap : {true, false}) {
+    TerminalCaps caps = xterm256();
+    caps.eatNewline = holdsWrap;
+    Screen s;
+    s.setCursorShape(CursorShape::Hidden);
+    Rendered r(caps, s);
+    s.putCell(4, 79, {'x', 0x07});
+    s.putCell(5, 0, {'y', 0x07});
+    s.putCell(5, 79, {'z', 0x07});
+    s.putCell(6, 3, {'w', 0x07});
+    EXPECT_EQ(r.next(s), holdsWrap ? "\x1b[5;80Hx\r\ny\x1b[78Cz\x1b[7;4Hw"
+                                   : "\x1b[5;80Hx\x1b[6;1Hy\x1b[78Cz\x1b[7;4Hw")
+        << holdsWrap;
+  }
 }
 
 TEST(FrameRenderer, GlyphsAsUnicodeOrAsciiStandIns) {
@@ -122,6 +144,7 @@ TEST(FrameRenderer, GlyphsAsUnicodeOrAsciiStandIns) {
     for (const Case& c : cases) {
       Screen s;
       s.setCursorShape(CursorShape::Hidden);
+      s.putCell(10, 10, {'x', 0x07});  // leaves the cursor away from the top left
       Rendered r(caps, s);
       s.putCell(0, 0, {c.ch, 0x07});
       EXPECT_EQ(r.next(s), std::string("\x1b[H") + (utf8 ? c.utf8 : c.ascii)) << int(c.ch) << utf8;
@@ -150,8 +173,8 @@ TEST(FrameRenderer, AttributeChangesOnASixteenColourTerminal) {
     s.setBlink(c.blink);
     s.clear(c.from);  // the pen ends the first frame in `from`
     Rendered r(xterm256(), s);
-    s.putCell(0, 1, {'b', c.to});
-    EXPECT_EQ(r.next(s), std::string("\x1b[1;2H") + c.sgr + "b") << std::hex << int(c.from) << "->" << int(c.to);
+    s.putCell(10, 40, {'b', c.to});
+    EXPECT_EQ(r.next(s), std::string("\x1b[11;41H") + c.sgr + "b") << std::hex << int(c.from) << "->" << int(c.to);
   }
 }
 
@@ -194,7 +217,7 @@ TEST(FrameRenderer, SwitchingBlinkRedrawsOnlyCellsWithBitSeven) {
   s.write(3, 0, "cd", 0x97);
   Rendered r(xterm256(), s);
   s.setBlink(true);
-  EXPECT_EQ(r.next(s), "\x1b[4;1H\x1b[5;44mcd");
+  EXPECT_EQ(r.next(s), "\r\x1b[5;44mcd");  // the cursor was left after "cd"
 }
 
 TEST(FrameRenderer, CursorShownWhereTheScreenHasItAndHiddenOnce) {
@@ -216,7 +239,7 @@ TEST(FrameRenderer, BottomRightCellSkippedWhereItWouldScroll) {
   Rendered r(caps, s);
   s.putCell(24, 78, {'y', 0x07});
   s.putCell(24, 79, {'z', 0x07});
-  EXPECT_EQ(r.next(s), "\by");  // the cursor still sits on the skipped cell
+  EXPECT_EQ(r.next(s), "\x1b[25;79Hy");
 }
 
 TEST(FrameRenderer, RowCountChangeRepaintsEverything) {
@@ -227,9 +250,10 @@ TEST(FrameRenderer, RowCountChangeRepaintsEverything) {
   s.setCursorShape(CursorShape::Hidden);
   s.write(49, 0, "last", 0x07);
   std::string out = r.next(s);
-  EXPECT_EQ(out.rfind(xterm256().reset + xterm256().clear, 0), 0u);
-  EXPECT_NE(out.find("\x1b[50;1H"), std::string::npos);
+  EXPECT_EQ(out.rfind(xterm256().reset, 0), 0u);
+  EXPECT_NE(out.find(xterm256().clear), std::string::npos);
   EXPECT_NE(out.find("last"), std::string::npos);
+  EXPECT_EQ(r.next(s), "");
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TerminalCaps TerminalCaps::load(const std::string& term) {
   c.utf8 = localeIsUtf8();
   c.autoMargin = entry.flag("am");
   c.eatNewline = entry.flag("xenl");
+  c.backColorErase = entry.flag("bce");
   c.enterAlt = str("smcup");
   c.leaveAlt = str("rmcup");
   c.cursorHide = str("civis");

@@ -18,6 +18,7 @@ struct TerminalCaps {
   bool ansiSgr = false;
   bool autoMargin = true;   // writing the last column wraps ...
   bool eatNewline = true;   // ... only at the next character (xterm's pending wrap)
+  bool backColorErase = false;  // clearing fills with the current background
   bool utf8 = true;
   std::string enterAlt, leaveAlt;       // smcup / rmcup
   std::string cursorHide, cursorShow;   // civis / cnorm

@@ -103,7 +103,7 @@ TEST_F(TerminalDisplayTest, FirstProgramEntersTheAlternateScreenAndLeavesItResto
     EXPECT_EQ(pty.drain(), "");
     s.write(3, 4, "J", 0x1E);
     d.present(s);
-    EXPECT_EQ(pty.drain(), "\x1b[4;5H\x1b[93;44mJ");
+    EXPECT_EQ(pty.drain(), "\x1b[5DJ");  // back over HELLO, still in its colours
   }
   std::string out = pty.drain();
   EXPECT_TRUE(contains(out, "\x1b[?1049l")) << out;

@@ -1,0 +1,3 @@
+# Bytes the terminal back end writes for typical frames (run build/bin/screen_bytes_bench).
+add_executable(screen_bytes_bench ${CMAKE_CURRENT_LIST_DIR}/screen_bytes_bench.cpp)
+target_link_libraries(screen_bytes_bench PRIVATE platform_screen)
