@@ -1,0 +1,98 @@
+// Tests of the file copy with date and time.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/test_folder.h"
+
+namespace dos {
+namespace {
+
+std::string pattern(size_t n) {
+  std::string s(n, '\0');
+  for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 131 + i / 65535) & 0xFF);
+  return s;
+}
+
+TEST(CopyFile, ContentsDateAndTime) {
+  TestFolder t;
+  struct Case {
+    size_t size;
+  };
+  // Sizes around the 65535-byte piece.
+  const Case cases[] = {{0}, {1}, {65535}, {65536}, {200001}};
+  for (const auto& c : cases) {
+    std::string data = pattern(c.size);
+    t.file("src.bin", data);
+    Handle h = -1;
+    ASSERT_EQ(open("SRC.BIN", Access::Read, h), Error::None);
+    ASSERT_EQ(setFileTime(h, packDate(1994, 7, 4), packTime(8, 15, 30)), Error::None);
+    close(h);
+    ASSERT_EQ(copyFile("SRC.BIN", "C:\\OUT\\DST.BIN"), Error::PathNotFound);
+    ASSERT_EQ(copyFile("SRC.BIN", "DST.BIN"), Error::None) << c.size;
+    EXPECT_EQ(t.read("dst.bin"), data) << c.size;
+    ASSERT_EQ(open("DST.BIN", Access::Read, h), Error::None);
+    uint16_t d = 0, tm = 0;
+    getFileTime(h, d, tm);
+    close(h);
+    EXPECT_EQ(d, packDate(1994, 7, 4));
+    EXPECT_EQ(tm, packTime(8, 15, 30));
+  }
+}
+
+TEST(CopyFile, Failures) {
+  TestFolder t;
+  t.file("src.txt", "keep me");
+  t.file("ro.txt", "old");
+  t.dir("dir");
+  ::chmod(t.path("ro.txt").c_str(), 0444);
+  struct Case {
+    const char* from;
+    const char* to;
+    Error err;
+  };
+  const Case cases[] = {
+      {"NONE.TXT", "X.TXT", Error::FileNotFound},
+      {"SRC.TXT", "RO.TXT", Error::AccessDenied},
+      {"SRC.TXT", "DIR", Error::AccessDenied},
+      {"SRC.TXT", "SRC.TXT", Error::AccessDenied},  // onto itself would empty it
+      {"SRC.TXT", "C:\\SRC.TXT", Error::AccessDenied},
+  };
+  for (const auto& c : cases) EXPECT_EQ(copyFile(c.from, c.to), c.err) << c.from << " -> " << c.to;
+  EXPECT_EQ(t.read("src.txt"), "keep me");
+  EXPECT_EQ(t.read("ro.txt"), "old");
+  EXPECT_FALSE(t.exists("x.txt"));
+}
+
+TEST(CopyFile, ShortWriteFailsAndLeavesNoPartialCopy) {
+  TestFolder t;
+  std::string data = pattern(100000);
+  t.file("src.bin", data);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit old{}, lim{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  lim = old;
+  lim.rlim_cur = 70000;
+  ::setrlimit(RLIMIT_FSIZE, &lim);
+  Error e = copyFile("SRC.BIN", "DST.BIN");
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(e, Error::DiskFull);
+  EXPECT_FALSE(t.exists("dst.bin"));
+  EXPECT_EQ(t.read("src.bin"), data);
+}
+
+TEST(CopyFile, NeedsItsBuffer) {
+  TestFolder t;
+  t.file("src.txt", "x");
+  ::setenv("DOS_MEMORY_KB", "32", 1);
+  resetForTests();
+  EXPECT_EQ(copyFile("SRC.TXT", "DST.TXT"), Error::InsufficientMemory);
+  ::unsetenv("DOS_MEMORY_KB");
+  EXPECT_FALSE(t.exists("dst.txt"));
+}
+
+}  // namespace
+}  // namespace dos
