@@ -1,0 +1,80 @@
+// Reading, sorting and expanding an 1,800-entry folder through the DOS layer.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/dos/test_folder.h"
+#include "shell/files/current_path.h"
+#include "shell/files/file_list.h"
+#include "shell/files/tree_commands.h"
+
+namespace {
+
+struct QuietSink : files::MessageSink {
+  void message(std::string_view) override {}
+  std::optional<std::string> askName(std::string_view, std::string_view, size_t) override { return {}; }
+};
+
+// One folder for the whole run: BIG with 1,800 files of varied sizes, DIRS with 1,800
+// subdirectories.
+dos::TestFolder& folder() {
+  static std::unique_ptr<dos::TestFolder> f = [] {
+    auto made = std::make_unique<dos::TestFolder>();
+    for (int i = 0; i < 1800; ++i) {
+      made->file("BIG/f" + std::to_string((i * 7919) % 100000) + ".t" + std::to_string(i % 10),
+                 std::string(static_cast<size_t>(i % 97), 'x'));
+      std::filesystem::create_directories(made->path("DIRS/d" + std::to_string((i * 104729) % 1000000)));
+    }
+    return made;
+  }();
+  return *f;
+}
+
+void BM_ReadDirectory(benchmark::State& state) {
+  folder();
+  QuietSink sink;
+  files::enterPath("C:\\BIG", sink);
+  files::FileList list;
+  list.chooseOrder(static_cast<char>(state.range(0)));
+  for (auto _ : state) {
+    list.read(sink, files::ListGeometry{});
+    benchmark::DoNotOptimize(list.entries.data());
+  }
+  state.SetLabel(std::string(list.orderLabel()) + " " + std::to_string(list.count()) + " entries");
+}
+BENCHMARK(BM_ReadDirectory)->Arg('N')->Arg('S')->Arg('L')->Unit(benchmark::kMillisecond);
+
+void BM_SortOnly(benchmark::State& state) {
+  folder();
+  QuietSink sink;
+  files::enterPath("C:\\BIG", sink);
+  files::ScanResult scan = files::scanDirectory("*.*", files::ScanKind::Everything, sink);
+  files::FileList list;
+  list.chooseOrder(static_cast<char>(state.range(0)));
+  for (auto _ : state) {
+    list.load(scan.entries, files::ListGeometry{});
+    benchmark::DoNotOptimize(list.entries.data());
+  }
+}
+BENCHMARK(BM_SortOnly)->Arg('N')->Arg('T')->Arg('B')->Arg('E')->Unit(benchmark::kMicrosecond);
+
+void BM_ExpandTreeNode(benchmark::State& state) {
+  folder();
+  QuietSink sink;
+  files::DirectoryTree tree;
+  files::TreeContext context{tree, files::ListGeometry{}, 'C', sink, files::dosSubdirectoryReader(sink)};
+  std::string path;
+  files::resetToDriveRoot(context, 'C', path);  // BIG and DIRS below the root
+  for (auto _ : state) {
+    files::toggleExpansion(context, 3);  // DIRS: 1,800 children in
+    files::toggleExpansion(context, 3);  // and out again
+  }
+}
+BENCHMARK(BM_ExpandTreeNode)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
