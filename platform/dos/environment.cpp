@@ -35,8 +35,11 @@ std::string defaultComspec() {
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n <= 0) return "doscmd";
   std::string exe(buf, static_cast<size_t>(n));
-  std::string host = exe.substr(0, exe.rfind('/') + 1) + "doscmd";
+  std::string folder = exe.substr(0, exe.rfind('/') + 1);
+  std::string host = folder + "doscmd";
   if (auto dos = dosPathOfHost(host)) return *dos;
+  // Not built yet: still named as DOS will see it once it is there.
+  if (auto dir = dosPathOfHost(folder)) return *dir + (dir->back() == '\\' ? "" : "\\") + "DOSCMD";
   return host;
 }
 

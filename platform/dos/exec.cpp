@@ -178,7 +178,8 @@ Error execArgs(std::string_view program, const std::vector<std::string>& args, i
   } else {
     Resolved r;
     Error e = resolve(program, r);
-    if (e == Error::None && r.exists && !r.isDir && r.device.empty()) {
+    if (e == Error::None && r.exists && r.isDir) return Error::AccessDenied;
+    if (e == Error::None && r.exists && r.device.empty()) {
       if (endsWithBat(r.dos.parts.back())) {
         auto comspec = getEnv("COMSPEC");
         if (!comspec) return Error::FileNotFound;
