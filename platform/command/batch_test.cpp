@@ -151,6 +151,18 @@ const BatchCase kCases[] = {
      "Invalid drive specification\r\nInvalid drive specification\r\nInvalid drive specification\r\n"
      "Invalid drive specification\r\nafter\r\n",
      0},
+    {"search order: current directory, then PATH; .COM, .EXE, .BAT",
+     {{"BIN/PROG.COM", "x"},
+      {"BIN/PROG.EXE", "x"},
+      {"BIN/PROG.BAT", "x"},
+      {"BIN/HERE.EXE", "x"},
+      {"BIN/TOOL.EXE", "#!/bin/sh\necho tool $1\n"},
+      {"BIN/ONLY.BAT", "echo only"},
+      {"HERE.BAT", "echo local"},
+      {"T.BAT", "@echo off\nset PATH=C:\\BIN\ncall here\ntool one\nonly"}},
+     {"T.BAT"},
+     "local\r\ntool one\nonly\r\n",
+     0},
     {"for over words and files",
      {{"A.TXT", "a"}, {"B.TXT", "b"}, {"T.BAT", "@echo off\nfor %%f in (x y *.TXT) do echo [%%f]"}},
      {"T.BAT"},
@@ -249,6 +261,25 @@ TEST_F(BatchTest, PauseTakesAStuffedKeyFirst) {
   RunResult r = runDoscmd(folder, {"T.BAT"}, {}, {{"DOS_TYPEAHEAD", folder.path() + "/keys"}});
   EXPECT_EQ(r.output, "Press any key to continue . . .\r\nafter\r\n");
   EXPECT_EQ(folder.read("keys"), "0042 02\n");
+}
+
+TEST_F(BatchTest, CtrlCAsksWhetherToEndTheBatch) {
+  struct Case {
+    const char* answer;
+    const char* expected;
+  } cases[] = {
+      {"y", "Press any key to continue . . .\r\nTerminate batch job (Y/N)?y\r\n"},
+      {"n", "Press any key to continue . . .\r\nTerminate batch job (Y/N)?n\r\nafter\r\n"},
+  };
+  writeFiles({{"T.BAT", "@echo off\npause\necho after"}});
+  for (const auto& c : cases) {
+    folder.write("keys", "0003 04\n");  // Ctrl+C
+    RunResult r = runDoscmd(folder, {"T.BAT"}, c.answer, {{"DOS_TYPEAHEAD", folder.path() + "/keys"}});
+    EXPECT_EQ(r.output, c.expected) << c.answer;
+  }
+  writeFiles({{"INT.EXE", "#!/bin/sh\nkill -INT $$\n"}, {"U.BAT", "@echo off\nint\necho after"}});
+  RunResult r = doscmd({"U.BAT"}, "y");
+  EXPECT_EQ(r.output, "Terminate batch job (Y/N)?y\r\n");
 }
 
 }  // namespace

@@ -2,13 +2,15 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
+#include "platform/command/interpreter.h"
 
 namespace command {
 
-void cmdPause(Interpreter&, std::string_view) {
+void cmdPause(Interpreter& in, std::string_view) {
   out("Press any key to continue . . .");
-  readConsoleKey();
+  auto key = readConsoleKey();
   out("\r\n");
+  if (key && (key->code == 0x03 || key->code == input::key::CtrlBreak)) in.breakRequested = true;
 }
 
 }  // namespace command

@@ -42,7 +42,7 @@ std::optional<input::KeyEvent> readConsoleKey() {
   bool raw = ::isatty(fd) && ::tcgetattr(fd, &saved) == 0;
   if (raw) {
     termios t = saved;
-    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);  // Ctrl+C arrives as a key
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
     ::tcsetattr(fd, TCSANOW, &t);

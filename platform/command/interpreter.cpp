@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/command/commands.h"
+#include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/expand.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr std::string_view kBadCommand = "Bad command or file name";
 constexpr std::string_view kLineTooLong = "Line too long";
+// The errorlevel of a program that Ctrl+C ended (128 + SIGINT).
+constexpr int kEndedByCtrlC = 130;
 
 std::string tempFolder() {
   const char* t = std::getenv("TMPDIR");
@@ -62,6 +65,13 @@ void Interpreter::runCommandLine(std::string_view line) {
 
 void Interpreter::runBatches() {
   while (!batches_.empty() && !exitRequested) {
+    if (breakRequested) {
+      breakRequested = false;
+      if (confirmTerminate()) {
+        batches_.clear();
+        return;
+      }
+    }
     BatchFile& b = batches_.back();
     if (b.next >= b.lines.size()) {
       batches_.pop_back();
@@ -70,6 +80,18 @@ void Interpreter::runBatches() {
     std::string raw = b.lines[b.next++];
     ranBatch = true;
     runBatchLine(raw);
+  }
+}
+
+bool Interpreter::confirmTerminate() {
+  out("Terminate batch job (Y/N)?");
+  for (;;) {
+    auto k = readConsoleKey();
+    char c = k ? static_cast<char>(k->code) : 'Y';  // no one left to answer: stop
+    if (c == 'y' || c == 'Y' || c == 'n' || c == 'N') {
+      out(std::string(1, c) + "\r\n");
+      return c == 'y' || c == 'Y';
+    }
   }
 }
 
@@ -188,6 +210,7 @@ void Interpreter::runSimple(std::string_view line, bool call) {
     return;
   }
   errorlevel = level;
+  if (level == kEndedByCtrlC) breakRequested = true;
 }
 
 void Interpreter::startBatch(const std::string& dosPath, const std::string& typedName, std::string_view tail,

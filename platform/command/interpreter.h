@@ -37,9 +37,14 @@ class Interpreter {
   int errorlevel = 0;
   bool exitRequested = false;
   bool ranBatch = false;  // a batch line ran since this was last cleared
+  // Ctrl+C or Ctrl+Break was seen (a key at PAUSE, or a program it ended): the batch
+  // asks whether to stop before its next line.
+  bool breakRequested = false;
 
  private:
   void runBatchLine(const std::string& raw);
+  // "Terminate batch job (Y/N)?"; true when the answer was yes.
+  bool confirmTerminate();
   void runPipeline(const std::vector<std::string>& parts);
   void runSimple(std::string_view line, bool call);
   void runExternal(const std::string& name, std::string_view tail, bool call);
