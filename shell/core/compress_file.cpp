@@ -1,0 +1,104 @@
+// Compression of a data file: deleted records dropped by copying through its .BAK copy.
+#include <string>
+
+#include "shell/core/fatal_error.h"
+#include "shell/core/message_box.h"
+#include "shell/core/record_file.h"
+
+namespace core {
+namespace {
+
+constexpr std::string_view kBakFailed =
+    "Attempt to compress one of the system files failed  because a .BAK file could not be created.";
+
+struct DataFile {
+  std::string_view name;
+  std::string_view backup;
+  size_t typeColumn;
+  dos::Handle RecordFiles::*handle;
+  bool fixedRecords;
+};
+
+DataFile dataFileOf(char typeLetter) {
+  switch (typeLetter) {
+    case 'T': return {"KZ_TOOLS.DAT", "KZ_TOOLS.bak", 1, &RecordFiles::tools, false};
+    case 'P': return {"KZ_PAGES.DAT", "KZ_PAGES.bak", 0, &RecordFiles::pages, false};
+    default: return {"KZ_JOBS!.DAT", "KZ_JOBS!.bak", 0, &RecordFiles::jobs, true};
+  }
+}
+
+// Opens or creates during the compression: any failure is the compression failure.
+dos::Handle openForCopy(Shell& shell, const std::string& path, bool create) {
+  dos::Handle h = -1;
+  dos::Error e = create ? dos::create(path, 0, h) : dos::open(path, dos::Access::Read, h);
+  if (e != dos::Error::None) fatalReadWriteError(shell);
+  return h;
+}
+
+void copyLive(Shell& shell, const DataFile& f, char typeLetter, dos::Handle from, dos::Handle to) {
+  // Deleted records have a space where their type letter was.
+  bool keep = true;
+  const std::string jobKey{'S', char(kRecordMark)};
+  auto copyLine = [&]() -> bool {
+    std::optional<size_t> len = readLine(shell, from);
+    if (!len) return false;
+    std::string_view line = lastLine(shell);
+    char type = line.size() > f.typeColumn ? line[f.typeColumn] : '\0';
+    if (type == typeLetter) keep = true;
+    else if (type == ' ') keep = false;
+    if (keep) {
+      writeText(shell, to, line);
+      writeLineEnd(shell, to);
+    }
+    return true;
+  };
+  if (!f.fixedRecords) {
+    while (copyLine()) {
+    }
+    return;
+  }
+  // The jobs file: its first line, then each live job record found by its key and the
+  // line that follows it.
+  if (!copyLine()) return;
+  seekTo(shell, from, dos::Origin::Current, 0);
+  for (;;) {
+    std::optional<std::string_view> rec = findFixedRecord(shell, from, jobKey);
+    if (!rec) return;
+    writeBytes(shell, to, rec->data(), uint32_t(std::min<size_t>(rec->size(), 11)));
+    writeLineEnd(shell, to);
+    if (!copyLine()) return;
+    seekTo(shell, from, dos::Origin::Current, 0);
+  }
+}
+
+}  // namespace
+
+void compressFile(Shell& shell, char typeLetter) {
+  const DataFile f = dataFileOf(typeLetter);
+  const char letter = (typeLetter == 'T' || typeLetter == 'P') ? typeLetter : 'S';
+  if (!shell.files.toolEditorActive) showBusy(shell);
+  std::string path = systemPath(shell, f.name);
+  std::string backup = systemPath(shell, f.backup);
+  (void)dos::setAttributes(backup, 0);
+  (void)dos::deleteFile(backup);
+
+  shell.files.fileBeingCompressed = std::string(f.name);
+  dos::Handle& handle = shell.files.*f.handle;
+  closeFile(handle);
+  handle = -1;
+  if (dos::rename(path, backup) != dos::Error::None) {
+    shell.files.fileBeingCompressed.clear();
+    messageBox(shell, MbContinue, kBakFailed);
+  } else {
+    dos::Handle from = openForCopy(shell, backup, false);
+    handle = openForCopy(shell, path, true);
+    copyLive(shell, f, letter, from, handle);
+    shell.files.fileBeingCompressed.clear();
+    closeFile(from);
+    closeFile(handle);
+  }
+  handle = openSystemFile(shell, f.name, dos::Access::ReadWrite);
+  if (!shell.files.toolEditorActive) hideBusy(shell);
+}
+
+}  // namespace core

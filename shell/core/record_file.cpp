@@ -1,0 +1,179 @@
+// System files: naming, opening, line reads, record search through a 64 KB chunk, writes.
+#include "shell/core/record_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "shell/core/fatal_error.h"
+
+namespace core {
+namespace {
+
+constexpr uint8_t kCtrlZ = 0x1A;
+
+uint8_t upper(uint8_t c) { return (c >= 'a' && c <= 'z') ? uint8_t(c - 32) : c; }
+
+void storeLine(Shell& shell, const uint8_t* data, size_t n) {
+  std::memcpy(shell.files.lineBuffer.data(), data, n);
+  shell.files.lineBuffer[n] = 0;
+  shell.files.lineLength = n;
+}
+
+// The first position at or after filePos where the key occurs, letters folded.
+std::optional<uint32_t> locate(Shell& shell, dos::Handle h, std::string_view key) {
+  if (key.empty()) return shell.files.filePos;
+  std::string folded(key);
+  for (char& c : folded) c = char(upper(uint8_t(c)));
+  dos::Block chunk = allocateBlock(shell, kSearchChunk / 16);
+  uint32_t start = shell.files.filePos;
+  std::optional<uint32_t> found;
+  for (;;) {
+    uint32_t pos = 0;
+    if (dos::seek(h, int32_t(start), dos::Origin::Start, pos) != dos::Error::None) {
+      releaseBlock(shell, chunk);
+      fatalReadWriteError(shell);
+    }
+    uint32_t n = 0;
+    if (dos::read(h, chunk.data, kSearchChunk, n) != dos::Error::None) {
+      releaseBlock(shell, chunk);
+      fatalReadWriteError(shell);
+    }
+    if (n < folded.size()) break;
+    const uint8_t* data = chunk.data;
+    for (uint32_t i = 0; i + folded.size() <= n; ++i) {
+      if (upper(data[i]) != uint8_t(folded[0])) continue;
+      size_t k = 1;
+      while (k < folded.size() && upper(data[i + k]) == uint8_t(folded[k])) ++k;
+      if (k == folded.size()) {
+        found = start + i;
+        break;
+      }
+    }
+    if (found || n < kSearchChunk) break;
+    // Overlap so that a key across the chunk border is still seen.
+    start += n - uint32_t(folded.size() - 1);
+  }
+  releaseBlock(shell, chunk);
+  return found;
+}
+
+}  // namespace
+
+std::string systemPath(const Shell& shell, std::string_view name) {
+  return shell.run.homeDir + std::string(name);
+}
+
+dos::Handle openSystemFile(Shell& shell, std::string_view name, dos::Access access) {
+  std::string path = systemPath(shell, name);
+  (void)dos::setAttributes(path, 0);
+  dos::Handle h = -1;
+  dos::Error e = dos::open(path, access, h);
+  if (e == dos::Error::None) return h;
+  fatalFileError(shell, name, e);
+  return -1;
+}
+
+dos::Handle createSystemFile(Shell& shell, std::string_view name) {
+  std::string path = systemPath(shell, name);
+  (void)dos::setAttributes(path, 0);
+  dos::Handle h = -1;
+  dos::Error e = dos::create(path, 0, h);
+  if (e == dos::Error::None) return h;
+  fatalFileError(shell, name, e);
+  return -1;
+}
+
+void closeFile(dos::Handle h) {
+  if (h >= 0) (void)dos::close(h);
+}
+
+void seekStart(Shell& shell, dos::Handle h) { seekTo(shell, h, dos::Origin::Start, 0); }
+
+void seekTo(Shell& shell, dos::Handle h, dos::Origin origin, int32_t offset) {
+  uint32_t pos = 0;
+  if (dos::seek(h, offset, origin, pos) != dos::Error::None) fatalReadWriteError(shell);
+  shell.files.filePos = pos;
+}
+
+std::optional<size_t> readLine(Shell& shell, dos::Handle h) {
+  uint8_t buf[RecordFiles::kLineSize];
+  uint32_t n = 0;
+  if (dos::read(h, buf, sizeof buf, n) != dos::Error::None) fatalReadWriteError(shell);
+  if (n == 0) return std::nullopt;
+  const uint8_t* cr = static_cast<const uint8_t*>(std::memchr(buf, '\r', n));
+  if (cr) {
+    size_t len = size_t(cr - buf);
+    size_t used = len + 1;
+    if (used < n && buf[used] == '\n') ++used;
+    uint32_t pos = 0;
+    if (dos::seek(h, int32_t(used) - int32_t(n), dos::Origin::Current, pos) != dos::Error::None)
+      fatalReadWriteError(shell);
+    storeLine(shell, buf, len);
+    return len;
+  }
+  size_t len = n;
+  if (buf[len - 1] == kCtrlZ) {
+    --len;
+    if (len == 0) return std::nullopt;
+  }
+  storeLine(shell, buf, len);
+  return len;
+}
+
+std::string_view lastLine(const Shell& shell) {
+  return {shell.files.lineBuffer.data(), shell.files.lineLength};
+}
+
+std::optional<std::string_view> findRecord(Shell& shell, dos::Handle h, std::string_view key) {
+  std::optional<uint32_t> at = locate(shell, h, key);
+  if (!at) {
+    // The DOS position moved; put it back where the scan stands.
+    uint32_t pos = 0;
+    (void)dos::seek(h, int32_t(shell.files.filePos), dos::Origin::Start, pos);
+    return std::nullopt;
+  }
+  seekTo(shell, h, dos::Origin::Start, int32_t(*at));
+  std::optional<size_t> len = readLine(shell, h);
+  if (!len) storeLine(shell, nullptr, 0);
+  shell.files.filePos = *at + uint32_t(shell.files.lineLength);
+  return lastLine(shell);
+}
+
+std::optional<std::string_view> findFixedRecord(Shell& shell, dos::Handle h, std::string_view key) {
+  std::optional<uint32_t> at = locate(shell, h, key);
+  if (!at) {
+    uint32_t pos = 0;
+    (void)dos::seek(h, int32_t(shell.files.filePos), dos::Origin::Start, pos);
+    return std::nullopt;
+  }
+  seekTo(shell, h, dos::Origin::Start, int32_t(*at));
+  uint8_t buf[kFixedRecordRead];
+  uint32_t n = 0;
+  if (dos::read(h, buf, sizeof buf, n) != dos::Error::None) fatalReadWriteError(shell);
+  storeLine(shell, buf, n);
+  shell.files.filePos = *at + n;
+  return lastLine(shell);
+}
+
+void writeBytes(Shell& shell, dos::Handle h, const void* data, uint32_t count) {
+  uint32_t done = 0;
+  if (dos::write(h, data, count, done) != dos::Error::None || done != count)
+    fatalReadWriteError(shell);
+}
+
+void writeLineEnd(Shell& shell, dos::Handle h) { writeBytes(shell, h, "\r\n", 2); }
+
+dos::Block allocateBlock(Shell& shell, uint32_t paragraphs) {
+  dos::Block b;
+  if (dos::allocate(paragraphs, b) != dos::Error::None) fatalMemoryError(shell);
+  return b;
+}
+
+void releaseBlock(Shell&, dos::Block& block) {
+  if (block.data == nullptr) return;
+  // A block DOS will not take back costs only memory; the shell goes on.
+  (void)dos::release(block);
+  block = dos::Block{};
+}
+
+}  // namespace core

@@ -1,0 +1,62 @@
+// The record-file layer under every data file: names, opening, lines, record search, writes.
+//
+// Data files are CR LF lines; a record starts with a type letter and the byte 0xFE, and
+// is deleted by overwriting that letter with a space. One file position (`filePos`) and
+// one line buffer are shared by all callers (Shell::files); every failure here is fatal.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/dos.h"
+#include "shell/core/shell.h"
+
+namespace core {
+
+constexpr uint8_t kRecordMark = 0xFE;
+constexpr size_t kFixedRecordRead = 13;  // a job record of 11 bytes and its CR LF
+constexpr uint32_t kSearchChunk = 0x10000;
+
+// homeDir followed by the name.
+std::string systemPath(const Shell& shell, std::string_view name);
+
+// Open or create a system file (its attributes set to normal first). On failure the
+// fatal system-file message ends the shell, unless toleratedOpenFailure was set: then
+// the flag is cleared and -1 returned.
+dos::Handle openSystemFile(Shell& shell, std::string_view name, dos::Access access);
+dos::Handle createSystemFile(Shell& shell, std::string_view name);
+void closeFile(dos::Handle h);
+
+// Move the DOS position and store the resulting offset in filePos.
+void seekStart(Shell& shell, dos::Handle h);
+void seekTo(Shell& shell, dos::Handle h, dos::Origin origin, int32_t offset);
+
+// Reads the next line (at most 500 bytes) into lineBuffer; its length, or nothing at the
+// end of the file. The DOS position is left just after the line's CR (and LF).
+std::optional<size_t> readLine(Shell& shell, dos::Handle h);
+std::string_view lastLine(const Shell& shell);
+
+// Searches from filePos for the key, letters compared without case. Found: the line that
+// starts there is in lineBuffer and filePos is the occurrence plus the line's length.
+// Not found: nothing, filePos unchanged.
+std::optional<std::string_view> findRecord(Shell& shell, dos::Handle h, std::string_view key);
+// The same, but reads exactly 13 bytes at the occurrence and moves filePos past them.
+std::optional<std::string_view> findFixedRecord(Shell& shell, dos::Handle h, std::string_view key);
+
+void writeBytes(Shell& shell, dos::Handle h, const void* data, uint32_t count);
+inline void writeText(Shell& shell, dos::Handle h, std::string_view text) {
+  writeBytes(shell, h, text.data(), uint32_t(text.size()));
+}
+void writeLineEnd(Shell& shell, dos::Handle h);
+
+// A block of DOS memory in 16-byte paragraphs; refusal is the fatal memory error.
+dos::Block allocateBlock(Shell& shell, uint32_t paragraphs);
+void releaseBlock(Shell& shell, dos::Block& block);
+
+// Removes the deleted records of KZ_TOOLS.DAT ('T'), KZ_PAGES.DAT ('P') or, for any
+// other letter, KZ_JOBS!.DAT, copying the file through its .BAK copy.
+void compressFile(Shell& shell, char typeLetter);
+
+}  // namespace core

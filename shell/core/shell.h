@@ -1,0 +1,107 @@
+// The shell's one process-wide state: settings, run state, record files, windows, menus.
+//
+// One Shell object lives in main and is passed down to every routine; tests make their
+// own. Nothing here is global.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dos/dos.h"
+#include "platform/screen/screen.h"
+#include "shell/core/file_manager_hooks.h"
+#include "shell/core/layout.h"
+#include "shell/core/settings_block.h"
+#include "shell/core/window_record.h"
+
+namespace core {
+
+// What a handler asks the main loop to do after it returns.
+enum PendingAction : uint8_t {
+  ActNone = 0,
+  ActRefreshFiles = 2,
+  ActRedrawAll = 3,
+  ActQuit = 100,
+  ActRestart = 101,
+  // Private to their screens; turned into ActRestart or cleared before the loop sees them.
+  ActColoursSaved = 103,
+  ActRebuildToolList = 104,
+  ActRebuildJobList = 105,
+};
+
+struct RunState {
+  std::string homeDir;  // DOS path ending in a backslash, upper case
+  char initDigit = '1';
+  uint8_t pendingAction = ActNone;
+  // 0 none or Retry, 1 a disk error answered Cancel, 2 a system failure: terminate.
+  uint8_t criticalErrorState = 0;
+  bool toolInfoStale = false;
+  // 0 until the first command key was handled, 1 during the start-up shortcut, 2 after.
+  uint8_t firstKeyPending = 0;
+  std::string startupDirectory;  // "C:\DIR"
+  bool rebuildTree = false;      // the first run asks for a fresh tree
+  int exitCode = 0;
+};
+
+// The record-file layer's shared state: one file scan at a time.
+struct RecordFiles {
+  static constexpr size_t kLineSize = 500;
+  uint32_t filePos = 0;
+  std::array<char, kLineSize + 1> lineBuffer{};
+  size_t lineLength = 0;
+  bool toleratedOpenFailure = false;
+  std::string fileBeingCompressed;
+  dos::Handle pages = -1;
+  dos::Handle tools = -1;
+  dos::Handle jobs = -1;
+  bool toolEditorActive = false;
+};
+
+struct MessageBoxState {
+  uint16_t lastAnswer = 0;
+  uint8_t lastAnswerShift = 0;
+  size_t lastInputLength = 0;
+  bool busyShown = false;
+  bool innerBox = false;
+  bool letterPick = false;
+  const char* escLabel = "Cancel  ";
+};
+
+// The directory-tree blocks as the settings file holds them (count word and records).
+struct TreeBlocks {
+  std::vector<uint8_t> tree;
+  std::vector<uint8_t> secondTree;
+};
+
+struct MenuState {
+  // The menu texts of menus 0-13 as currently shown (labels and hotkey case applied).
+  std::array<std::string, 14> texts;
+  bool editMode = false;
+  bool singleWindowMode = false;
+  uint8_t previousWindow = 0;  // last window whose frame was drawn active
+};
+
+struct Shell {
+  SettingsBlock settings;
+  RunState run;
+  RecordFiles files;
+  MessageBoxState box;
+  Layout layout;
+  TreeBlocks trees;
+  MenuState menu;
+  std::array<WindowRecord, 8> windows;
+  FileManagerHooks fileManager;
+
+  Shell();
+  WindowRecord& window(uint8_t number) { return windows[number - 1]; }
+  uint8_t colour(ColourItem item) const { return settings.colour(item); }
+  screen::Screen& video();
+};
+
+// The one fatal path: thrown by terminateShell, caught only by the entry function.
+struct FatalExit {};
+
+}  // namespace core

@@ -1,0 +1,70 @@
+// Test fixture: a fresh home directory mapped as drive C (and a second folder as D).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/dos.h"
+
+namespace core::testing {
+
+class TestHome {
+ public:
+  TestHome() {
+    char templ[] = "/tmp/kz_home_XXXXXX";
+    root_ = ::mkdtemp(templ);
+    std::filesystem::create_directories(root_ + "/c");
+    std::filesystem::create_directories(root_ + "/d");
+    ::setenv("DOS_DRIVES", ("C=" + root_ + "/c;D=" + root_ + "/d").c_str(), 1);
+    dos::resetForTests();
+    dos::setProgramPath(root_ + "/c/kz_main");
+    (void)dos::selectDrive(2);
+    (void)dos::changeDirectory("C:\\");
+  }
+  ~TestHome() {
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+    ::unsetenv("DOS_DRIVES");
+    ::unsetenv("DOS_CLOCK");
+    ::unsetenv("DOS_MEMORY_KB");
+    dos::resetForTests();
+  }
+
+  // Host path of a file in the home directory (drive C's root).
+  std::string host(std::string_view name) const { return root_ + "/c/" + std::string(name); }
+  std::string driveD() const { return root_ + "/d"; }
+
+  void write(std::string_view name, std::string_view bytes) const {
+    std::ofstream f(host(name), std::ios::binary);
+    f.write(bytes.data(), std::streamsize(bytes.size()));
+  }
+  // DOS creates names lower-case on the host; these find a file whatever its case.
+  std::string read(std::string_view name) const {
+    std::ifstream f(find(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
+  bool exists(std::string_view name) const { return !find(name).empty(); }
+  std::string find(std::string_view name) const {
+    for (const auto& e : std::filesystem::directory_iterator(root_ + "/c")) {
+      std::string n = e.path().filename().string();
+      if (n.size() == name.size() &&
+          std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) { return std::toupper(a) == std::toupper(b); }))
+        return e.path().string();
+    }
+    return {};
+  }
+
+ private:
+  std::string root_;
+};
+
+}  // namespace core::testing
