@@ -96,6 +96,11 @@ std::string formatDosAttrib(uint8_t attr) {
 int hostAttributes(const std::string& host, uint8_t& attr) {
   struct stat st{};
   if (::stat(host.c_str(), &st) != 0) return errno;
+  attr = attributesOf(host, st);
+  return 0;
+}
+
+uint8_t attributesOf(const std::string& host, const struct stat& st) {
   bool dir = S_ISDIR(st.st_mode);
   int err = 0;
   auto stored = readStored(host, err);
@@ -104,8 +109,7 @@ int hostAttributes(const std::string& host, uint8_t& attr) {
   else if (!dir) a = kArchive;
   if (dir) a |= kDirectory;
   else if (!(st.st_mode & S_IWUSR)) a |= kReadOnly;
-  attr = a;
-  return 0;
+  return a;
 }
 
 int setHostAttributes(const std::string& host, uint8_t attr) {

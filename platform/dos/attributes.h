@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 namespace dos {
 
 // The attribute bits a user.DOSATTRIB value holds: the "0x%x" text form or an NDR blob.
@@ -16,6 +18,8 @@ std::string formatDosAttrib(uint8_t attr);
 
 // The DOS attributes of a host entry (errno on failure).
 int hostAttributes(const std::string& host, uint8_t& attr);
+// The same for an entry already stat()ed.
+uint8_t attributesOf(const std::string& host, const struct stat& st);
 // Sets them: read-only through the write bits (files) or the xattr (directories),
 // hidden/system/archive through the xattr. Returns an errno.
 int setHostAttributes(const std::string& host, uint8_t attr);

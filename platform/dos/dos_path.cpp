@@ -187,9 +187,8 @@ Error resolve(std::string_view path, Resolved& r, bool writing, bool allowWildLa
     }
     const DirEntry* entry = table->find(parts[k]);
     if (!entry) return Error::PathNotFound;
+    // The next table read finds out whether this is a directory (ENOTDIR otherwise).
     host = joinHost(host, entry->raw);
-    struct stat st{};
-    if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Error::PathNotFound;
   }
   return Error::None;
 }

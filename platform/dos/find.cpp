@@ -103,9 +103,7 @@ Error findNext(FindData& fd) {
       if (::lstat(host.c_str(), &st) != 0) continue;
       st.st_size = 0;
     }
-    uint8_t attr = 0;
-    if (hostAttributes(host, attr) != 0) attr = kArchive;
-    if (S_ISDIR(st.st_mode)) attr |= kDirectory;
+    uint8_t attr = attributesOf(host, st);
     if ((attr & kFilteredBits) & ~fd.mask) continue;
     fd.attr = attr;
     fd.name = fd.pending[i];

@@ -210,20 +210,25 @@ std::vector<std::string> makeAliases(const std::vector<std::string>& rawNames) {
     if (shapes[a].ext != shapes[b].ext) return shapes[a].ext < shapes[b].ext;
     return rawNames[a] < rawNames[b];
   });
-  // Next number to try per base and extension, so a big group is not rescanned from ~1.
+  // Where to go on per candidate prefix, extension and tail width: every smaller number
+  // there is taken, so this gives what trying ~1, ~2, ... each time would, without the
+  // quadratic walk over a big group.
   std::map<std::string, int> nextTail;
   for (size_t i : rest) {
     const Shape& s = shapes[i];
     std::string ext = s.ext.empty() ? "" : "." + s.ext.substr(0, 3);
-    int& n = nextTail[s.base + "/" + ext];
-    if (n == 0) n = 1;
-    for (; n <= 999999; ++n) {
-      std::string tail = "~" + std::to_string(n);
-      std::string cand = s.base.substr(0, std::min(s.base.size(), 8 - tail.size())) + tail + ext;
-      if (used.insert(cand).second) {
-        alias[i] = cand;
-        ++n;
-        break;
+    int low = 1;
+    for (int digits = 1; digits <= 6 && alias[i].empty(); ++digits, low *= 10) {
+      std::string prefix = s.base.substr(0, std::min(s.base.size(), static_cast<size_t>(7 - digits)));
+      int& n = nextTail[prefix + ext + "/" + std::to_string(digits)];
+      if (n < low) n = low;
+      for (; n < low * 10; ++n) {
+        std::string cand = prefix + "~" + std::to_string(n) + ext;
+        if (used.insert(cand).second) {
+          alias[i] = cand;
+          ++n;
+          break;
+        }
       }
     }
   }

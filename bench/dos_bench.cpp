@@ -1,0 +1,110 @@
+// Benchmarks of the DOS services over host folders.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/dos/dos.h"
+
+namespace {
+
+// A temporary drive C with a 1,800-entry folder (a mix of plain 8.3 names and long names
+// that need aliases) and a chain of folders 8 levels deep.
+class BenchDrive {
+ public:
+  BenchDrive() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "dosbench.XXXXXX").string();
+    root_ = ::mkdtemp(tmpl.data());
+    std::filesystem::create_directories(root_ + "/big");
+    for (int i = 0; i < 1800; ++i) {
+      std::string name = i % 3 == 0 ? "Long report number " + std::to_string(i) + ".text"
+                                     : "f" + std::to_string(i) + ".dat";
+      std::ofstream(root_ + "/big/" + name) << i;
+    }
+    std::string deep = root_;
+    for (int i = 0; i < 8; ++i) deep += "/Lvl " + std::to_string(i);
+    std::filesystem::create_directories(deep);
+    std::ofstream(deep + "/target.txt") << "x";
+    ::setenv("DOS_DRIVES", ("C=" + root_).c_str(), 1);
+    dos::resetForTests();
+  }
+  ~BenchDrive() {
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  const std::string& root() const { return root_; }
+
+ private:
+  std::string root_;
+};
+
+BenchDrive& drive() {
+  static BenchDrive d;
+  return d;
+}
+
+void BM_FindAllIn1800EntryFolder(benchmark::State& state) {
+  drive();
+  for (auto _ : state) {
+    dos::FindData fd;
+    int n = 0;
+    for (dos::Error e = dos::findFirst("C:\\BIG\\*.*", dos::kHidden | dos::kSystem | dos::kDirectory, fd);
+         e == dos::Error::None; e = dos::findNext(fd))
+      ++n;
+    if (n != 1802) state.SkipWithError("wrong entry count");
+    benchmark::DoNotOptimize(n);
+  }
+  state.SetItemsProcessed(state.iterations() * 1802);
+}
+BENCHMARK(BM_FindAllIn1800EntryFolder)->Unit(benchmark::kMillisecond);
+
+void BM_FindPatternIn1800EntryFolder(benchmark::State& state) {
+  drive();
+  for (auto _ : state) {
+    dos::FindData fd;
+    int n = 0;
+    for (dos::Error e = dos::findFirst("C:\\BIG\\LONG*.TEX", 0, fd); e == dos::Error::None; e = dos::findNext(fd)) ++n;
+    if (n != 600) state.SkipWithError("wrong match count");
+  }
+}
+BENCHMARK(BM_FindPatternIn1800EntryFolder)->Unit(benchmark::kMicrosecond);
+
+// The alias table built from scratch, as after the folder changed.
+void BM_AliasTableOf1800EntryFolder(benchmark::State& state) {
+  drive();
+  for (auto _ : state) {
+    dos::resetForTests();
+    std::string host;
+    if (dos::hostPath("C:\\BIG\\F1.DAT", host) != dos::Error::None) state.SkipWithError("lookup failed");
+  }
+}
+BENCHMARK(BM_AliasTableOf1800EntryFolder)->Unit(benchmark::kMillisecond);
+
+const char* kDeepPath = "C:\\LVL0~1\\LVL1~1\\LVL2~1\\LVL3~1\\LVL4~1\\LVL5~1\\LVL6~1\\LVL7~1\\TARGET.TXT";
+
+void BM_ResolvePath8LevelsDeep(benchmark::State& state) {
+  drive();
+  std::string host;
+  for (auto _ : state) {
+    if (dos::hostPath(kDeepPath, host) != dos::Error::None) state.SkipWithError("resolution failed");
+    benchmark::DoNotOptimize(host);
+  }
+}
+BENCHMARK(BM_ResolvePath8LevelsDeep)->Unit(benchmark::kMicrosecond);
+
+void BM_HostPathBackToDos8LevelsDeep(benchmark::State& state) {
+  drive();
+  std::string host;
+  dos::hostPath(kDeepPath, host);
+  for (auto _ : state) {
+    auto p = dos::dosPathOfHost(host);
+    if (!p) state.SkipWithError("no DOS path");
+    benchmark::DoNotOptimize(p);
+  }
+}
+BENCHMARK(BM_HostPathBackToDos8LevelsDeep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
