@@ -1,0 +1,17 @@
+// The initial settings file: the shell's fresh block, the monitor's colours, the tree.
+#include "installer/initial_settings.h"
+
+#include "shell/core/settings_block.h"
+
+namespace installer {
+
+std::vector<uint8_t> initialSettingsFile(char monitorKey) {
+  core::SettingsBlock block = core::initialSettings();
+  core::applyMonitorChoice(block, monitorKey);
+  std::vector<uint8_t> file(block.image().begin(), block.image().end());
+  std::array<uint8_t, core::kInitialTreeBlockSize> tree = core::initialTreeBlock();
+  file.insert(file.end(), tree.begin(), tree.end());
+  return file;
+}
+
+}  // namespace installer
