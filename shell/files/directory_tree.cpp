@@ -31,16 +31,21 @@ char depthCharacter(int level) {
   return level <= 9 ? static_cast<char>('0' + level) : static_cast<char>('A' + level - 10);
 }
 
-DirectoryTree::DirectoryTree() { nodes_.push_back(makeRootNode('C')); }
+constexpr uint32_t kRoomParagraphs = 1025;
 
-void DirectoryTree::setNodes(std::vector<TreeNode> nodes) {
-  nodes_ = std::move(nodes);
-  if (nodes_.empty()) nodes_.push_back(makeRootNode('C'));
+DirectoryTree::DirectoryTree() { setNodes({makeRootNode('C')}); }
+
+void DirectoryTree::setNodes(const std::vector<TreeNode>& nodes) {
+  nodes_.release();
+  if (!nodes_.reserve(blockParagraphs(nodes.size()))) return;
+  for (const TreeNode& n : nodes) nodes_.push_back(n, kRoomParagraphs);
+  if (nodes_.empty()) nodes_.push_back(makeRootNode('C'), kRoomParagraphs);
   if (currentIndex < 1 || currentIndex > nodes_.size()) currentIndex = 1;
 }
 
 void DirectoryTree::resetToRoot(char driveLetter, const ListGeometry& geometry) {
-  nodes_.assign(1, makeRootNode(driveLetter));
+  nodes_.clear();
+  nodes_.push_back(makeRootNode(driveLetter), kRoomParagraphs);
   currentIndex = 1;
   cursorRow = static_cast<uint8_t>(geometry.listFirstRow);
 }
@@ -67,9 +72,14 @@ size_t DirectoryTree::insertChildren(size_t index, std::vector<std::string> name
   // Append the new block after the old tail, sort it, then rotate it in front of the tail.
   const size_t insertAt = index;  // 0-based position just after the node
   const size_t oldEnd = nodes_.size();
-  for (const std::string& name : names) nodes_.push_back(makeNode(level, name));
-  auto first = nodes_.begin() + static_cast<std::ptrdiff_t>(insertAt);
-  auto middle = nodes_.begin() + static_cast<std::ptrdiff_t>(oldEnd);
+  for (const std::string& name : names) {
+    if (!nodes_.push_back(makeNode(level, name), kRoomParagraphs)) {
+      nodes_.truncate(oldEnd);
+      return 0;
+    }
+  }
+  TreeNode* first = nodes_.begin() + insertAt;
+  TreeNode* middle = nodes_.begin() + oldEnd;
   std::sort(middle, nodes_.end(), nodeLess);
   std::reverse(first, middle);
   std::reverse(middle, nodes_.end());
@@ -83,19 +93,18 @@ size_t DirectoryTree::insertChildren(size_t index, std::vector<std::string> name
 
 void DirectoryTree::collapse(size_t index) {
   if (index == 1) {
-    nodes_.resize(1);
+    nodes_.truncate(1);
     currentIndex = 1;
     return;
   }
   const size_t last = subtreeEnd(index);
-  nodes_.erase(nodes_.begin() + static_cast<std::ptrdiff_t>(index),
-               nodes_.begin() + static_cast<std::ptrdiff_t>(last));
+  nodes_.erase(index, last);
   if (currentIndex > nodes_.size()) currentIndex = static_cast<uint16_t>(nodes_.size());
 }
 
 void DirectoryTree::removeCurrent(const ListGeometry& geometry) {
   if (currentIndex <= 1 || currentIndex > nodes_.size()) return;  // the root stays
-  nodes_.erase(nodes_.begin() + (currentIndex - 1));
+  nodes_.erase(currentIndex - 1, currentIndex);
   --currentIndex;
   if (cursorRow > geometry.listFirstRow) --cursorRow;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/files/block_array.h"
 #include "shell/files/tree_node.h"
 
 namespace files {
@@ -28,8 +29,13 @@ class DirectoryTree {
   uint32_t endOffset() const { return static_cast<uint32_t>(2 + 16 * nodes_.size()); }
   const TreeNode& node(size_t index) const { return nodes_[index - 1]; }
   TreeNode& node(size_t index) { return nodes_[index - 1]; }
-  const std::vector<TreeNode>& nodes() const { return nodes_; }
-  void setNodes(std::vector<TreeNode> nodes);
+  std::vector<TreeNode> nodes() const { return {nodes_.begin(), nodes_.end()}; }
+  // Takes these nodes into a fresh block with room for 1,024 more.
+  void setNodes(const std::vector<TreeNode>& nodes);
+  // Paragraphs of the block: what the nodes need plus room for 1,024 more at each
+  // (re)allocation; a block that fills up between them grows by the same room.
+  static uint32_t blockParagraphs(size_t nodeCount) { return static_cast<uint32_t>((2 + 16 * nodeCount) / 16 + 1025); }
+  uint32_t paragraphs() const { return nodes_.paragraphs(); }
 
   // The bar: 1-based index and screen row.
   uint16_t currentIndex = 1;
@@ -57,7 +63,7 @@ class DirectoryTree {
   std::string lineText(size_t index) const;
 
  private:
-  std::vector<TreeNode> nodes_;
+  BlockArray<TreeNode> nodes_;
 };
 
 // The depth as shown: '1'-'9', then 'A' for 10, 'B' for 11, ...

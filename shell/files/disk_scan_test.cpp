@@ -106,8 +106,6 @@ TEST_F(DiskTest, VanishedDirectoryWarnsAndTheTreeGoesOn) {
   toggleExpansion(context, 1);
   ASSERT_TRUE(enterPath("C:\\GONE", sink));
   std::filesystem::remove_all(folder.path("GONE"));
-  dos::resetForTests();
-  folder.mount("C=" + folder.root());
 
   EXPECT_FALSE(toggleExpansion(context, 2));
   EXPECT_EQ(tree.count(), 2u);
@@ -203,6 +201,23 @@ TEST_F(DiskTest, HomeVisitComesBackToTheCurrentPath) {
   EXPECT_EQ(path, "C:\\WORK");
   dos::currentDirectory(-1, dir);
   EXPECT_EQ(dir, "WORK");
+}
+
+TEST_F(DiskTest, RefusedListBlockIsReported) {
+  for (int i = 0; i < 1000; ++i) folder.file("MANY/F" + std::to_string(i), "");
+  ::setenv("DOS_MEMORY_KB", "32", 1);
+  folder.mount("C=" + folder.root());
+  int refusals = 0;
+  setOutOfMemoryHandler([&refusals] { ++refusals; });
+  {
+    FileList list = readList("C:\\MANY");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_GT(list.count(), 199u);  // what fitted stays listed
+    EXPECT_LT(list.count(), 1000u);
+  }
+  setOutOfMemoryHandler(nullptr);
+  ::unsetenv("DOS_MEMORY_KB");
+  folder.mount("C=" + folder.root());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr std::string_view kNotOnDirectories =
     "File commands (including tagging) can not be performed on directory entries!";
 constexpr std::string_view kEnterFilter = "Enter filter:";
 constexpr size_t kMaskLength = 12;
+constexpr uint32_t kFirstListParagraphs = 7200 / 16;
 
 std::string withoutTrailingBlanks(std::string_view text) {
   std::string s(text);
@@ -48,19 +49,23 @@ bool FileList::read(MessageSink& sink, const ListGeometry& geometry) {
 
 void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& geometry) {
   iteration_ = Iteration{};
-  entries.clear();
-  entries.reserve(found.size());
   taggedCount = 0;
   listingTotal = 0;
   subdirectoryFound = '-';
+  // A fresh block of 200 entries, grown by about 200 at a time and trimmed at the end, so
+  // that a small directory holds little memory.
+  entries.release();
+  if (!entries.reserve(kFirstListParagraphs)) return;
   for (const FoundEntry& f : found) {
     FileEntry e = makeFileEntry(f);
+    if (entries.size() >= entries.room() && !entries.reserve(entries.bytesInUse() / 16 + 451)) break;
+    entries.push_back(e, 0);
     if (e.isDirectory())
       subdirectoryFound = '+';
     else
       listingTotal += f.size;
-    entries.push_back(e);
   }
+  entries.reserve(entries.bytesInUse() / 16 + 1);
 
   currentIndex = 1;
   cursorRow = static_cast<uint8_t>(geometry.listFirstRow);
@@ -73,7 +78,7 @@ void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& ge
         std::clamp<int>(pendingCursor->row, geometry.listFirstRow, lowest));
   }
   pendingCursor.reset();
-  sortEntries(entries, order);
+  sortEntries(entries.begin(), entries.end(), order);
 }
 
 void FileList::takeCurrentFileName() {

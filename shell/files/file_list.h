@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/files/block_array.h"
 #include "shell/files/directory_tree.h"
 #include "shell/files/file_entry.h"
 #include "shell/files/file_order.h"
@@ -21,7 +22,7 @@ struct ListPosition {
 
 class FileList {
  public:
-  std::vector<FileEntry> entries;
+  BlockArray<FileEntry> entries;  // the list block, trimmed to its entries after a read
   // The bar: 1-based index and screen row.
   uint16_t currentIndex = 1;
   uint8_t cursorRow = 5;

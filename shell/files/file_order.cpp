@@ -53,15 +53,15 @@ bool standardOrder(const OrderKey& order) {
 // directory (the name field is part of every tie rule, and names are unique), so no sort
 // can show an order of equal keys and std::sort lists what the exchange sort lists. Any
 // other key (a damaged settings file) keeps the exchange sort, where ties are observable.
-void sortEntries(std::vector<FileEntry>& entries, const OrderKey& order) {
+void sortEntries(FileEntry* first, FileEntry* last, const OrderKey& order) {
   auto before = [&order](const FileEntry& a, const FileEntry& b) { return entryBefore(a, b, order); };
   if (standardOrder(order)) {
-    std::sort(entries.begin(), entries.end(), before);
+    std::sort(first, last, before);
     return;
   }
-  for (size_t i = 0; i < entries.size(); ++i)
-    for (size_t j = i + 1; j < entries.size(); ++j)
-      if (before(entries[j], entries[i])) std::swap(entries[i], entries[j]);
+  for (FileEntry* i = first; i < last; ++i)
+    for (FileEntry* j = i + 1; j < last; ++j)
+      if (before(*j, *i)) std::swap(*i, *j);
 }
 
 }  // namespace files

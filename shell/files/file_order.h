@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "shell/files/file_entry.h"
 
@@ -41,6 +40,6 @@ std::string_view orderLabel(uint16_t labelOffset);
 // direction applies to both.
 bool entryBefore(const FileEntry& a, const FileEntry& b, const OrderKey& order);
 
-void sortEntries(std::vector<FileEntry>& entries, const OrderKey& order);
+void sortEntries(FileEntry* first, FileEntry* last, const OrderKey& order);
 
 }  // namespace files
