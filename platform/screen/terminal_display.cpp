@@ -84,14 +84,13 @@ TerminalDisplay::TerminalDisplay(int inFd, int outFd, const std::string& term)
 }
 
 TerminalDisplay::~TerminalDisplay() {
-  if (!suspended_) leave();
-  disarmRestore(RestoreSlot::Display);
-  std::string out;
-  if (ownsSession_) {
-    out += caps_.leaveAlt;
-    unsetenv(kSessionVar);
+  // At exit() the restore slot may have run already; the terminal is then put back.
+  if (restoreArmed(RestoreSlot::Display)) {
+    if (!suspended_) leave();
+    disarmRestore(RestoreSlot::Display);
+    if (ownsSession_) writeAll(caps_.leaveAlt);
   }
-  writeAll(out);
+  if (ownsSession_) unsetenv(kSessionVar);
   sigaction(SIGWINCH, &g_previousWinch, nullptr);
   if (ownedFd_ >= 0) ::close(ownedFd_);
 }

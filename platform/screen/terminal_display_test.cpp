@@ -198,23 +198,28 @@ TEST_F(TerminalDisplayTest, TooSmallTerminalGetsARequestAndTheProgramWaits) {
   EXPECT_TRUE(contains(pty.drain(), "BOTTOM ROW"));
 }
 
-TEST_F(TerminalDisplayTest, FatalSignalsRestoreTheTerminalAndEndTheProgram) {
-  for (int sig : {SIGTERM, SIGHUP}) {
+TEST_F(TerminalDisplayTest, SignalsAndExitWithoutDestructorsStillRestoreTheTerminal) {
+  for (int sig : {SIGTERM, SIGHUP, 0}) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      TerminalDisplay d(pty.slave, pty.slave, kTerm);
-      d.addModeStrings("\x1b[?1000h", "\x1b[?1000l");
-      d.present(Screen());
-      kill(getpid(), sig);
-      _exit(0);  // reached only if the signal did not end the program
+      static TerminalDisplay* d = new TerminalDisplay(pty.slave, pty.slave, kTerm);  // never destroyed
+      d->addModeStrings("\x1b[?1000h", "\x1b[?1000l");
+      d->present(Screen());
+      if (sig != 0) kill(getpid(), sig);
+      std::exit(sig == 0 ? 3 : 0);  // for a signal: reached only if it did not end the program
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "signal " << sig;
+    if (sig != 0)
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "signal " << sig;
+    else
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
     std::string out = pty.drain();
     EXPECT_TRUE(contains(out, "\x1b[?1000l")) << sig;
-    EXPECT_TRUE(contains(out, "\x1b[?1049l")) << sig;
+    size_t left = out.find("\x1b[?1049l");
+    EXPECT_NE(left, std::string::npos) << sig;
+    EXPECT_EQ(out.find("\x1b[?1049l", left + 1), std::string::npos) << "left once " << sig;
     EXPECT_TRUE(isCooked(pty.modes())) << sig;
   }
 }

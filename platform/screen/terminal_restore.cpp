@@ -110,6 +110,11 @@ void disarmRestore(RestoreSlot slot) {
   s.len = 0;
 }
 
+bool restoreArmed(RestoreSlot slot) {
+  BlockSignals block;
+  return g_slots[static_cast<int>(slot)].armed;
+}
+
 void runRestore() {
   BlockSignals block;
   restoreAll();

@@ -14,6 +14,8 @@ void armRestore(RestoreSlot slot, int fd, std::string_view bytes);
 // Also puts back the tty modes ttyFd has now.
 void saveTtyModes(RestoreSlot slot, int ttyFd);
 void disarmRestore(RestoreSlot slot);
+// False once the slot has run (exit() got there before the owner's destructor).
+bool restoreArmed(RestoreSlot slot);
 // Runs every armed slot now and disarms it (what the handlers do).
 void runRestore();
 

@@ -45,8 +45,10 @@ void TerminalSession::begin(int fd, const std::string& term) {
 
 TerminalSession::~TerminalSession() {
   if (!owns_) return;
-  disarmRestore(RestoreSlot::Session);
-  writeAll(fd_, leave_);
+  if (restoreArmed(RestoreSlot::Session)) {
+    disarmRestore(RestoreSlot::Session);
+    writeAll(fd_, leave_);
+  }
   unsetenv(kSessionVar);
 }
 
