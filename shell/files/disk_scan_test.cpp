@@ -48,6 +48,20 @@ TEST_F(DiskTest, ListingShowsFilesAndDirectoriesButNoDotNames) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
+TEST_F(DiskTest, ListingShowsWhatTheDosServicesShow) {
+  folder.file("a long name.text", "12345");
+  folder.file("SECRET.SYS", "x");
+  folder.file("LOCKED.TXT", "xy");
+  ASSERT_EQ(dos::setAttributes("C:\\SECRET.SYS", dos::kHidden | dos::kSystem), dos::Error::None);
+  ASSERT_EQ(dos::setAttributes("C:\\LOCKED.TXT", dos::kReadOnly | dos::kArchive), dos::Error::None);
+  FileList list = readList("C:\\");
+  list.toggleDisplayMode();
+  std::vector<std::string> shown;
+  for (size_t i = 1; i <= list.count(); ++i) shown.push_back(list.lineText(i).substr(0, 28));
+  EXPECT_EQ(shown, (std::vector<std::string>{" ALONGN~1 TEX        5  a---", " LOCKED   TXT        2  ar--",
+                                             "!SECRET   SYS        1  --hs"}));
+}
+
 TEST_F(DiskTest, MaskOfNamesWithoutExtensionListsOnlyThose) {
   folder.file("A.TXT");
   folder.file("NOEXT");

@@ -2,6 +2,8 @@
 #include "shell/files/file_order.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace files {
 
@@ -47,6 +49,35 @@ bool standardOrder(const OrderKey& order) {
   });
 }
 
+// Each entry's comparison bytes laid out once (the key, then the bytes in front of it,
+// letters folded) so that the sort compares them with memcmp.
+struct KeyImage {
+  uint8_t bytes[sizeof(FileEntry)];
+  uint16_t index;
+};
+
+void sortByKeyImage(FileEntry* first, FileEntry* last, const OrderKey& order) {
+  const size_t from = std::min<size_t>(order.offset, sizeof(FileEntry));
+  const size_t to = std::min<size_t>(from + order.length, sizeof(FileEntry));
+  const size_t length = to;  // key bytes and the bytes in front of it
+  const size_t count = static_cast<size_t>(last - first);
+  std::vector<KeyImage> images(count);
+  for (size_t n = 0; n < count; ++n) {
+    size_t k = 0;
+    for (size_t i = from; i < to; ++i) images[n].bytes[k++] = keyByte(first[n], i);
+    for (size_t i = 0; i < from; ++i) images[n].bytes[k++] = keyByte(first[n], i);
+    images[n].index = static_cast<uint16_t>(n);
+  }
+  const bool descending = order.direction == 'D';
+  std::sort(images.begin(), images.end(), [length, descending](const KeyImage& a, const KeyImage& b) {
+    const int c = std::memcmp(a.bytes, b.bytes, length);
+    return descending ? c > 0 : c < 0;
+  });
+  std::vector<FileEntry> sorted(count);
+  for (size_t n = 0; n < count; ++n) sorted[n] = first[images[n].index];
+  std::copy(sorted.begin(), sorted.end(), first);
+}
+
 }  // namespace
 
 // In the six orders the key bytes and the bytes in front of them never tie within one
@@ -56,7 +87,7 @@ bool standardOrder(const OrderKey& order) {
 void sortEntries(FileEntry* first, FileEntry* last, const OrderKey& order) {
   auto before = [&order](const FileEntry& a, const FileEntry& b) { return entryBefore(a, b, order); };
   if (standardOrder(order)) {
-    std::sort(first, last, before);
+    sortByKeyImage(first, last, order);
     return;
   }
   for (FileEntry* i = first; i < last; ++i)
