@@ -1,0 +1,164 @@
+// KZ_TOOLS.DAT: find, read, list, delete, rename, append and replace tool records.
+#include "shell/tools/tools_file.h"
+
+#include "shell/core/record_file.h"
+
+namespace tools {
+
+namespace {
+
+constexpr std::string_view kNoName = "You must supply a tool name.";
+constexpr std::string_view kNoNewSystemTools =
+    "You may not create new System Tools (all tools begining with SYS_ are system tools).";
+constexpr std::string_view kNoSystemToolChange =
+    "You may not delete or rename System Tools (all tools begining with SYS_ are system tools).";
+
+std::string trimRight(std::string_view s) {
+  size_t end = s.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
+}
+
+dos::Handle toolsHandle(core::Shell& shell) { return shell.files.tools; }
+
+// Offset of the "T" of the header found last (findRecord leaves filePos after its line).
+uint32_t foundAt(const core::Shell& shell) {
+  return shell.files.filePos - static_cast<uint32_t>(shell.files.lineLength);
+}
+
+void overwriteMarker(core::Shell& shell, uint32_t at, char marker, std::string_view name) {
+  std::string bytes(1, marker);
+  bytes.push_back(static_cast<char>(kRecordMark));
+  bytes += paddedToolName(name);
+  core::seekTo(shell, toolsHandle(shell), dos::Origin::Start, static_cast<int32_t>(at));
+  core::writeText(shell, toolsHandle(shell), bytes);
+}
+
+}  // namespace
+
+std::optional<ToolHeader> findTool(core::Shell& shell, std::string_view name) {
+  core::seekStart(shell, toolsHandle(shell));
+  auto line = core::findRecord(shell, toolsHandle(shell), toolKey(trimRight(name)));
+  if (!line) return std::nullopt;
+  // The buffer starts at the "T"; the header's leading byte is before it.
+  ToolHeader h;
+  h.name = trimRight(line->substr(2, kToolNameLength));
+  h.flags = line->size() > 17 ? static_cast<uint8_t>((*line)[17]) : 0;
+  return h;
+}
+
+std::vector<ToolLine> readToolLines(core::Shell& shell, size_t maxLines) {
+  std::vector<ToolLine> lines;
+  while (lines.size() < maxLines) {
+    auto n = core::readLine(shell, toolsHandle(shell));
+    if (!n) break;
+    std::string_view text = core::lastLine(shell);
+    if (text.size() >= 2 && (text[1] == 'T' || text[1] == ' ')) break;  // the next header
+    if (auto l = decodeCommandLine(text)) lines.push_back(std::move(*l));
+  }
+  return lines;
+}
+
+bool loadTool(core::Shell& shell, std::string_view name, ToolHeader& header, std::vector<ToolLine>& lines) {
+  auto h = findTool(shell, name);
+  if (!h) return false;
+  header = *h;
+  lines = readToolLines(shell);
+  return true;
+}
+
+std::vector<std::string> listTools(core::Shell& shell) {
+  std::vector<std::string> names;
+  std::string marker = "T";
+  marker.push_back(static_cast<char>(kRecordMark));
+  core::seekStart(shell, toolsHandle(shell));
+  while (auto line = core::findRecord(shell, toolsHandle(shell), marker)) {
+    std::string_view name = line->substr(2, kToolNameLength);  // the line ends at a CR
+    names.push_back(trimRight(name));
+  }
+  return names;
+}
+
+bool markToolDeleted(core::Shell& shell, std::string_view name) {
+  if (!findTool(shell, name)) return false;
+  uint32_t at = foundAt(shell);
+  overwriteMarker(shell, at, ' ', core::lastLine(shell).substr(2, kToolNameLength));
+  shell.settings.setDeletedTools(static_cast<uint8_t>(shell.settings.deletedTools() + 1));
+  return true;
+}
+
+bool renameTool(core::Shell& shell, std::string_view from, std::string_view to) {
+  if (!findTool(shell, from)) return false;
+  overwriteMarker(shell, foundAt(shell), 'T', to);
+  return true;
+}
+
+void appendTool(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines) {
+  core::seekTo(shell, toolsHandle(shell), dos::Origin::End, 0);
+  std::string record = encodeHeaderLine(header);
+  for (size_t i = 0; i < lines.size() && i < kToolLineSlots; ++i) record += encodeCommandLine(lines[i]);
+  core::writeText(shell, toolsHandle(shell), record);
+  if (shell.settings.deletedTools() >= kToolCompactionLimit) {
+    core::compressFile(shell, 'T');
+    shell.settings.setDeletedTools(0);
+  }
+}
+
+void saveTool(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines) {
+  markToolDeleted(shell, header.name);
+  appendTool(shell, header, lines);
+}
+
+std::optional<std::string_view> newToolNameProblem(std::string_view name) {
+  std::string trimmed = trimRight(name);
+  if (trimmed.empty()) return kNoName;
+  if (isSystemToolName(trimmed)) return kNoNewSystemTools;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> changeToolNameProblem(std::string_view name) {
+  if (isSystemToolName(name)) return kNoSystemToolChange;
+  return std::nullopt;
+}
+
+ImportResult importBatchFile(std::string_view path, std::vector<ToolLine>& lines) {
+  lines.clear();
+  dos::Handle h = -1;
+  if (dos::open(path, dos::Access::Read, h) != dos::Error::None) return ImportResult::CannotOpen;
+  std::string data;
+  char buf[4096];
+  uint32_t n = 0;
+  while (dos::read(h, buf, sizeof buf, n) == dos::Error::None && n > 0) data.append(buf, n);
+  dos::close(h);
+  if (!data.empty() && data.back() == '\x1A') data.pop_back();
+
+  ImportResult result = ImportResult::Ok;
+  size_t pos = 0;
+  while (pos < data.size()) {
+    size_t end = data.find_first_of("\r\n", pos);
+    if (end == std::string::npos) end = data.size();
+    std::string_view line = std::string_view(data).substr(pos, end - pos);
+    pos = end;
+    if (pos < data.size() && data[pos] == '\r') ++pos;
+    if (pos < data.size() && data[pos] == '\n') ++pos;
+    do {
+      if (lines.size() == kToolLineSlots) return ImportResult::TooManyLines;
+      lines.push_back({kConditionBase, '#', std::string(line.substr(0, kToolLineTextLength))});
+      line.remove_prefix(std::min(line.size(), kToolLineTextLength));
+    } while (!line.empty());
+  }
+  return result;
+}
+
+std::string importMessage(ImportResult result) {
+  switch (result) {
+    case ImportResult::CannotOpen:
+      return "Batch file pointed to by %i could not be opened!";
+    case ImportResult::TooManyLines:
+      return "More than 20 lines found in batch file. The extra lines were ignored.";
+    case ImportResult::Ok:
+      break;
+  }
+  return {};
+}
+
+}  // namespace tools
