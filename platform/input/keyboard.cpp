@@ -112,7 +112,12 @@ void resetKeyboard() {
 
 bool keyAvailable() {
   if (detail::keysWaiting()) return true;
-  detail::pumpOnce();
+  // Every key that has arrived goes into the buffer, up to a mouse event, so that a
+  // click typed between two keys is seen between them.
+  for (int i = 0; i < 4096; ++i) {
+    std::optional<InputEvent::Kind> kind = detail::pumpOnce();
+    if (!kind || *kind == InputEvent::Kind::Mouse) break;
+  }
   return !g_buffer.empty();
 }
 

@@ -87,6 +87,20 @@ TEST(Keyboard, DiscardDropsWhatArrivedButNotWhatIsTypedLater) {
   EXPECT_EQ(readKey().code, key::Enter);
 }
 
+TEST(Keyboard, TypeAheadFillsTheBufferUpToAClick) {
+  HeadlessConsole con;
+  ASSERT_TRUE(mouseReset());
+  con.typingGapMs = 0;
+  con.pushText("ab");
+  con.pushClick(1, 1);
+  con.pushKey('c');
+  EXPECT_TRUE(keyAvailable());
+  EXPECT_EQ(mousePresses(kMouseLeft), 1);  // the click came after both keys, before 'c'
+  EXPECT_EQ(readKey().code, 'a');
+  EXPECT_EQ(readKey().code, 'b');
+  EXPECT_EQ(readKey().code, 'c');
+}
+
 TEST(Keyboard, TypedKeysArriveOnlyOnceTheProgramWaits) {
   HeadlessConsole con;
   con.pushText("Hi!");
