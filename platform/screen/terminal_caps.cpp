@@ -14,12 +14,15 @@ namespace screen {
 namespace {
 
 // The terminal's encoding, from the environment's locale, without changing the
-// program's own locale.
+// program's own locale. Only a locale that names another 8-bit code set rules UTF-8 out;
+// the plain C locale (often all a container or a service has) is taken as UTF-8, as
+// nearly every terminal is.
 bool localeIsUtf8() {
   locale_t loc = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-  if (loc == static_cast<locale_t>(0)) return false;
+  if (loc == static_cast<locale_t>(0)) return true;
   const char* cs = nl_langinfo_l(CODESET, loc);
-  bool utf8 = cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+  bool utf8 = !cs || std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0 ||
+              std::strcmp(cs, "ANSI_X3.4-1968") == 0;
   freelocale(loc);
   return utf8;
 }
