@@ -132,6 +132,24 @@ TEST(DosPath, InvalidDriveVersusNotReady) {
   EXPECT_EQ(getAttributes("X.TXT", attr), Error::NotReady);
 }
 
+TEST(DosPath, StartsInTheHostFolderOrAsDeepAsDosAllows) {
+  TestFolder t;
+  std::string deep = "folder1/folder2/folder3/folder4/folder5/folder6/folder7/folder8/folder9";
+  t.dir(deep);
+  auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(t.path("folder1/folder2"));
+  resetForTests();
+  std::string dir;
+  currentDirectory(-1, dir);
+  EXPECT_EQ(dir, "FOLDER1\\FOLDER2");
+  std::filesystem::current_path(t.path(deep));
+  resetForTests();
+  currentDirectory(-1, dir);
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(dir, "FOLDER1\\FOLDER2\\FOLDER3\\FOLDER4\\FOLDER5\\FOLDER6\\FOLDER7\\FOLDER8");  // 63 characters
+  EXPECT_EQ(currentDrive(), 2);
+}
+
 TEST(DosPath, DriveMapParsing) {
   auto m = parseDriveMap("c=/home/ann;D=/;E=/media/usb/;bad;F=;Z=rel/dir;C=/other", "/cwd");
   std::vector<std::pair<int, std::string>> want = {{2, "/other"}, {3, "/"}, {4, "/media/usb"}, {25, "/cwd/rel/dir"}};

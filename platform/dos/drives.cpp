@@ -35,11 +35,21 @@ void startAtHostCwd(DriveState& s) {
     if (s.roots[d]) s.current = d;
   if (s.current < 0) s.current = 2;
   auto here = dosPathOfHost(hostCwd());
-  if (!here) return;
-  DosPath p;
-  if (parsePath(*here, p) != Error::None) return;
-  s.current = p.drive;
-  s.dirs[p.drive] = p.parts;
+  if (!here || here->size() < 3) return;
+  s.current = (*here)[0] - 'A';
+  // A host folder too deep for DOS leaves DOS at the deepest folder above it that fits.
+  std::string_view rest = std::string_view(*here).substr(3);
+  size_t length = 0;
+  std::vector<std::string> parts;
+  while (!rest.empty()) {
+    size_t j = rest.find('\\');
+    auto part = rest.substr(0, j);
+    length += (parts.empty() ? 0 : 1) + part.size();
+    if (length > kMaxDirectory) break;
+    parts.emplace_back(part);
+    rest = j == std::string_view::npos ? std::string_view() : rest.substr(j + 1);
+  }
+  s.dirs[s.current] = std::move(parts);
 }
 
 DriveState& state() {

@@ -215,6 +215,7 @@ TEST(Directories, MakeAndRemove) {
   ASSERT_EQ(makeDirectory("HERE"), Error::None);
   ASSERT_EQ(changeDirectory("HERE"), Error::None);
   EXPECT_EQ(removeDirectory("C:\\HERE"), Error::RemoveCurrentDirectory);
+  EXPECT_EQ(rename("C:\\HERE", "C:\\THERE"), Error::AccessDenied);
   ASSERT_EQ(changeDirectory("\\"), Error::None);
   EXPECT_EQ(removeDirectory("C:\\HERE"), Error::None);
   // A directory whose path would pass 63 characters is not made.

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_path.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/errors.h"
 #include "platform/dos/short_names.h"
 
@@ -33,6 +35,12 @@ Error rename(std::string_view from, std::string_view to) {
   if (Error e = resolve(to, dst, true); e != Error::None) return e;
   if (dst.dos.drive != src.dos.drive) return Error::NotSameDevice;
   if (!dst.device.empty() || dst.exists || dst.isRoot) return Error::AccessDenied;
+  // Moving a drive's current directory would leave that drive nowhere.
+  if (src.isDir) {
+    const auto& cur = driveDirectory(src.dos.drive);
+    const auto& parts = src.dos.parts;
+    if (cur.size() >= parts.size() && std::equal(parts.begin(), parts.end(), cur.begin())) return Error::AccessDenied;
+  }
   Error e = withCritical(src.dos.drive, true, [&] {
     if (::renameat2(AT_FDCWD, src.host.c_str(), AT_FDCWD, dst.host.c_str(), RENAME_NOREPLACE) == 0) return 0;
     int err = errno;
