@@ -1,0 +1,115 @@
+// KZ_PAGES.DAT: the sorted page list, loading and writing the current page.
+#include "shell/tools/pages_file.h"
+
+#include "shell/core/record_file.h"
+
+namespace tools {
+
+namespace {
+
+std::string pageMarker() {
+  std::string m = "P";
+  m.push_back(static_cast<char>(core::kRecordMark));
+  return m;
+}
+
+std::string trimRight(std::string_view s) {
+  size_t end = s.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
+}
+
+// A reference line may be longer than one 500-byte read: gather pieces up to its length.
+std::string readReferenceLine(core::Shell& shell, size_t wanted) {
+  std::string line;
+  while (auto n = core::readLine(shell, shell.files.pages)) {
+    line += core::lastLine(shell);
+    if (*n < core::RecordFiles::kLineSize || line.size() >= wanted) break;
+  }
+  return line;
+}
+
+}  // namespace
+
+size_t pageCapacity(const core::Shell& shell) { return 16 + static_cast<size_t>(shell.layout.extraRows); }
+
+void loadPageList(core::Shell& shell, PageState& pages) {
+  pages.names.clear();
+  core::seekStart(shell, shell.files.pages);
+  while (pages.names.size() < kMaxPages) {
+    auto line = core::findRecord(shell, shell.files.pages, pageMarker());
+    if (!line) break;
+    pages.names.push_back(trimRight(line->substr(2, kPageNameLength)));
+  }
+  sortPageNames(pages.names);
+  core::WindowRecord& w = shell.window(core::kPagesWindow);
+  w.itemCount = static_cast<uint16_t>(pages.names.size());
+  if (pages.names.empty() || w.currentIndex > pages.names.size()) {
+    w.currentIndex = 1;
+    w.cursorRow = 0;
+  }
+}
+
+void loadCurrentPage(core::Shell& shell, PageState& pages) {
+  writePageIfModified(shell, pages);
+  pages.refs.clear();
+  pages.shownName.clear();
+  core::WindowRecord& page = shell.window(core::kPagesWindow);
+  core::WindowRecord& tools = shell.window(core::kToolsOnPageWindow);
+  if (!pages.names.empty() && page.currentIndex >= 1 && page.currentIndex <= pages.names.size()) {
+    pages.shownName = pages.names[page.currentIndex - 1];
+    core::seekStart(shell, shell.files.pages);
+    if (auto header = core::findRecord(shell, shell.files.pages, pageKey(pages.shownName))) {
+      auto decoded = decodePageHeader(*header);
+      size_t count = decoded ? std::min(decoded->count, pageCapacity(shell)) : 0;
+      std::string line = readReferenceLine(shell, 2 + kReferenceSize * count);
+      pages.refs = decodeReferenceLine(line, count);
+    }
+  }
+  tools.itemCount = static_cast<uint16_t>(pages.refs.size());
+  if (tools.currentIndex > pages.refs.size() || tools.currentIndex == 0) {
+    tools.currentIndex = 1;
+    tools.cursorRow = 0;
+  }
+}
+
+bool markPageDeleted(core::Shell& shell, std::string_view name) {
+  core::seekStart(shell, shell.files.pages);
+  if (!core::findRecord(shell, shell.files.pages, pageKey(name))) return false;
+  uint32_t at = shell.files.filePos - static_cast<uint32_t>(shell.files.lineLength);
+  core::seekTo(shell, shell.files.pages, dos::Origin::Start, static_cast<int32_t>(at));
+  core::writeText(shell, shell.files.pages, " ");
+  return true;
+}
+
+bool pageExists(core::Shell& shell, std::string_view name) {
+  core::seekStart(shell, shell.files.pages);
+  return core::findRecord(shell, shell.files.pages, pageKey(name)).has_value();
+}
+
+void appendPage(core::Shell& shell, std::string_view name, const std::vector<ToolReference>& refs) {
+  core::seekTo(shell, shell.files.pages, dos::Origin::End, 0);
+  core::writeText(shell, shell.files.pages, encodePageRecord(name, refs));
+}
+
+void writeCurrentPage(core::Shell& shell, PageState& pages) {
+  if (pages.shownName.empty()) {
+    pages.modified = false;
+    return;
+  }
+  markPageDeleted(shell, pages.shownName);
+  shell.settings.setDeletedPages(static_cast<uint8_t>(shell.settings.deletedPages() + 1));
+  std::vector<ToolReference> kept = pages.refs;
+  if (kept.size() > pageCapacity(shell)) kept.resize(pageCapacity(shell));
+  appendPage(shell, pages.shownName, kept);
+  if (shell.settings.deletedPages() >= kPageCompactionLimit) {
+    core::compressFile(shell, 'P');
+    shell.settings.setDeletedPages(0);
+  }
+  pages.modified = false;
+}
+
+void writePageIfModified(core::Shell& shell, PageState& pages) {
+  if (pages.modified) writeCurrentPage(shell, pages);
+}
+
+}  // namespace tools
