@@ -80,7 +80,7 @@ TerminalDisplay::TerminalDisplay(int inFd, int outFd, const std::string& term)
   sa.sa_handler = onWinch;
   sigemptyset(&sa.sa_mask);
   sigaction(SIGWINCH, &sa, &g_previousWinch);
-  enter();
+  enter(false);
 }
 
 TerminalDisplay::~TerminalDisplay() {
@@ -118,14 +118,16 @@ bool TerminalDisplay::checkResize() {
   return true;
 }
 
-void TerminalDisplay::enter() {
+void TerminalDisplay::enter(bool resuming) {
   if (original_->valid) {
     termios t = original_->modes;
     makeRaw(t);
     tcsetattr(ttyFd_, TCSADRAIN, &t);
   }
   std::string out;
-  if (ownsSession_ && !suspended_) out += caps_.enterAlt;
+  // A child may have left the alternate screen on its way out (its own rmcup); the
+  // session is meant to be on it, so a resume enters it again whoever owns the session.
+  if (ownsSession_ || resuming) out += caps_.enterAlt;
   out += enableModes_;
   writeAll(out);
   renderer_.invalidate();
@@ -208,7 +210,7 @@ void TerminalDisplay::resume() {
   if (!suspended_) return;
   suspended_ = false;
   readSize();
-  enter();
+  enter(true);
   if (haveLast_) present(last_);
 }
 

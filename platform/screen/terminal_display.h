@@ -48,7 +48,7 @@ class TerminalDisplay : public Display {
 
  private:
   void readSize();
-  void enter();
+  void enter(bool resuming);
   void leave();
   void writeAll(std::string_view bytes);
   void showEnlargeRequest(int wantedRows);

@@ -162,6 +162,7 @@ TEST_F(TerminalDisplayTest, SuspendHandsTheTerminalOverAndResumeRepaints) {
   std::string back = pty.drain();
   EXPECT_TRUE(isRaw(pty.modes()));
   EXPECT_TRUE(contains(back, "\x1b[?1006h"));
+  EXPECT_TRUE(contains(back, "\x1b[?1049h")) << "a child may have left the alternate screen";
   EXPECT_TRUE(contains(back, "KEPT")) << "the child may have drawn over it";
   EXPECT_TRUE(contains(back, "\x1b[?25l"));
 }
