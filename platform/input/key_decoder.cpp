@@ -471,11 +471,14 @@ size_t KeyDecoder::parseOne(std::string_view s, bool final) {
 }
 
 void KeyDecoder::run(bool final) {
-  while (!pending_.empty()) {
-    size_t used = parseOne(pending_, final);
+  std::string_view rest = pending_;
+  while (!rest.empty()) {
+    size_t used = parseOne(rest, final);
     if (used == 0) break;
-    pending_.erase(0, std::min(used, pending_.size()));
+    rest.remove_prefix(std::min(used, rest.size()));
   }
+  // One erase for the whole read, so a long paste costs no more than its length.
+  pending_.erase(0, pending_.size() - rest.size());
 }
 
 void KeyDecoder::feed(std::string_view bytes, uint64_t nowMs) {
