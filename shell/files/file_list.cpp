@@ -213,21 +213,10 @@ void FileList::toggleDisplayMode() {
   mode = mode == DisplayMode::DateTime ? DisplayMode::Attributes : DisplayMode::DateTime;
 }
 
-bool FileList::showFileByName(std::string_view name, const ListGeometry& geometry) {
-  const std::string wanted = withoutTrailingBlanks(name);
-  if (wanted.empty()) return false;
-  const std::string field = FileEntry::nameField(wanted);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (!sameFolded(std::string_view(entries[i].name, 12), field)) continue;
-    currentIndex = static_cast<uint16_t>(i + 1);
-    // An entry above the window's top shows the list from its first entry.
-    if (static_cast<int>(currentIndex) < cursorRow - (geometry.listFirstRow - 1))
-      cursorRow = static_cast<uint8_t>(currentIndex + geometry.listFirstRow - 1);
-    return true;
-  }
-  currentIndex = 1;
-  cursorRow = static_cast<uint8_t>(geometry.listFirstRow);
-  return true;
+uint16_t FileList::indexOfName(std::string_view name12) const {
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (sameFolded(std::string_view(entries[i].name, 12), name12)) return static_cast<uint16_t>(i + 1);
+  return 0;
 }
 
 uint32_t freeSpaceOfCurrentDrive() {

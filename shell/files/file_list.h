@@ -87,9 +87,9 @@ class FileList {
   // "Current File" or "Tagged Files".
   std::string_view fileLabel() const { return taggedCount > 0 ? "Tagged Files" : "Current File"; }
 
-  // Puts the bar on the first entry of that name (NAME.EXT, case ignored), or on the
-  // first entry when none has it. An empty name does nothing; the result says if it moved.
-  bool showFileByName(std::string_view name, const ListGeometry& geometry);
+  // The 1-based index of the first entry whose 12-byte name field ("NAME     EXT") equals
+  // the given one without regard to case; 0 when none does.
+  uint16_t indexOfName(std::string_view name12) const;
 
   std::string lineText(size_t index) const { return fileLineText(entries[index - 1], mode); }
 

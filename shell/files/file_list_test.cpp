@@ -216,24 +216,12 @@ TEST_F(ListTest, MaskCommands) {
   EXPECT_EQ(sink.prompts, (std::vector<std::string>{"Enter filter:|*.C", "Enter filter:|*.C"}));
 }
 
-TEST_F(ListTest, ShowFileByName) {
-  struct Case { std::string name; uint8_t rowBefore; uint16_t index; uint8_t row; };
+TEST_F(ListTest, IndexOfNameIgnoresCaseAndTakesTheFirstMatch) {
+  struct Case { std::string name12; uint16_t index; };
   const Case cases[] = {
-      {"e.txt", 12, 5, 9},   // would stand above the top: the list starts at its first entry
-      {"E.TXT", 8, 5, 8},    // row kept
-      {"d", 5, 4, 5},        // no extension
-      {"NOPE.X", 9, 1, 5},   // no match: first entry
+      {"e        txt", 5}, {"D           ", 4}, {"TXTDIR   TXT", 7}, {"NOPE     X  ", 0}, {"E        TX ", 0},
   };
-  for (const Case& c : cases) {
-    list.cursorRow = c.rowBefore;
-    list.currentIndex = 3;
-    EXPECT_TRUE(list.showFileByName(c.name, geometry));
-    EXPECT_EQ(list.currentIndex, c.index) << c.name;
-    EXPECT_EQ(list.cursorRow, c.row) << c.name;
-  }
-  list.currentIndex = 3;
-  EXPECT_FALSE(list.showFileByName("   ", geometry));
-  EXPECT_EQ(list.currentIndex, 3);
+  for (const Case& c : cases) EXPECT_EQ(list.indexOfName(c.name12), c.index) << c.name12;
 }
 
 TEST_F(ListTest, PendingCursorIsUsedOnceWhenItFits) {

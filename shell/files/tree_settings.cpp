@@ -47,33 +47,28 @@ char driveOf(const std::string& path) {
 
 }  // namespace
 
-std::vector<uint8_t> storeTrees(core::SettingsBlock& block, const DirectoryTree& tree,
-                                const SavedTree& saved) {
-  std::vector<uint8_t> out = treeBlockImage(tree.nodes());
-  block.setTreeBlockSize(static_cast<uint16_t>(out.size()));
+StoredTrees storeTrees(core::SettingsBlock& block, const DirectoryTree& tree, const SavedTree& saved) {
+  StoredTrees out;
+  out.tree = treeBlockImage(tree.nodes());
+  block.setTreeBlockSize(static_cast<uint16_t>(out.tree.size()));
   block.setSecondTreePresent(saved.saved);
   if (saved.saved) {
-    std::vector<uint8_t> second = treeBlockImage(saved.nodes);
-    block.setSecondTreeSize(static_cast<uint16_t>(second.size()));
+    out.second = treeBlockImage(saved.nodes);
+    block.setSecondTreeSize(static_cast<uint16_t>(out.second.size()));
     block.setSecondTreePath(saved.path);
     storeWindowRecord(block.secondTreeWindowRecord(), saved);
-    out.insert(out.end(), second.begin(), second.end());
   }
   return out;
 }
 
-void loadTrees(const core::SettingsBlock& block, std::span<const uint8_t> afterBlock,
-               DirectoryTree& tree, SavedTree& saved) {
-  const size_t treeSize = std::min<size_t>(block.treeBlockSize(), afterBlock.size());
-  tree.setNodes(readTreeBlock(afterBlock.first(treeSize), driveOf(block.currentPath())));
-
+void loadTrees(const core::SettingsBlock& block, std::span<const uint8_t> treeBlock,
+               std::span<const uint8_t> secondBlock, DirectoryTree& tree, SavedTree& saved) {
+  tree.setNodes(readTreeBlock(treeBlock, driveOf(block.currentPath())));
   saved = SavedTree{};
   if (!block.secondTreePresent()) return;
-  std::span<const uint8_t> rest = afterBlock.subspan(treeSize);
-  const size_t secondSize = std::min<size_t>(block.secondTreeSize(), rest.size());
   saved.saved = true;
   saved.path = block.secondTreePath();
-  saved.nodes = readTreeBlock(rest.first(secondSize), driveOf(saved.path));
+  saved.nodes = readTreeBlock(secondBlock, driveOf(saved.path));
   std::span<const uint8_t> record = block.bytes(core::field::kSecondTreeWindowRecord);
   saved.cursorRow = record[kRecordCursorRow];
   saved.currentIndex = getWord(record, kRecordCurrentIndex);

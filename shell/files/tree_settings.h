@@ -13,14 +13,18 @@
 
 namespace files {
 
-// Fills the tree fields of the block (sizes, saved-tree flag, path and window record)
-// and returns the bytes that follow the block in the file.
-std::vector<uint8_t> storeTrees(core::SettingsBlock& block, const DirectoryTree& tree,
-                                const SavedTree& saved);
+struct StoredTrees {
+  std::vector<uint8_t> tree;    // follows the settings block
+  std::vector<uint8_t> second;  // follows the tree block when a home tree is kept
+};
 
-// Reads the bytes that followed the block. The root takes the current path's drive;
-// short blocks read as blanks. The tree's bar is left to the window positions.
-void loadTrees(const core::SettingsBlock& block, std::span<const uint8_t> afterBlock,
-               DirectoryTree& tree, SavedTree& saved);
+// Fills the tree fields of the block (sizes, saved-tree flag, path and window record)
+// and returns the blocks that follow it in the file.
+StoredTrees storeTrees(core::SettingsBlock& block, const DirectoryTree& tree, const SavedTree& saved);
+
+// Reads the blocks that followed the settings block. The root takes the current path's
+// drive; short blocks read as blanks. The tree's bar is left to the window positions.
+void loadTrees(const core::SettingsBlock& block, std::span<const uint8_t> treeBlock,
+               std::span<const uint8_t> secondBlock, DirectoryTree& tree, SavedTree& saved);
 
 }  // namespace files

@@ -29,17 +29,18 @@ TEST(TreeSettingsTest, TreesSurviveAStoreAndLoadByteForByte) {
   home.currentIndex = 2;
   home.cursorRow = 6;
 
-  std::vector<uint8_t> after = storeTrees(block, tree, home);
+  StoredTrees stored = storeTrees(block, tree, home);
   EXPECT_EQ(block.treeBlockSize(), 2 + 16 * 5);
   EXPECT_TRUE(block.secondTreePresent());
   EXPECT_EQ(block.secondTreeSize(), 2 + 16 * 4);
-  ASSERT_EQ(after.size(), 2u + 16 * 5 + 2 + 16 * 4);
-  EXPECT_EQ(after[0], 5);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&after[2 + 16]), 16), "1-DOS           ");
+  ASSERT_EQ(stored.tree.size(), 2u + 16 * 5);
+  ASSERT_EQ(stored.second.size(), 2u + 16 * 4);
+  EXPECT_EQ(stored.tree[0], 5);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&stored.tree[2 + 16]), 16), "1-DOS           ");
 
   DirectoryTree loaded;
   SavedTree loadedHome;
-  loadTrees(block, after, loaded, loadedHome);
+  loadTrees(block, stored.tree, stored.second, loaded, loadedHome);
   EXPECT_EQ(loaded.nodes(), tree.nodes());
   ASSERT_TRUE(loadedHome.saved);
   EXPECT_EQ(loadedHome.nodes, home.nodes);
@@ -48,7 +49,9 @@ TEST(TreeSettingsTest, TreesSurviveAStoreAndLoadByteForByte) {
   EXPECT_EQ(loadedHome.cursorRow, 6);
 
   core::SettingsBlock again = block;
-  EXPECT_EQ(storeTrees(again, loaded, loadedHome), after);
+  StoredTrees restored = storeTrees(again, loaded, loadedHome);
+  EXPECT_EQ(restored.tree, stored.tree);
+  EXPECT_EQ(restored.second, stored.second);
   EXPECT_EQ(again.image(), block.image());
 }
 
@@ -58,7 +61,7 @@ TEST(TreeSettingsTest, InstallersShortTreeReadsAsBlanksOnTheCurrentDrive) {
   const auto initial = core::initialTreeBlock();
   DirectoryTree tree;
   SavedTree home;
-  loadTrees(block, initial, tree, home);
+  loadTrees(block, initial, {}, tree, home);
   ASSERT_EQ(tree.count(), 1u);
   EXPECT_FALSE(home.saved);
   EXPECT_EQ(tree.lineText(1), "E:\\               ");
