@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Runs doscmd in tmux: prompt, TYPE of CP437 text, typed UTF-8, PAUSE and the alternate screen.
+set -u
+doscmd=$(realpath "${1:?usage: command.sh path/to/doscmd}")
+if ! command -v tmux >/dev/null; then
+  echo "tmux is not installed; skipping the command end-to-end test"
+  exit 77
+fi
+
+drive=$(mktemp -d)
+sock="vortalix-command-$$"
+tm() { tmux -L "$sock" -f /dev/null "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$drive"; }
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- pane:"
+  tm capture-pane -p -t dc 2>/dev/null
+  exit 1
+}
+
+# Polls until the command succeeds, for at most 5 seconds.
+wait_until() {
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+pane_has() { tm capture-pane -p -t dc 2>/dev/null | grep -qF -- "$1"; }
+prompts() { tm capture-pane -p -t dc 2>/dev/null | grep -c '^C:\\>' ; }
+prompts_reach() { [ "$(prompts)" -ge "$1" ]; }
+alternate_is() { [ "$(tm display -p -t dc '#{alternate_on}')" = "$1" ]; }
+
+printf '\xc9\xcd\xbb box\r\n' >"$drive/box.txt"
+printf '@echo off\r\npause\r\necho done\r\n' >"$drive/t.bat"
+
+tm new-session -d -s boot -x 80 -y 25 || fail "tmux did not start"
+tm set -g remain-on-exit on
+tm new-session -d -s dc -x 80 -y 25 -e "DOS_DRIVES=C=$drive" -c "$drive" "$doscmd" || fail "doscmd did not start"
+wait_until pane_has 'C:\>' || fail "no prompt"
+
+tm send-keys -t dc 'type box.txt' Enter
+wait_until pane_has '╔═╗ box' || fail "CP437 text not shown as its glyphs"
+
+tm send-keys -t dc 'echo café' Enter
+wait_until pane_has 'café' || fail "typed UTF-8 did not come back"
+
+before=$(prompts)
+tm send-keys -t dc 'pause' Enter
+wait_until pane_has 'Press any key to continue . . .' || fail "no PAUSE text"
+tm send-keys -t dc 'q'
+wait_until prompts_reach $((before + 1)) || fail "PAUSE did not end on one key"
+
+tm send-keys -t dc 'exit' Enter
+wait_until pane_has 'Pane is dead' || fail "EXIT did not end doscmd"
+
+# A batch file on the terminal holds the alternate screen until it ends.
+tm kill-session -t dc
+tm new-session -d -s dc -x 80 -y 25 -e "DOS_DRIVES=C=$drive" -c "$drive" "$doscmd T.BAT" || fail "batch did not start"
+wait_until pane_has 'Press any key to continue . . .' || fail "batch did not reach PAUSE"
+alternate_is 1 || fail "the batch is not on the alternate screen"
+tm send-keys -t dc 'x'
+wait_until pane_has 'Pane is dead' || fail "batch did not end"
+alternate_is 0 || fail "the alternate screen was not left"
+echo "command end-to-end test passed"
