@@ -318,6 +318,24 @@ void KeyDecoder::csiKey(const Csi& c, uint8_t flags) {
     if (l.final == c.final) return emitNamed(l.named, flags);
 }
 
+// "CSI M b x y" with each number as one byte plus 32, from a terminal without SGR
+// reports; a release does not say which button, so it is the one held.
+size_t KeyDecoder::parseX10Mouse(std::string_view s, size_t i, bool final) {
+  if (i + 3 > s.size()) return final ? s.size() : 0;
+  int b = static_cast<unsigned char>(s[i]) - 32;
+  Csi c;
+  c.marker = '<';
+  c.final = 'M';
+  if ((b & 3) == 3 && !(b & (32 | 64))) {
+    int low = (mouseButtons_ & kMouseLeft) ? 0 : (mouseButtons_ & kMouseMiddle) ? 1 : (mouseButtons_ & kMouseRight) ? 2 : 3;
+    b = (b & ~3) | low;
+    c.final = 'm';
+  }
+  c.fields = {{b}, {static_cast<unsigned char>(s[i + 1]) - 32}, {static_cast<unsigned char>(s[i + 2]) - 32}};
+  csiMouse(c);
+  return i + 3;
+}
+
 size_t KeyDecoder::parseCsi(std::string_view s, size_t i, uint8_t flags, bool final) {
   if (i < s.size() && s[i] == '[') {  // Linux console F1-F5: CSI [ A..E
     if (i + 1 >= s.size()) return final ? s.size() : 0;
@@ -325,6 +343,7 @@ size_t KeyDecoder::parseCsi(std::string_view s, size_t i, uint8_t flags, bool fi
     if (f >= 'A' && f <= 'E') emitNamed(kF1 + (f - 'A'), flags);
     return i + 2;
   }
+  if (i < s.size() && s[i] == 'M') return parseX10Mouse(s, i + 1, final);
   Csi c;
   size_t j = i;
   if (j < s.size() && std::string_view("<=>?").find(s[j]) != std::string_view::npos) c.marker = s[j++];

@@ -35,6 +35,7 @@ class KeyDecoder {
   size_t parseOne(std::string_view s, bool final);
   size_t parsePlain(std::string_view s, size_t i, uint8_t flags, bool final);
   size_t parseCsi(std::string_view s, size_t i, uint8_t flags, bool final);
+  size_t parseX10Mouse(std::string_view s, size_t i, bool final);
   size_t parseSs3(std::string_view s, size_t i, uint8_t flags, bool final);
   size_t parsePaste(std::string_view s, bool final);
   void csiKey(const Csi& c, uint8_t flags);

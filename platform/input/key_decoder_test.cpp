@@ -255,6 +255,8 @@ TEST(KeyDecoder, SgrMousePressDragRelease) {
       {"wheel down", "\x1b[<65;3;4M", 2, 3, 0, false, false, 0, 1, 0},
       {"Ctrl+click", "\x1b[<16;2;2M", 1, 1, kMouseLeft, true, false, kMouseLeft, 0, C},
       {"hover", "\x1b[<35;10;10M", 9, 9, 0, false, false, 0, 0, 0},
+      {"X10 press", "\x1b[M *(", 9, 7, kMouseLeft, true, false, kMouseLeft, 0, 0},
+      {"X10 release of the held button", "\x1b[M\x22!!\x1b[M#!!", 0, 0, 0, false, true, kMouseRight, 0, 0},
   };
   for (const Case& c : cases) {
     std::vector<InputEvent> events = decodeAll(c.bytes);
