@@ -218,7 +218,8 @@ void FrameRenderer::render(const Screen& s, std::string& out) {
     penKnown_ = false;
     // Where the terminal erases in the current background, clearing in the commonest
     // blank colour leaves those cells drawn already.
-    int base = caps_->backColorErase ? commonestBlank(s) : -1;
+    const bool canClear = !caps_->clear.empty();
+    int base = canClear && caps_->backColorErase ? commonestBlank(s) : -1;
     if (base >= 0) {
       Pen p = penFor(static_cast<uint8_t>(base), s.blink(), *caps_);
       if (p.reverse || p.blink)
@@ -227,8 +228,7 @@ void FrameRenderer::render(const Screen& s, std::string& out) {
         setPen(p, out);
     }
     out += caps_->clear;
-    curRow_ = 0;
-    curCol_ = 0;
+    curRow_ = curCol_ = canClear ? 0 : -1;  // clear leaves the cursor at the top left
     if (base >= 0) {
       shown_.assign(rows * kColumns, Cell{' ', static_cast<uint8_t>(base)});
       repaintAll = false;

@@ -229,16 +229,20 @@ TEST(FrameRendererReplay, RandomFramesLookRightOnEveryKindOfTerminal) {
     const char* term;
     bool holdsWrap;
     bool utf8;
+    bool canClear = true;
   };
   const Case cases[] = {
       {"xterm-256color", true, true}, {"tmux-256color", true, true}, {"xterm", true, true},
       {"vt100", true, true},          {"xterm-256color", false, true}, {"xterm-256color", true, false},
+      {"xterm-256color", true, true, false},
   };
   for (const Case& c : cases) {
     TerminalCaps caps = TerminalCaps::load(c.term);
     caps.eatNewline = c.holdsWrap;
     caps.utf8 = c.utf8;
+    if (!c.canClear) caps.clear.clear();
     for (int rows : {25, 50}) {
+      SCOPED_TRACE(std::string(c.term) + (c.canClear ? "" : " without clear"));
       std::mt19937 rng(rows * 7919 + static_cast<int>(c.holdsWrap));
       Screen s(rows);
       TerminalModel term(rows, c.holdsWrap);
