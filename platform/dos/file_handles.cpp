@@ -72,14 +72,40 @@ Error openDevice(const Resolved& r, Access access, Handle& h) {
   if (r.device == "CON") {
     int fd = ::fcntl(access == Access::Read ? 0 : 1, F_DUPFD_CLOEXEC, 0);
     if (fd < 0) return errorFromErrno(errno);
-    return addHandle(fd, true, r.dos.drive, r.host, h);
+    return addHandle(fd, true, -1, "", h);
   }
   int fd = ::open(r.host.c_str(), openFlags(access) | O_CLOEXEC);
   if (fd < 0) return errorFromErrno(errno);
-  return addHandle(fd, true, r.dos.drive, r.host, h);
+  return addHandle(fd, true, -1, "", h);
 }
 
 bool isDiskFull(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
+
+// Opens a host file without blocking on a FIFO or a device; only regular files are DOS
+// files (the devices DOS knows by name are handled apart). Returns an errno.
+int openRegular(const std::string& host, int flags, int& fd) {
+  fd = -1;
+  struct stat before{};
+  // Checked first: a FIFO without a reader answers ENXIO, which is no drive problem.
+  if (::stat(host.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return EACCES;
+  fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return errno;
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    fd = -1;
+    return EACCES;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return 0;
+}
+
+// Only disk files raise critical errors; the console and devices just fail.
+bool askAboutHandle(const OpenFile& f, int err, bool writing) {
+  if (f.drive < 0) return false;
+  auto kind = criticalKindOf(err);
+  return kind && askRetry(*kind, f.drive, writing);
+}
 
 }  // namespace
 
@@ -96,10 +122,7 @@ Error open(std::string_view path, Access access, Handle& h) {
     if (hostAttributes(r.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
   }
   int fd = -1;
-  Error e = withCritical(r.dos.drive, writing, [&] {
-    fd = ::open(r.host.c_str(), openFlags(access) | O_CLOEXEC);
-    return fd < 0 ? errno : 0;
-  });
+  Error e = withCritical(r.dos.drive, writing, [&] { return openRegular(r.host, openFlags(access), fd); });
   if (e != Error::None) return e;
   return addHandle(fd, true, r.dos.drive, r.host, h);
 }
@@ -113,10 +136,16 @@ Error create(std::string_view path, uint8_t attr, Handle& h) {
     uint8_t old = 0;
     if (hostAttributes(r.host, old) == 0 && (old & kReadOnly)) return Error::AccessDenied;
   }
+  // Not O_TRUNC at open: a FIFO or device found under the name must stay untouched.
   int fd = -1;
   Error e = withCritical(r.dos.drive, true, [&] {
-    fd = ::open(r.host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return fd < 0 ? errno : 0;
+    int err = openRegular(r.host, O_RDWR | O_CREAT, fd);
+    if (err == 0 && ::ftruncate(fd, 0) != 0) {
+      err = errno;
+      ::close(fd);
+      fd = -1;
+    }
+    return err;
   });
   if (e != Error::None) return e;
   forgetDirTable(r.hostParent);
@@ -141,8 +170,7 @@ Error read(Handle h, void* buf, uint32_t count, uint32_t& done) {
     int err = errno;
     if (err == EINTR) continue;
     if (err == EBADF) return Error::AccessDenied;  // not opened for reading
-    auto kind = criticalKindOf(err);
-    if (kind && askRetry(*kind, f->drive, false)) continue;
+    if (askAboutHandle(*f, err, false)) continue;
     return errorFromErrno(err);
   }
   return Error::None;
@@ -174,8 +202,7 @@ Error write(Handle h, const void* buf, uint32_t count, uint32_t& done) {
     if (err == EINTR) continue;
     if (isDiskFull(err)) break;  // DOS reports a full disk as a short count
     if (err == EBADF) return Error::AccessDenied;  // not opened for writing
-    auto kind = criticalKindOf(err);
-    if (kind && askRetry(*kind, f->drive, true)) continue;
+    if (askAboutHandle(*f, err, true)) continue;
     return errorFromErrno(err);
   }
   if (done > 0 && !f->written && f->ownsFd && !f->host.empty()) {

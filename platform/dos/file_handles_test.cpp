@@ -59,7 +59,10 @@ TEST(FileHandles, AccessModes) {
   t.dir("folder");
   t.file("ro.txt");
   ::chmod(t.path("ro.txt").c_str(), 0444);
+  ::mkfifo(t.path("pipe").c_str(), 0644);  // opening it must not wait for a writer
   const Case cases[] = {
+      {"PIPE", Access::Read, Error::AccessDenied},
+      {"PIPE", Access::Write, Error::AccessDenied},
       {"MISSING.TXT", Access::Read, Error::FileNotFound},
       {"NODIR\\X.TXT", Access::Read, Error::PathNotFound},
       {"FOLDER", Access::Read, Error::AccessDenied},
@@ -76,6 +79,7 @@ TEST(FileHandles, AccessModes) {
   }
   EXPECT_EQ(create("RO.TXT", 0, h), Error::AccessDenied);
   EXPECT_EQ(create("FOLDER", 0, h), Error::AccessDenied);
+  EXPECT_EQ(create("PIPE", 0, h), Error::AccessDenied);
 }
 
 TEST(FileHandles, CreateTruncatesAndNulSwallows) {
