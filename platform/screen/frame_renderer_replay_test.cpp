@@ -248,6 +248,14 @@ TEST(FrameRendererReplay, RandomFramesLookRightOnEveryKindOfTerminal) {
       TerminalModel term(rows, c.holdsWrap);
       FrameRenderer renderer(&caps);
       for (int frame = 0; frame < 300; ++frame) {
+        if (frame % 50 == 49) {
+          // A child program wrote over the screen; the renderer is told to forget it.
+          for (int k = 0; k < 20; ++k)
+            term.feed("\x1b[" + std::to_string(1 + rng() % rows) + ";" + std::to_string(1 + rng() % 70) +
+                      "H\x1b[" + std::to_string(41 + rng() % 7) + "mchild output");
+          term.feed("\x1b[0m");
+          renderer.invalidate();
+        }
         int edits = 1 + static_cast<int>(rng() % 6);
         for (int e = 0; e < edits; ++e) edit(s, rng);
         if (!c.utf8)  // the model compares glyphs; without UTF-8 the stand-ins are checked elsewhere
