@@ -14,6 +14,9 @@ void mouseEvent(const MouseEvent& e);
 std::optional<InputEvent::Kind> pumpOnce();
 // Reads the type-ahead file into the buffer; true when keys are waiting.
 bool keysWaiting();
+// The modifiers a terminal reported with a click become the current shift state, as
+// they are the only news of the modifier keys it gives besides a key.
+void setCurrentShift(uint8_t shift);
 
 // Back to the power-on state, for a fresh console.
 void resetKeyboard();

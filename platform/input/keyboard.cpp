@@ -99,6 +99,10 @@ bool keysWaiting() {
   return !g_buffer.empty();
 }
 
+void setCurrentShift(uint8_t shift) {
+  g_lastShift = static_cast<uint8_t>(shift & ~kInsertState);
+}
+
 void resetKeyboard() {
   g_buffer.clear();
   g_lastShift = 0;

@@ -12,7 +12,8 @@ bool keyAvailable();
 // Waits (through waitEvent, so hooks and ticks go on) for a key.
 KeyEvent readKey();
 void discardKeys();
-// Flags of the last key read, with the Insert state in bit 7.
+// Flags of the last key read (or of the last click, when the terminal reported its
+// modifiers), with the Insert state in bit 7.
 uint8_t shiftFlags();
 bool insertState();
 void setInsertState(bool on);

@@ -213,6 +213,23 @@ TEST(Mouse, StatusInPixelsWithinTheRange) {
   EXPECT_FALSE(con.input.mouseVisible());
 }
 
+TEST(Mouse, ModifiersOfAClickAreTheShiftState) {
+  HeadlessConsole con;
+  ASSERT_TRUE(mouseReset());
+  con.pushKey('A', kLeftShift);
+  MouseEvent click;
+  click.press = true;
+  click.button = kMouseRight;
+  click.buttons = kMouseRight;
+  click.shift = kCtrl;
+  con.pushMouse(click);
+  readKey();
+  EXPECT_EQ(shiftFlags(), kLeftShift);
+  while (waitEvent() != WaitResult::Mouse) {
+  }
+  EXPECT_EQ(shiftFlags(), kCtrl);
+}
+
 TEST(Mouse, NoDriverWhenSwitchedOffOrWithoutAMouse) {
   HeadlessConsole con;
   ::setenv("DOS_MOUSE", "off", 1);

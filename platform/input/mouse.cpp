@@ -63,6 +63,7 @@ void mouseEvent(const MouseEvent& e) {
   int i = counterIndex(e.button);
   if (i < 0) return;
   ButtonCounter& c = g_mouse.counters[i];
+  if (e.press || e.release) detail::setCurrentShift(e.shift);
   if (e.press) {
     ++c.presses;
     c.pressX = g_mouse.x;
