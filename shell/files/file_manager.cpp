@@ -1,0 +1,337 @@
+// The file manager inside the shell: the Directory Tree and Files windows' hooks, and the
+// current path, current file, mask, order and tagged files that the rest of the shell reads.
+#include "shell/files/file_manager.h"
+
+#include <cctype>
+
+#include "platform/input/keys.h"
+#include "shell/core/main_screen.h"
+#include "shell/core/message_box.h"
+#include "shell/files/current_path.h"
+#include "shell/files/tree_settings.h"
+
+namespace files {
+
+namespace {
+
+// What a new listing changes under the windows: counts, sizes, free space, mask, path,
+// order and the file label.
+constexpr uint16_t kListingElements = core::RedrawFileCount | core::RedrawTotalSize | core::RedrawFreeSpace |
+                                      core::RedrawMask | core::RedrawPath | core::RedrawOrder |
+                                      core::RedrawFileMeaning | core::RedrawTaggedCount;
+constexpr uint16_t kTagElements = core::RedrawFileMeaning | core::RedrawTaggedCount;
+
+char orderKeyOf(core::WindowCommand command) {
+  switch (command) {
+    case core::WindowCommand::OrderName: return 'N';
+    case core::WindowCommand::OrderType: return 'T';
+    case core::WindowCommand::OrderSmallest: return 'S';
+    case core::WindowCommand::OrderBiggest: return 'B';
+    case core::WindowCommand::OrderEarliest: return 'E';
+    case core::WindowCommand::OrderLatest: return 'L';
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+// ---- messages
+
+void ShellSink::message(std::string_view text) { core::messageBox(shell_, core::MbContinue, text); }
+
+std::optional<std::string> ShellSink::askName(std::string_view prompt, std::string_view initial,
+                                              size_t length) {
+  std::string text(initial);
+  if (core::messageBoxInput(shell_, core::MbNameInput, prompt, text, length) == input::key::Esc)
+    return std::nullopt;
+  return text;
+}
+
+void ShellSink::showBusy() { core::showBusy(shell_); }
+void ShellSink::hideBusy() { core::hideBusy(shell_); }
+
+// ---- state in line with the shell
+
+FileManager::FileManager(core::Shell& shell) : shell_(shell), sink_(shell) {}
+
+ListGeometry FileManager::geometryOf(const core::WindowRecord& w) const {
+  return ListGeometry{w.top, w.listRows()};
+}
+
+char FileManager::driveLetter() const {
+  const std::string path = shell_.settings.currentPath();
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])))
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
+  return 'C';
+}
+
+TreeContext FileManager::treeContext() {
+  return TreeContext{tree_, geometryOf(treeWindow()), driveLetter(), sink_, dosSubdirectoryReader(sink_)};
+}
+
+void FileManager::pullTree() {
+  const core::WindowRecord& w = treeWindow();
+  tree_.currentIndex = w.currentIndex;
+  tree_.cursorRow = w.cursorRow;
+  if (tree_.currentIndex < 1 || tree_.currentIndex > tree_.count()) tree_.currentIndex = 1;
+}
+
+void FileManager::pushTree() {
+  core::WindowRecord& w = treeWindow();
+  w.currentIndex = tree_.currentIndex;
+  w.cursorRow = tree_.cursorRow;
+  w.itemCount = static_cast<uint16_t>(tree_.count());
+}
+
+void FileManager::pullList() {
+  const core::SettingsBlock& s = shell_.settings;
+  const core::WindowRecord& w = filesWindow();
+  list_.currentIndex = w.currentIndex;
+  list_.cursorRow = w.cursorRow;
+  list_.mask = s.fileMask();
+  list_.order = OrderKey{s.sortDirection(), s.sortKeyOffset(), s.sortKeyLength()};
+  list_.orderLabelOffset = s.orderLabel();
+  list_.mode = s.fileDisplayMode() == 1 ? DisplayMode::Attributes : DisplayMode::DateTime;
+  list_.currentFileName = s.currentFileName();
+}
+
+void FileManager::pushList() {
+  core::SettingsBlock& s = shell_.settings;
+  core::WindowRecord& w = filesWindow();
+  w.currentIndex = list_.currentIndex;
+  w.cursorRow = list_.cursorRow;
+  w.itemCount = static_cast<uint16_t>(list_.count());
+  s.setFileMask(list_.mask);
+  s.setSortDirection(list_.order.direction);
+  s.setSortKeyOffset(list_.order.offset);
+  s.setSortKeyLength(list_.order.length);
+  s.setOrderLabel(list_.orderLabelOffset);
+  s.setFileDisplayMode(list_.mode == DisplayMode::Attributes ? 1 : 0);
+  s.setCurrentFileName(list_.currentFileName);
+}
+
+void FileManager::drawTree() {
+  pushTree();
+  core::drawWindow(shell_, treeWindow(), core::RedrawContents);
+  core::drawHighlightBars(shell_, core::kDirectoryTreeWindow);
+}
+
+void FileManager::drawFiles(uint16_t mask) {
+  core::drawWindow(shell_, filesWindow(), mask);
+  core::drawHighlightBars(shell_, core::kFilesWindow);
+}
+
+void FileManager::install() {
+  core::FileManagerHooks& h = shell_.fileManager;
+  h.loadTree = [this](const std::vector<uint8_t>& block) { loadTree(block); };
+  h.saveTree = [this] { return saveTree(); };
+  h.enterCurrentPath = [this] { return enterCurrentPath(); };
+  h.rebuildTree = [this] { rebuildTree(); };
+  h.readFileList = [this] { readFileList(); };
+  h.totalSize = [this] { return list_.listingTotal; };
+  h.taggedCount = [this] { return list_.taggedCount; };
+  h.fileIndexOf = [this](std::string_view name12) { return list_.indexOfName(name12); };
+
+  core::WindowRecord& t = treeWindow();
+  t.lineText = [this](uint16_t index) { return index >= 1 && index <= tree_.count() ? tree_.lineText(index) : std::string(); };
+  t.onMove = [this] { onTreeMove(); };
+  t.onCommand = [this](core::WindowCommand c, uint8_t shift) { treeCommand(c, shift); };
+
+  core::WindowRecord& f = filesWindow();
+  f.lineText = [this](uint16_t index) { return index >= 1 && index <= list_.count() ? list_.lineText(index) : std::string(); };
+  f.onCommand = [this](core::WindowCommand c, uint8_t shift) { filesCommand(c, shift); };
+}
+
+// ---- start-up and exit
+
+void FileManager::loadTree(const std::vector<uint8_t>& block) {
+  loadTrees(shell_.settings, block, shell_.trees.secondTree, tree_, home_);
+  pullTree();
+  pushTree();
+}
+
+std::vector<uint8_t> FileManager::saveTree() {
+  StoredTrees stored = storeTrees(shell_.settings, tree_, home_);
+  shell_.trees.secondTree = std::move(stored.second);
+  return stored.tree;
+}
+
+bool FileManager::enterCurrentPath() { return enterPath(shell_.settings.currentPath(), sink_); }
+
+void FileManager::rebuildTree() { resetToDriveRoot(driveLetter(), true); }
+
+// ---- the Files window
+
+void FileManager::readFileList() {
+  pullList();
+  pullTree();
+  // The first read after a start puts the bar where it was left.
+  if (firstRead_) {
+    list_.pendingCursor = ListPosition{list_.currentIndex, list_.cursorRow};
+    firstRead_ = false;
+  }
+  list_.read(sink_, geometryOf(filesWindow()));
+  updateSubdirectoryMarker(tree_, list_.mask, list_.subdirectoryFound);
+  const std::string keptName = shell_.settings.currentFileName();
+  pushList();
+  shell_.settings.setCurrentFileName(keptName);  // the bar decides it when it is drawn
+}
+
+void FileManager::refreshFiles() {
+  readFileList();
+  drawFiles(core::RedrawContents | kListingElements);
+  drawTree();  // the node's marker may have changed
+}
+
+void FileManager::requestReread() {
+  list_.pendingCursor.reset();
+  firstRead_ = false;
+  shell_.run.pendingAction = core::ActRefreshFiles;
+}
+
+bool FileManager::checkCurrentFile() {
+  pullList();
+  return list_.checkCurrentFile(shell_.menu.singleWindowMode, sink_);
+}
+
+void FileManager::filesCommand(core::WindowCommand command, uint8_t shift) {
+  using core::WindowCommand;
+  pullList();
+  switch (command) {
+    case WindowCommand::Tag:
+    case WindowCommand::InvertTags:
+    case WindowCommand::TagOnType:
+      if (command == WindowCommand::InvertTags)
+        list_.toggleAllTags(sink_);
+      else if (command == WindowCommand::TagOnType)
+        list_.tagOnType(sink_);
+      else if (shift & input::kShiftBits)
+        list_.tagOrUntagAll(sink_);
+      else
+        list_.toggleCurrentTag(sink_);
+      shell_.settings.setCurrentWindow(core::kFilesWindow);
+      pushList();
+      drawFiles(core::RedrawContents | kTagElements);
+      return;
+    case WindowCommand::ClearMask:
+      list_.clearMask();
+      pushList();
+      requestReread();
+      return;
+    case WindowCommand::MaskOnType:
+      list_.maskOnType();
+      pushList();
+      requestReread();
+      return;
+    case WindowCommand::Mask:
+      if (list_.askMask(sink_)) {
+        pushList();
+        requestReread();
+      }
+      return;
+    case WindowCommand::ToggleTime:
+      list_.toggleDisplayMode();
+      pushList();
+      drawFiles(core::RedrawContents);
+      return;
+    case WindowCommand::Reread:
+      refreshFiles();
+      return;
+    case WindowCommand::Enter:
+      if (list_.checkCurrentFile(shell_.menu.singleWindowMode, sink_) && runCurrentFile) runCurrentFile();
+      return;
+    default:
+      if (char key = orderKeyOf(command)) {
+        list_.chooseOrder(key);
+        pushList();
+        requestReread();
+      }
+      return;
+  }
+}
+
+void FileManager::copyCurrentFileTo(char variable) {
+  const std::string name = shell_.settings.currentFileName();
+  if (variable == '1')
+    shell_.settings.setVariable1(name);
+  else if (variable == '2')
+    shell_.settings.setVariable2(name);
+}
+
+// ---- the Directory Tree window
+
+void FileManager::onTreeMove() {
+  pullTree();
+  BuiltPath path = buildPath(tree_, tree_.currentIndex, driveLetter(), sink_);
+  shell_.settings.setCurrentPath(path.text);
+  enterPath(path.text, sink_);
+  // A failed change still rereads, from wherever DOS then stands.
+  if (!shell_.menu.singleWindowMode) {
+    list_.pendingCursor.reset();
+    refreshFiles();
+  }
+}
+
+void FileManager::treeCommand(core::WindowCommand command, uint8_t) {
+  pullTree();
+  TreeContext context = treeContext();
+  if (command == core::WindowCommand::Enter) {
+    toggleExpansion(context, tree_.currentIndex);
+    drawTree();
+    return;
+  }
+  if (command != core::WindowCommand::Expand) return;
+  expandSubtree(context);
+  pushTree();
+  BuiltPath path = buildPath(tree_, tree_.currentIndex, driveLetter(), sink_);
+  shell_.settings.setCurrentPath(path.text);
+  enterPath(path.text, sink_);
+  drawTree();
+  if (!shell_.menu.singleWindowMode) {
+    list_.pendingCursor.reset();
+    refreshFiles();
+  }
+}
+
+void FileManager::resetToDriveRoot(char drive, bool quiet) {
+  TreeContext context = treeContext();
+  std::string path;
+  files::resetToDriveRoot(context, drive, path);
+  shell_.settings.setCurrentPath(path);
+  shell_.settings.setCurrentWindow(core::kDirectoryTreeWindow);
+  pushTree();
+  if (quiet) return;
+  drawTree();
+  if (!shell_.menu.singleWindowMode) requestReread();
+}
+
+void FileManager::saveHomeTree() {
+  pullTree();
+  files::saveHomeTree(tree_, shell_.settings.currentPath(), home_);
+}
+
+void FileManager::restoreHomeTree() {
+  std::string path;
+  if (!files::restoreHomeTree(home_, tree_, path)) return;
+  shell_.settings.setCurrentPath(path);
+  pushTree();
+  enterPath(path, sink_);
+  drawTree();
+  requestReread();
+}
+
+// ---- tools and file commands
+
+bool FileManager::nextIteratedFile(bool inputIsCurrentFile) {
+  if (!list_.iterating()) pullList();
+  const bool more = list_.nextIteratedFile(inputIsCurrentFile);
+  shell_.settings.setCurrentFileName(list_.currentFileName);
+  return more;
+}
+
+void FileManager::endIteration() {
+  list_.endIteration();
+  shell_.settings.setCurrentFileName(list_.currentFileName);
+}
+
+}  // namespace files

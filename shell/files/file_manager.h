@@ -1,0 +1,109 @@
+// The file manager inside the shell: the Directory Tree and Files windows' hooks, and the
+// current path, current file, mask, order and tagged files that the rest of the shell reads.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/core/shell.h"
+#include "shell/files/directory_tree.h"
+#include "shell/files/file_list.h"
+#include "shell/files/home_tree.h"
+#include "shell/files/message_sink.h"
+#include "shell/files/tree_commands.h"
+
+namespace files {
+
+// Messages through the shell's message box (Continue only), the name prompt, busy.
+class ShellSink : public MessageSink {
+ public:
+  explicit ShellSink(core::Shell& shell) : shell_(shell) {}
+  void message(std::string_view text) override;
+  std::optional<std::string> askName(std::string_view prompt, std::string_view initial,
+                                     size_t length) override;
+  void showBusy() override;
+  void hideBusy() override;
+
+ private:
+  core::Shell& shell_;
+};
+
+// The window records hold the bars and the settings block holds the path, mask, order,
+// display mode and current file name; the tree and the list are brought in line with them
+// before each operation and written back after it.
+class FileManager {
+ public:
+  explicit FileManager(core::Shell& shell);
+  FileManager(const FileManager&) = delete;
+  FileManager& operator=(const FileManager&) = delete;
+
+  // Plugs the hooks into the shell's file-manager hooks and windows 3 and 4.
+  void install();
+
+  // ---- start-up and exit
+  void loadTree(const std::vector<uint8_t>& block);
+  std::vector<uint8_t> saveTree();
+  bool enterCurrentPath();
+  void rebuildTree();
+  // The quit command keeps no home tree for the next start.
+  void dropHomeTree() { home_.saved = false; }
+
+  // ---- the Files window
+  // Reads the current directory into the list (the first read after a start keeps the
+  // saved bar) and updates the tree node's marker; draws nothing.
+  void readFileList();
+  // Reads and draws the Files window with its elements.
+  void refreshFiles();
+  // The pending position is dropped and the main loop asked to read the list again.
+  void requestReread();
+  bool checkCurrentFile();
+  void filesCommand(core::WindowCommand command, uint8_t shift);
+  // Enter on a file: set by the shell to run SYS_RUN for it.
+  std::function<void()> runCurrentFile;
+  // "1" / "2": the current file name into %1 / %2.
+  void copyCurrentFileTo(char variable);
+
+  // ---- the Directory Tree window
+  void onTreeMove();
+  void treeCommand(core::WindowCommand command, uint8_t shift);
+  // For the drive choice: a new one-node tree for the drive (quiet: no drawing).
+  void resetToDriveRoot(char driveLetter, bool quiet);
+  void saveHomeTree();
+  void restoreHomeTree();
+
+  // ---- what tools and file commands read
+  bool nextIteratedFile(bool inputIsCurrentFile);
+  void endIteration();
+  uint8_t currentAttributes() const { return list_.currentAttr; }
+  void setCurrentAttributes(uint8_t attr) { list_.currentAttr = attr; }
+
+  DirectoryTree& tree() { return tree_; }
+  FileList& list() { return list_; }
+  const SavedTree& homeTree() const { return home_; }
+
+ private:
+  core::WindowRecord& treeWindow() { return shell_.window(core::kDirectoryTreeWindow); }
+  core::WindowRecord& filesWindow() { return shell_.window(core::kFilesWindow); }
+  ListGeometry geometryOf(const core::WindowRecord& w) const;
+  char driveLetter() const;
+  TreeContext treeContext();
+
+  void pullTree();
+  void pushTree();
+  void pullList();
+  void pushList();
+  void drawTree();
+  void drawFiles(uint16_t mask);
+
+  core::Shell& shell_;
+  ShellSink sink_;
+  DirectoryTree tree_;
+  FileList list_;
+  SavedTree home_;
+  bool firstRead_ = true;
+};
+
+}  // namespace files
