@@ -177,7 +177,7 @@ void KeyDecoder::emit(uint16_t code, uint8_t shift) {
 void KeyDecoder::emitNamed(int named, uint8_t flags) {
   const NamedCodes& c = kNamedCodes[named];
   KeyCode code = (flags & kAlt) ? c.alt : (flags & kCtrl) ? c.ctrl : (flags & kShiftBits) ? c.shift : c.plain;
-  if (code != 0 || named != kPause) emit(code, flags);
+  if (code != 0) emit(code, flags);
 }
 
 // A character typed with modifiers, as the BIOS of a US keyboard reports it.
@@ -228,9 +228,8 @@ void KeyDecoder::unicodeKey(uint32_t code, uint32_t shifted, uint8_t flags, cons
     // The terminal says what the key typed (other layouts, Caps Lock): take that.
     size_t i = 0;
     while (i < text.size()) {
-      uint32_t cp = 0;
-      size_t len = static_cast<unsigned char>(text[i]) < 0x80 ? 1 : decodeUtf8(text, i, &cp);
-      if (len == 1) cp = static_cast<unsigned char>(text[i]);
+      uint32_t cp = static_cast<unsigned char>(text[i]);
+      size_t len = cp < 0x80 ? 1 : decodeUtf8(text, i, &cp);
       if (len == 0 || len == kBad) break;
       emitChar(cp, flags);
       i += len;
