@@ -1,7 +1,11 @@
 // DOS services over host folders mounted as drive letters (DOS_DRIVES).
 //
-// Paths are DOS paths ("C:\VORTALIX\KZ_TOOLS.DAT", "..\X", "D:NAME"); names are 8.3 as
-// shown. Every call returns a DOS error code (Error::None on success).
+// Paths are DOS paths ("C:\VORTALIX\KZ_TOOLS.DAT", "..\X", "D:NAME"), CP437 bytes; names
+// are 8.3 as shown, upper-cased and cut to 8.3 silently, "/" accepted for "\". Device
+// names (NUL, CON, PRN, AUX, COMn, LPTn, CLOCK$) are found in every directory with any
+// extension. Every call returns a DOS error code (Error::None on success). Conditions DOS
+// raised as critical errors go to the handler of setCriticalHandler first.
+// No call ever escapes a drive's folder through "..": it stops at the root.
 #pragma once
 
 #include <cstdint>
@@ -49,21 +53,27 @@ int currentDrive();
 Error selectDrive(int drive);
 bool driveMapped(int drive);
 // Error::None, InvalidDrive (not mapped) or NotReady (host folder missing/unreadable).
+// Asks no critical-error question.
 Error driveStatus(int drive);
 // Current directory of a drive without drive and leading backslash ("" at the root);
 // drive -1 is the current drive.
 Error currentDirectory(int drive, std::string& out);
+// Changes the directory of the path's drive (not the current drive); at most 63
+// characters deep.
 Error changeDirectory(std::string_view path);
+// Creates it lower-case on the host; AccessDenied when the name exists.
 Error makeDirectory(std::string_view path);
+// Only an empty one; RemoveCurrentDirectory for a drive's current directory or one above.
 Error removeDirectory(std::string_view path);
 
 // ---- paths
 // Canonical absolute DOS path ("C:\DIR\FILE.TXT") of a path relative to the current state.
 Error fullPath(std::string_view path, std::string& out);
 // Host path of a DOS path; the last component may be missing (then it is named as DOS
-// would create it, lower-case).
+// would create it, lower-case). A device gives "/dev/null" ("/dev/tty" for CON).
 Error hostPath(std::string_view path, std::string& out);
-// DOS path of a host path, on the drive whose host folder is its longest prefix.
+// DOS path of an existing host path, on the drive whose host folder is its longest
+// prefix; nullopt when no drive holds it or a component is not shown (a dot-name).
 std::optional<std::string> dosPathOfHost(std::string_view host);
 
 // ---- find first / next
@@ -93,28 +103,43 @@ using Handle = int;
 enum class Access { Read = 0, Write = 1, ReadWrite = 2 };
 enum class Origin { Start = 0, Current = 1, End = 2 };
 
+// Handles 0-4 are standard input, output, error, AUX and PRN. Only regular host files
+// open (a FIFO or host device gives AccessDenied); a read-only file opens for reading only.
 Error open(std::string_view path, Access access, Handle& h);
+// Creates or truncates, for reading and writing; attr's read-only, hidden and system bits
+// are given to the file, archive always.
 Error create(std::string_view path, uint8_t attr, Handle& h);
 Error read(Handle h, void* buf, uint32_t count, uint32_t& done);
-// A full disk gives a short count and Error::None, as DOS does.
+// A full disk gives a short count and Error::None, as DOS does. A count of 0 cuts the file
+// at the current position.
 Error write(Handle h, const void* buf, uint32_t count, uint32_t& done);
 Error seek(Handle h, int32_t offset, Origin origin, uint32_t& pos);
 Error close(Handle h);
+// A read-only file is not deleted (AccessDenied).
 Error deleteFile(std::string_view path);
+// Files and directories, also into another directory of the same drive; AccessDenied when
+// the target exists, NotSameDevice across drives.
 Error rename(std::string_view from, std::string_view to);
+// A device reads as 0x40.
 Error getAttributes(std::string_view path, uint8_t& attr);
+// The directory bit may be given for a directory; the volume bit never. On a host file
+// system without extended attributes, hidden and system cannot be set (AccessDenied).
 Error setAttributes(std::string_view path, uint8_t attr);
 Error getFileTime(Handle h, uint16_t& date, uint16_t& time);
 Error setFileTime(Handle h, uint16_t date, uint16_t time);
 // Bytes free on a drive (-1 = current), clamped to 0xFFFFFFFF.
 Error freeSpace(int drive, uint32_t& bytes);
-// The screen kit's copy: contents in pieces of at most 65535 bytes, then the source's
-// date and time; fails on a short write.
+// The screen kit's copy: a 64 KB buffer from the memory blocks, contents in pieces of at
+// most 65535 bytes, then the source's date and time; fails on a short write (DiskFull),
+// and then removes the partial target. Refuses to copy a file onto itself.
 Error copyFile(std::string_view from, std::string_view to);
 
 // ---- critical errors (INT 24h)
 enum class CriticalKind { WriteProtect = 0, NotReady = 2, GeneralFailure = 12 };
 enum class CriticalAnswer { Ignore, Retry, Fail };
+// Called for a write-protected medium (EROFS), a drive that is not ready (ENXIO,
+// ENOMEDIUM, a vanished drive folder, ...) and general failures (EIO). Retry runs the
+// call again; Ignore and Fail make it return WriteProtect, NotReady or GeneralFailure.
 using CriticalHandler = std::function<CriticalAnswer(CriticalKind kind, int drive, bool writing)>;
 void setCriticalHandler(CriticalHandler h);
 
