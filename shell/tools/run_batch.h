@@ -33,6 +33,7 @@ class RunBatch {
     if (backup_ == BatchBackup::Normal) backup_ = BatchBackup::View;
   }
 
+  const std::string& home() const { return home_; }
   std::string batchPath() const { return home_ + "\\KZ_RUNX.BAT"; }
   std::string backupPath() const { return home_ + "\\KZ_RUNX.BAK"; }
 

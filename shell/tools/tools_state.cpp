@@ -1,0 +1,254 @@
+// Running a tool by its slot: the engine over the shell's message box, files and batch.
+#include "shell/tools/tools_state.h"
+
+#include "platform/input/keyboard.h"
+#include "platform/screen/display.h"
+#include "shell/core/fatal_error.h"
+#include "shell/core/menu_lines.h"
+#include "shell/core/menu_table.h"
+#include "shell/core/message_box.h"
+#include "shell/core/settings_file.h"
+#include "shell/tools/tool_slots.h"
+#include "shell/tools/tools_file.h"
+
+namespace tools {
+
+namespace {
+
+constexpr std::string_view kPasswordPrompt = "Enter required password to keep running tool:";
+constexpr std::string_view kPasswordWrong = "Password is incorrect.";
+constexpr size_t kPasswordLength = 130;
+constexpr std::string_view kInputChoiceKeys = "MI12ON";
+
+std::string trimRight(std::string_view s) {
+  size_t end = s.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
+}
+
+class ShellRunHost : public RunHost {
+ public:
+  ShellRunHost(core::Shell& shell, ToolsState& tools) : shell_(shell), tools_(tools) {}
+
+  bool loadTool(std::string_view name, ToolHeader& header, std::vector<ToolLine>& lines) override {
+    return tools::loadTool(shell_, name, header, lines);
+  }
+
+  bool showMessage(std::string_view text, bool escAllowed) override {
+    return core::messageBox(shell_, escAllowed ? core::MbEsc : core::MbContinue, text) != input::key::Esc;
+  }
+
+  bool askInput(std::string_view prompt, std::string& text, size_t length) override {
+    return core::messageBoxInput(shell_, core::MbInput | core::MbEsc, prompt, text, length) != input::key::Esc;
+  }
+
+  bool askPassword(std::string_view stored) override {
+    std::string answer;
+    if (core::messageBoxInput(shell_, core::MbInput | core::MbEsc, kPasswordPrompt, answer, kPasswordLength) ==
+        input::key::Esc)
+      return false;
+    if (passwordMatches(stored, answer)) return true;
+    core::messageBox(shell_, core::MbContinue, kPasswordWrong);
+    return false;
+  }
+
+  // The input-source choice menu in the menu lines until one of its keys or Esc.
+  std::optional<char> chooseInputSource() override {
+    input::discardKeys();
+    uint8_t menu = shell_.settings.currentMenu();
+    uint8_t freeze = shell_.settings.freezeState();
+    core::selectMenu(shell_, core::kInputChoiceMenu);
+    std::optional<char> choice;
+    for (;;) {
+      input::KeyEvent k = input::readKey();
+      if (k.code == input::key::Esc) break;
+      char c = static_cast<char>(k.code < 0x100 ? std::toupper(k.code) : 0);
+      if (c && kInputChoiceKeys.find(c) != std::string_view::npos) {
+        choice = c;
+        break;
+      }
+    }
+    shell_.settings.setCurrentMenu(menu);
+    core::selectMenu(shell_, menu);
+    shell_.settings.setFreezeState(freeze);
+    return choice;
+  }
+
+  bool safetyMode() override { return shell_.settings.safetyMode(); }
+  bool debugMode() override { return shell_.settings.debug(); }
+
+  void goToPage(std::string_view prefix) override {
+    auto index = findPageByPrefix(tools_.pages.names, prefix);
+    if (!index) {
+      core::messageBox(shell_, core::MbContinue, "Page not found!");
+      return;
+    }
+    writePageIfModified(shell_, tools_.pages);
+    core::WindowRecord& pages = shell_.window(core::kPagesWindow);
+    pages.currentIndex = static_cast<uint16_t>(*index + 1);
+    pages.cursorRow = static_cast<uint8_t>(pages.top + std::min<int>(*index, pages.listRows() - 1));
+    shell_.window(core::kToolsOnPageWindow).currentIndex = 1;
+    shell_.window(core::kToolsOnPageWindow).cursorRow = static_cast<uint8_t>(shell_.window(core::kToolsOnPageWindow).top);
+    loadCurrentPage(shell_, tools_.pages);
+    shell_.run.pendingAction = std::max<uint8_t>(shell_.run.pendingAction, core::ActRedrawAll);
+  }
+
+  std::string variable(char letter) override {
+    switch (letter) {
+      case '1':
+        return shell_.settings.variable1();
+      case '2':
+        return shell_.settings.variable2();
+      case 'O':
+        return shell_.settings.variableO();
+      case 'U':
+        return tools_.userInput;
+      case 'W':
+        return tools_.secondInput;
+      case 'T':
+        return shell_.settings.targetDirectory();
+      case 'D':
+        return tools_.files.currentDirectory ? tools_.files.currentDirectory() : shell_.settings.currentPath();
+      case 'M':
+        return shell_.settings.fileMask();
+      case 'Z': {
+        std::string home = shell_.run.homeDir;
+        if (!home.empty() && home.back() == '\\') home.pop_back();
+        return home;
+      }
+      case 'A':
+        return tools_.files.attributes ? tools_.files.attributes() : std::string();
+      case 'R':
+        return shell_.settings.rowCountText();
+      default:
+        return {};
+    }
+  }
+
+  void setVariable(char letter, std::string value) override {
+    switch (letter) {
+      case '1':
+        shell_.settings.setVariable1(value);
+        break;
+      case '2':
+        shell_.settings.setVariable2(value);
+        break;
+      case 'O':
+        shell_.settings.setVariableO(value);
+        break;
+      case 'U':
+        tools_.userInput = std::move(value);
+        break;
+      case 'W':
+        tools_.secondInput = std::move(value);
+        break;
+      case 'T':
+        shell_.settings.setTargetDirectory(value);
+        break;
+      default:
+        break;
+    }
+  }
+
+  std::string currentFileName() override {
+    return tools_.files.currentFileName ? tools_.files.currentFileName() : trimRight(shell_.settings.currentFileName());
+  }
+  void setCurrentFileName(std::string value) override {
+    if (tools_.files.setCurrentFileName)
+      tools_.files.setCurrentFileName(std::move(value));
+    else
+      shell_.settings.setCurrentFileName(value);
+  }
+
+  bool beginTaggedFiles() override { return tools_.files.beginTagged && tools_.files.beginTagged(); }
+  bool lastTaggedFile() override { return !tools_.files.lastTagged || tools_.files.lastTagged(); }
+  bool nextTaggedFile() override { return tools_.files.nextTagged && tools_.files.nextTagged(); }
+  void endTaggedFiles() override {
+    if (tools_.files.endTagged) tools_.files.endTagged();
+  }
+
+  void startBatch() override { check(tools_.batch.start(shell_.settings.debug())); }
+  void appendBatch(std::string_view text) override { check(tools_.batch.append(text)); }
+  void closeBatch() override { tools_.batch.close(); }
+
+  void launch(MemoryMode mode) override {
+    if (mode == MemoryMode::Remove) {
+      tools_.batch.close();
+      if (!shell_.settings.menuFrozen(shell_.settings.currentMenu()) && shell_.settings.freezeState() == 1)
+        shell_.settings.setCurrentMenu(core::kMainMenu);
+      shell_.run.pendingAction = core::ActRestart;
+      return;
+    }
+    launchInMemory();
+    shell_.run.pendingAction = mode == MemoryMode::Keep ? core::ActNone : core::ActRefreshFiles;
+  }
+
+  void runEnded() override {
+    if (tools_.batch.backup() == BatchBackup::Skip) tools_.batch.setBackup(BatchBackup::Normal);
+    if (shell_.run.pendingAction == core::ActRestart) core::saveSettings(shell_);
+  }
+
+ private:
+  void check(dos::Error e) {
+    if (e != dos::Error::None) core::fatalFileError(shell_, "KZ_RUNX.BAT", e);
+  }
+
+  void launchInMemory() {
+    screen::Screen& video = screen::video();
+    screen::SavedBlock saved = video.save({0, 0, video.rows() - 1, screen::kColumns - 1});
+    if (tools_.releaseHooks) tools_.releaseHooks();
+    video.clear(shell_.colour(core::ColourItem::DosScreen));
+    video.setCursor(0, 0);
+    video.setCursorShape(screen::CursorShape::Normal);
+    screen::present();
+    if (screen::Display* d = screen::display()) d->suspend();
+    tools_.batch.runInMemory();
+    if (screen::Display* d = screen::display()) d->resume();
+    if (tools_.restoreHooks) tools_.restoreHooks();
+    std::string path = trimRight(shell_.settings.currentPath());
+    if (!path.empty()) (void)dos::changeDirectory(path);
+    video.setCursorShape(screen::CursorShape::Hidden);
+    video.restore(saved);
+    screen::present();
+  }
+
+  core::Shell& shell_;
+  ToolsState& tools_;
+};
+
+}  // namespace
+
+std::string slotToolName(const ToolsState& tools, int slot) {
+  if (slot >= 1 && slot <= kPageSlots)
+    return static_cast<size_t>(slot) <= tools.pages.refs.size() ? tools.pages.refs[slot - 1].name : std::string();
+  if (slot >= kSlotRun && slot <= kSlotFindFile) return std::string(kSystemSlotTools[slot - kSlotRun]);
+  if (slot == kSlotByName) return tools.runByName;
+  return {};
+}
+
+RunOutcome runSlot(core::Shell& shell, ToolsState& tools, int slot, const RunOptions& options) {
+  std::string name = trimRight(slotToolName(tools, slot));
+  if (name.empty()) return {};
+  if (tools.batch.home().empty()) {
+    std::string home = shell.run.homeDir;
+    if (!home.empty() && home.back() == '\\') home.pop_back();
+    BatchBackup state = tools.batch.backup();
+    tools.batch = RunBatch(home);
+    tools.batch.setBackup(state);
+  }
+  ShellRunHost host(shell, tools);
+  ToolEngine engine(host);
+  return engine.run(name, options);
+}
+
+RunOutcome runByName(core::Shell& shell, ToolsState& tools, std::string_view name, const RunOptions& options) {
+  tools.runByName = std::string(name.substr(0, kToolNameLength));
+  return runSlot(shell, tools, kSlotByName, options);
+}
+
+void runSystemChange(core::Shell& shell, ToolsState& tools) {
+  shell.run.pendingAction = core::ActRestart;
+  if (tools.files.forgetTags) tools.files.forgetTags();
+  runByName(shell, tools, kChangeTool);
+}
+
+}  // namespace tools

@@ -1,0 +1,52 @@
+// The pages-and-tools side of the shell: pages, slot 53, %U/%W, the run batch, and what a
+// run needs from the file manager.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/core/shell.h"
+#include "shell/tools/pages_file.h"
+#include "shell/tools/run_batch.h"
+#include "shell/tools/tool_engine.h"
+
+namespace tools {
+
+// The file manager's part in a run (the shell wires these to the file window).
+struct FileSide {
+  std::function<std::string()> currentFileName;  // as the file window shows it
+  std::function<void(std::string)> setCurrentFileName;
+  std::function<std::string()> attributes;  // %A of the file being processed
+  std::function<bool()> beginTagged;
+  std::function<bool()> lastTagged;
+  std::function<bool()> nextTagged;
+  std::function<void()> endTagged;
+  std::function<std::string()> currentDirectory;  // %D
+  std::function<void()> forgetTags;
+  // A valid current file for the commands that need one.
+  std::function<bool()> checkCurrentFile;
+};
+
+struct ToolsState {
+  PageState pages;
+  std::string runByName;  // slot 53
+  std::string userInput;  // %U
+  std::string secondInput;  // %W
+  RunBatch batch{""};
+  FileSide files;
+  // Called after an in-memory run: put the hooks back (the scheduler fills it in).
+  std::function<void()> releaseHooks;
+  std::function<void()> restoreHooks;
+};
+
+// The name a slot (1-53) refers to.
+std::string slotToolName(const ToolsState& tools, int slot);
+
+// The one way a tool runs (by its slot), with the shell's message box, files and batch.
+RunOutcome runSlot(core::Shell& shell, ToolsState& tools, int slot, const RunOptions& options = {});
+// Puts the name into slot 53 and runs it.
+RunOutcome runByName(core::Shell& shell, ToolsState& tools, std::string_view name, const RunOptions& options = {});
+// Page and colour changes: restart through SYS_CHANGE.
+void runSystemChange(core::Shell& shell, ToolsState& tools);
+
+}  // namespace tools
