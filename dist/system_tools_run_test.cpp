@@ -1,0 +1,266 @@
+// Runs each shipped system tool through the tool engine and its batch through doscmd,
+// with stand-ins for the viewer, the editor, the printer and the interpreter's child.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dos/dos.h"
+#include "shell/tools/tool_engine.h"
+#include "shell/tools/tool_record.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readHost(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeHost(const fs::path& p, std::string_view bytes, bool executable = false) {
+  std::ofstream(p, std::ios::binary) << bytes;
+  if (executable) fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
+}
+
+fs::path binDir() {
+  const char* bin = std::getenv("VORTALIX_BIN");
+  return bin ? fs::path(bin) : fs::path("build/bin");
+}
+
+struct ShippedTool {
+  tools::ToolHeader header;
+  std::vector<tools::ToolLine> lines;
+};
+
+std::map<std::string, ShippedTool> loadSystemTools() {
+  std::string bytes = readHost(binDir().parent_path() / "dist" / "kzephtls.kz_");
+  std::map<std::string, ShippedTool> tools;
+  ShippedTool* current = nullptr;
+  bool first = true;
+  for (size_t at = 0; at < bytes.size();) {
+    size_t end = bytes.find("\r\n", at);
+    std::string line = bytes.substr(at, end - at + 2);
+    at = end + 2;
+    if (first) {
+      first = false;
+      continue;
+    }
+    if (auto h = tools::decodeHeaderLine(line)) {
+      current = &tools[h->name];
+      current->header = *h;
+    } else if (auto l = tools::decodeCommandLine(line); l && current) {
+      current->lines.push_back(*l);
+    }
+  }
+  return tools;
+}
+
+// The shell's side of a run, reduced to what the system tools use.
+class FakeShell : public tools::RunHost {
+ public:
+  explicit FakeShell(std::map<std::string, ShippedTool> tools) : tools_(std::move(tools)) {}
+
+  bool loadTool(std::string_view name, tools::ToolHeader& header, std::vector<tools::ToolLine>& lines) override {
+    auto it = tools_.find(std::string(name));
+    if (it == tools_.end()) return false;
+    header = it->second.header;
+    lines = it->second.lines;
+    return true;
+  }
+  bool showMessage(std::string_view text, bool) override {
+    messages.emplace_back(text);
+    return true;
+  }
+  bool askInput(std::string_view, std::string& text, size_t) override {
+    text = answer;
+    return true;
+  }
+  bool askPassword(std::string_view) override { return false; }
+  std::optional<char> chooseInputSource() override { return 'I'; }
+  bool safetyMode() override { return false; }
+  bool debugMode() override { return false; }
+  void goToPage(std::string_view) override {}
+  std::string variable(char letter) override { return vars[letter]; }
+  void setVariable(char letter, std::string value) override { vars[letter] = std::move(value); }
+  std::string currentFileName() override { return currentFile; }
+  void setCurrentFileName(std::string value) override { currentFile = std::move(value); }
+  bool beginTaggedFiles() override { return false; }
+  bool lastTaggedFile() override { return true; }
+  bool nextTaggedFile() override { return false; }
+  void endTaggedFiles() override {}
+  void startBatch() override { batch = "@ECHO off\r\n"; }
+  void appendBatch(std::string_view text) override { batch += text; }
+  void closeBatch() override {}
+  void launch(tools::MemoryMode) override { launched = true; }
+  void runEnded() override {}
+
+  std::map<char, std::string> vars;
+  std::string currentFile;
+  std::string answer;
+  std::vector<std::string> messages;
+  std::string batch;
+  bool launched = false;
+
+ private:
+  std::map<std::string, ShippedTool> tools_;
+};
+
+// Drive C holds the home directory C:\Z with stand-in programs and C:\DOCS with files;
+// every stand-in appends its name and arguments to one log.
+class SystemToolsRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("vortalix_systools_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root_);
+    for (const char* d : {"c/z", "c/docs/sub", "bin"}) fs::create_directories(root_ / d);
+    log_ = root_ / "log";
+    auto standIn = [&](const fs::path& p, const std::string& name) {
+      writeHost(p, "#!/bin/sh\nprintf '%s\\n' \"" + name + " $*\" >> '" + log_.string() + "'\n", true);
+    };
+    standIn(root_ / "c/z/zephview.exe", "zephview");
+    standIn(root_ / "c/z/fakesh.exe", "comspec");
+    standIn(root_ / "c/docs/prog.exe", "prog");
+    standIn(root_ / "bin/fakeedit", "fakeedit");
+    standIn(root_ / "bin/lp", "lp");
+    fs::copy_file(binDir() / "zephkey", root_ / "c/z/zephkey.com");
+    fs::copy_file(binDir() / "treewalk", root_ / "c/z/treewalk.exe");
+    writeHost(root_ / "c/docs/readme.txt", "hello\r\n");
+    writeHost(root_ / "c/docs/run.bat", "@echo off\r\nC:\\Z\\ZEPHVIEW.EXE batch-ran\r\n");
+    writeHost(root_ / "c/docs/sub/found.txt", "x\r\n");
+    keys_ = root_ / "keys";
+    // Two keys for the PAUSE lines; the keyboard tools start with an empty buffer.
+    writeHost(keys_, "0020 00\n0020 00\n");
+
+    ::setenv("DOS_DRIVES", ("C=" + (root_ / "c").string()).c_str(), 1);
+    dos::resetForTests();
+    dos::setEnv("DOS_TYPEAHEAD", keys_.string());
+    dos::setEnv("PATH", (root_ / "bin").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : ""));
+    dos::setEnv("EDITOR", "fakeedit");
+    dos::setEnv("COMSPEC", "C:\\Z\\FAKESH.EXE");
+    dos::selectDrive(2);
+    dos::changeDirectory("C:\\DOCS");
+    shell_.vars['Z'] = "C:\\Z";
+    shell_.vars['D'] = "C:\\DOCS";
+    shell_.currentFile = "README.TXT";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // Runs the tool and, when it collected commands, its batch in the interpreter.
+  void run(const char* tool, tools::RunOptions options = {}) {
+    tools::ToolEngine engine(shell_);
+    engine.run(tool, options);
+    if (!shell_.launched) return;
+    writeHost(root_ / "c/z/kz_runx.bat", shell_.batch);
+    int errorlevel = 0;
+    ASSERT_EQ(dos::exec((binDir() / "doscmd").string(), "C:\\Z\\KZ_RUNX.BAT", errorlevel), dos::Error::None);
+  }
+  std::string log() { return readHost(log_); }
+  // The keys left in the type-ahead buffer, as their characters.
+  std::string typedKeys() {
+    std::string out;
+    std::istringstream in(readHost(keys_));
+    unsigned code = 0, shift = 0;
+    while (in >> std::hex >> code >> shift) out.push_back(static_cast<char>(code & 0xFF));
+    return out;
+  }
+
+  fs::path root_, log_, keys_;
+  FakeShell shell_{loadSystemTools()};
+};
+
+TEST_F(SystemToolsRun, ViewAndRunOpenFilesInTheViewerAndRunPrograms) {
+  struct Case {
+    const char* tool;
+    const char* file;
+    const char* logged;
+  } cases[] = {
+      {"SYS_VIEW", "README.TXT", "zephview C:\\DOCS\\README.TXT C:\\Z\n"},
+      {"SYS_RUN", "README.TXT", "zephview C:\\DOCS\\README.TXT C:\\Z\n"},
+      {"SYS_RUN", "RUN.BAT", "zephview batch-ran\n"},
+      {"SYS_RUN", "PROG.EXE", "prog \n"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(log_);
+    writeHost(keys_, "0020 00\n0020 00\n");
+    shell_.launched = false;
+    shell_.currentFile = c.file;
+    run(c.tool);
+    EXPECT_TRUE(shell_.launched) << c.tool << " " << c.file;
+    EXPECT_EQ(log(), c.logged) << c.tool << " " << c.file << "\n" << shell_.batch;
+  }
+}
+
+TEST_F(SystemToolsRun, EditAndPrintHandTheFileToTheHostsPrograms) {
+  run("SYS_EDIT");
+  std::string host = (root_ / "c/docs/readme.txt").string();
+  EXPECT_EQ(log(), "fakeedit " + host + "\n") << shell_.batch;
+  fs::remove(log_);
+  shell_.launched = false;
+  run("SYS_PRINT");
+  EXPECT_EQ(log(), "lp " + host + "\n") << shell_.batch;
+}
+
+TEST_F(SystemToolsRun, HelpStuffsTheViewersFindKeysBeforeOpeningTheManual) {
+  struct Case {
+    const char* u;
+    const char* w;
+    const char* keys;
+  } cases[] = {
+      {"8.3.1", "", "F8.3.1\r"},
+      {"& Sy", "", "F& Sy\r"},
+      {"12.3", "A", "F12.3\rA"},
+      {"", "", "F\r"},  // an empty search leaves the manual at its start
+  };
+  for (const Case& c : cases) {
+    fs::remove(log_);
+    writeHost(keys_, "");
+    shell_.launched = false;
+    shell_.vars['U'] = c.u;
+    shell_.vars['W'] = c.w;
+    run("SYS_HELP", {.keepInputs = true, .forceInMemory = true});
+    EXPECT_EQ(typedKeys(), c.keys) << c.u;
+    EXPECT_EQ(log(), "zephview C:\\Z\\vortalix.doc C:\\Z\n") << c.u;
+  }
+}
+
+TEST_F(SystemToolsRun, KeystuffTypesItsArgumentAndViewbatShowsTheBackup) {
+  writeHost(keys_, "");
+  shell_.currentFile = "HI/R";
+  run("SYS_KEYSTUFF");
+  EXPECT_EQ(typedKeys(), "HI\r");
+  shell_.launched = false;
+  run("SYS_VIEWBAT");
+  EXPECT_EQ(log(), "zephview C:\\Z\\kz_runx.bak C:\\Z\n");
+}
+
+TEST_F(SystemToolsRun, ShellFindfileUndeleteAndChange) {
+  run("SYS_SHELL");
+  EXPECT_EQ(log(), "comspec \n");
+
+  // TREEWALK runs its command line through COMSPEC in each directory.
+  fs::remove(log_);
+  shell_.launched = false;
+  shell_.answer = "FOUND.TXT";
+  run("SYS_FINDFILE");
+  EXPECT_EQ(log(), "comspec /C if exist FOUND.TXT dir FOUND.TXT\n"
+                   "comspec /C if exist FOUND.TXT dir FOUND.TXT\n");
+
+  shell_.launched = false;
+  run("SYS_UNDELETE");
+  EXPECT_FALSE(shell_.launched);
+  ASSERT_EQ(shell_.messages.size(), 1u);
+  EXPECT_NE(shell_.messages[0].find("cannot undelete"), std::string::npos);
+
+  run("SYS_CHANGE");
+  EXPECT_FALSE(shell_.launched);
+}
+
+}  // namespace
