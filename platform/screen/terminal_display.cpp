@@ -78,6 +78,9 @@ TerminalDisplay::TerminalDisplay(int inFd, int outFd, const std::string& term)
     g_resizePipe[0] = g_resizePipe[1] = -1;
   struct sigaction sa {};
   sa.sa_handler = onWinch;
+  // File reads elsewhere must not fail with EINTR on a resize; the input wait's poll
+  // is woken by the pipe all the same.
+  sa.sa_flags = SA_RESTART;
   sigemptyset(&sa.sa_mask);
   sigaction(SIGWINCH, &sa, &g_previousWinch);
   enter(false);
