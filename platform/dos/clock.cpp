@@ -135,6 +135,22 @@ DateTime now() {
   return dt;
 }
 
+std::optional<time_t> setClockNow() {
+  if (!state().startSeconds) return std::nullopt;
+  DateTime n = now();
+  struct tm tm{};
+  tm.tm_year = n.year - 1900;
+  tm.tm_mon = n.month - 1;
+  tm.tm_mday = n.day;
+  tm.tm_hour = n.hour;
+  tm.tm_min = n.minute;
+  tm.tm_sec = n.second;
+  tm.tm_isdst = -1;
+  time_t t = ::mktime(&tm);
+  if (t == static_cast<time_t>(-1)) return std::nullopt;
+  return t;
+}
+
 uint16_t packDate(int year, int month, int day) {
   if (year < 1980) return static_cast<uint16_t>(1 << 5 | 1);
   if (year > 2107) return static_cast<uint16_t>(127 << 9 | 12 << 5 | 31);

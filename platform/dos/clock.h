@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "platform/dos/dos.h"
@@ -14,6 +15,9 @@ namespace dos {
 void packHostTime(time_t t, uint16_t& date, uint16_t& time);
 // Packed DOS date and time (local) to host time; false for a value that is no date.
 bool unpackHostTime(uint16_t date, uint16_t time, time_t& out);
+// The DOS clock as host time while DOS_CLOCK sets it apart from the host clock; files
+// DOS writes then carry it, as they would after DATE and TIME.
+std::optional<time_t> setClockNow();
 // Parses "YYYY-MM-DD HH:MM[:SS]".
 bool parseClockSetting(std::string_view text, DateTime& out);
 // Replaces the monotonic clock (nanoseconds) under DOS_CLOCK, for tests.

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "platform/dos/test_folder.h"
+
 namespace dos {
 namespace {
 
@@ -57,6 +59,41 @@ TEST_F(Clock, SecondsAreOptional) {
   EXPECT_EQ(n.second, 0);
   EXPECT_EQ(n.minute, 59);
   EXPECT_EQ(n.weekday, 5);
+}
+
+TEST_F(Clock, FilesWrittenCarryTheDosDate) {
+  TestFolder t;
+  t.file("old.txt", "o");
+  start("1998-07-01 12:00:00");
+  t.mount("C=" + t.root());
+  setMonotonicClockForTests([this] { return nanos; });
+  ASSERT_EQ(now().minute, 0);
+  nanos += 90'000'000'000;  // ninety seconds on
+  Handle h = -1;
+  uint32_t n = 0;
+  ASSERT_EQ(create("NEW.TXT", 0, h), Error::None);
+  ASSERT_EQ(close(h), Error::None);
+  ASSERT_EQ(open("OLD.TXT", Access::ReadWrite, h), Error::None);
+  ASSERT_EQ(write(h, "x", 1, n), Error::None);
+  ASSERT_EQ(close(h), Error::None);
+  for (const char* name : {"NEW.TXT", "OLD.TXT"}) {
+    FindData fd;
+    ASSERT_EQ(findFirst(name, 0, fd), Error::None);
+    EXPECT_EQ(fd.date, packDate(1998, 7, 1)) << name;
+    EXPECT_EQ(fd.time, packTime(12, 1, 30)) << name;
+  }
+  // A time set on purpose is kept, and a file only read keeps its own.
+  ASSERT_EQ(open("OLD.TXT", Access::ReadWrite, h), Error::None);
+  ASSERT_EQ(write(h, "y", 1, n), Error::None);
+  ASSERT_EQ(setFileTime(h, packDate(1990, 1, 2), packTime(3, 4, 6)), Error::None);
+  ASSERT_EQ(close(h), Error::None);
+  nanos += 3600'000'000'000;
+  ASSERT_EQ(open("OLD.TXT", Access::Read, h), Error::None);
+  ASSERT_EQ(close(h), Error::None);
+  FindData fd;
+  ASSERT_EQ(findFirst("OLD.TXT", 0, fd), Error::None);
+  EXPECT_EQ(fd.date, packDate(1990, 1, 2));
+  EXPECT_EQ(fd.time, packTime(3, 4, 6));
 }
 
 TEST(ClockSetting, RefusesWhatIsNoDate) {

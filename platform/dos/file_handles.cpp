@@ -26,6 +26,7 @@ struct OpenFile {
   int drive = -1;
   std::string host;
   bool written = false;
+  bool stamp = false;  // give the file the DOS clock's time at close
 };
 
 std::vector<OpenFile>& table() {
@@ -51,7 +52,7 @@ Error addHandle(int fd, bool owns, int drive, const std::string& host, Handle& h
   auto& t = table();
   for (int i = kStandardHandles; i < static_cast<int>(t.size()); ++i) {
     if (t[i].inUse) continue;
-    t[i] = OpenFile{true, fd, owns, drive, host, false};
+    t[i] = OpenFile{true, fd, owns, drive, host, false, false};
     h = i;
     return Error::None;
   }
@@ -151,7 +152,9 @@ Error create(std::string_view path, uint8_t attr, Handle& h) {
   forgetDirTable(r.hostParent);
   // A file system without xattrs still gives a usable file with the default bits.
   setHostAttributes(r.host, static_cast<uint8_t>((attr & (kReadOnly | kHidden | kSystem)) | kArchive));
-  return addHandle(fd, true, r.dos.drive, r.host, h);
+  e = addHandle(fd, true, r.dos.drive, r.host, h);
+  if (e == Error::None) table()[h].stamp = true;
+  return e;
 }
 
 Error read(Handle h, void* buf, uint32_t count, uint32_t& done) {
@@ -205,9 +208,10 @@ Error write(Handle h, const void* buf, uint32_t count, uint32_t& done) {
     if (askAboutHandle(*f, err, true)) continue;
     return errorFromErrno(err);
   }
-  if (done > 0 && !f->written && f->ownsFd && !f->host.empty()) {
+  if (done > 0 && f->drive >= 0) {
+    f->stamp = true;
+    if (!f->written) markArchive(f->host);
     f->written = true;
-    markArchive(f->host);
   }
   return Error::None;
 }
@@ -232,6 +236,12 @@ Error close(Handle h) {
   if (h < kStandardHandles) return Error::None;  // the process keeps its own descriptors
   int fd = f->fd;
   bool owns = f->ownsFd;
+  if (f->stamp && fd >= 0) {
+    if (auto t = setClockNow()) {
+      struct timespec ts[2] = {{0, UTIME_OMIT}, {*t, 0}};
+      ::futimens(fd, ts);
+    }
+  }
   *f = OpenFile{};
   if (owns && fd >= 0 && ::close(fd) != 0 && errno != EINTR) return errorFromErrno(errno);
   return Error::None;
@@ -259,6 +269,7 @@ Error setFileTime(Handle h, uint16_t date, uint16_t time) {
   if (!unpackHostTime(date, time, t)) return Error::InvalidFunction;
   struct timespec ts[2] = {{0, UTIME_OMIT}, {t, 0}};
   if (::futimens(f->fd, ts) != 0) return errorFromErrno(errno);
+  f->stamp = false;  // a time set on purpose outlives the close
   return Error::None;
 }
 
