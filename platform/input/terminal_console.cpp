@@ -35,7 +35,11 @@ bool startTerminalConsole() {
   if (!g_display) return false;
   bool mouse = !mouseSwitchedOff();
   g_input = std::make_unique<TerminalInput>(g_display->inputFd(), g_display.get(), mouse);
-  g_display->addModeStrings(kKeysOn, kKeysOff);
+  // The Linux console knows neither protocol and would read "CSI > 4;2 m" as colours.
+  if (g_display->caps().name.rfind("linux", 0) != 0)
+    g_display->addModeStrings(kKeysOn, kKeysOff);
+  else
+    g_display->addModeStrings("\x1b[?2004h", "\x1b[?2004l");
   if (mouse) g_display->addModeStrings(kMouseOn, kMouseOff);
   screen::setDisplay(g_display.get());
   setEventSource(g_input.get());
