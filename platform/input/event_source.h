@@ -34,6 +34,9 @@ class EventSource {
   virtual uint64_t nowMs() = 0;
   virtual bool hasMouse() const { return false; }
   virtual void setMouseVisible(bool) {}
+  // Whether a shown pointer is drawn as a block on the screen, as a text-mode mouse
+  // driver draws it (the terminal does; the headless source leaves frames clean).
+  virtual bool drawsPointer() const { return false; }
 };
 
 // Installs the source (not owned); with none, no keys come and time stands still.

@@ -30,6 +30,8 @@ class HeadlessInput : public EventSource {
   void setHasMouse(bool on) { hasMouse_ = on; }
   void setMouseVisible(bool on) override { mouseVisible_ = on; }
   bool mouseVisible() const { return mouseVisible_; }
+  bool drawsPointer() const override { return drawsPointer_; }
+  void setDrawsPointer(bool on) { drawsPointer_ = on; }
 
  private:
   struct Scripted {
@@ -45,6 +47,7 @@ class HeadlessInput : public EventSource {
   int dryEscs_ = 0;
   bool hasMouse_ = true;
   bool mouseVisible_ = false;
+  bool drawsPointer_ = false;
 };
 
 }  // namespace input

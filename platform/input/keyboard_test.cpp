@@ -213,6 +213,23 @@ TEST(Mouse, StatusInPixelsWithinTheRange) {
   EXPECT_FALSE(con.input.mouseVisible());
 }
 
+TEST(Mouse, ShownPointerIsABlockInTheFrameNotInVideoMemory) {
+  HeadlessConsole con;
+  con.input.setDrawsPointer(true);
+  ASSERT_TRUE(mouseReset());
+  con.video().putCell(5, 10, {'x', 0x1F});
+  mouseShow();
+  con.pushMove(5, 10);
+  while (waitEvent() != WaitResult::Mouse) {
+  }
+  waitEvent();
+  EXPECT_EQ(con.display.frame().cell(5, 10), (screen::Cell{'x', 0x60}));
+  EXPECT_EQ(con.video().cell(5, 10), (screen::Cell{'x', 0x1F}));
+  mouseHide();
+  waitEvent();
+  EXPECT_EQ(con.display.frame().cell(5, 10), (screen::Cell{'x', 0x1F}));
+}
+
 TEST(Mouse, ModifiersOfAClickAreTheShiftState) {
   HeadlessConsole con;
   ASSERT_TRUE(mouseReset());

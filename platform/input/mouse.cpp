@@ -78,6 +78,18 @@ void mouseEvent(const MouseEvent& e) {
 
 void resetMouse() { g_mouse = MouseState{}; }
 
+void presentScreen() {
+  EventSource* s = eventSource();
+  if (!g_mouse.shown || !s || !s->drawsPointer()) return screen::present();
+  screen::Screen& v = screen::video();
+  int row = g_mouse.y / 8, col = g_mouse.x / 8;
+  screen::Cell under = v.cell(row, col);
+  // The driver's text cursor: screen mask 77FFh, cursor mask 7700h.
+  v.putCell(row, col, {under.ch, static_cast<uint8_t>((under.attr & 0x77) ^ 0x77)});
+  screen::present();
+  v.putCell(row, col, under);
+}
+
 }  // namespace detail
 
 bool mouseReset() {

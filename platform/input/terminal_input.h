@@ -24,6 +24,7 @@ class TerminalInput : public EventSource {
   bool hasMouse() const override { return mouse_; }
   // A shown pointer follows every move (any-motion reports); hidden, only drags count.
   void setMouseVisible(bool on) override;
+  bool drawsPointer() const override { return mouse_; }
 
  private:
   // Waits up to ms (-1: no limit) for input; true when there is some to read.

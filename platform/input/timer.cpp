@@ -5,7 +5,6 @@
 
 #include "platform/input/event_source.h"
 #include "platform/input/input_state.h"
-#include "platform/screen/display.h"
 
 namespace input {
 namespace {
@@ -63,7 +62,7 @@ uint32_t tickCount() {
 }
 
 WaitResult waitEvent() {
-  screen::present();
+  detail::presentScreen();
   if (detail::keysWaiting()) return WaitResult::Key;
   EventSource* s = eventSource();
   if (!s) return WaitResult::Tick;
@@ -78,7 +77,7 @@ WaitResult waitEvent() {
 void waitMs(int ms) {
   EventSource* s = eventSource();
   if (!s || ms <= 0) return;
-  screen::present();
+  detail::presentScreen();
   uint64_t until = s->nowMs() + static_cast<uint64_t>(ms);
   while (s->nowMs() < until) {
     waitOnce(s, until);
