@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "platform/screen/display.h"
+#include "platform/input/input_state.h"
 #include "platform/screen/terminal_display.h"
 
 namespace input {
@@ -27,7 +27,7 @@ uint64_t TerminalInput::nowMs() {
 bool TerminalInput::waitReadable(int ms) {
   pollfd fds[2] = {{closed_ ? -1 : fd_, POLLIN, 0}, {display_ ? display_->resizeFd() : -1, POLLIN, 0}};
   int n = ::poll(fds, 2, ms);
-  if (display_ && display_->checkResize()) screen::present();
+  if (display_ && display_->checkResize()) detail::presentScreen();
   if (n <= 0) return false;
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) return true;
   return false;
