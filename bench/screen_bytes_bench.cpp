@@ -19,7 +19,7 @@ size_t drain() {
   char buf[65536];
   for (;;) {
     pollfd p{g_master, POLLIN, 0};
-    if (poll(&p, 1, 20) <= 0) return total;
+    if (poll(&p, 1, 100) <= 0) return total;  // the pty passes data on asynchronously
     ssize_t n = read(g_master, buf, sizeof buf);
     if (n <= 0) return total;
     total += static_cast<size_t>(n);

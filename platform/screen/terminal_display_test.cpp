@@ -36,8 +36,9 @@ struct Pty {
     winsize ws{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
     ioctl(master, TIOCSWINSZ, &ws);
   }
-  // Everything written so far: reads until the output has been quiet for quietMs.
-  std::string drain(int quietMs = 30) {
+  // Everything written so far: reads until the output has been quiet for quietMs (the pty
+  // passes data on asynchronously, so a loaded machine needs the margin).
+  std::string drain(int quietMs = 150) {
     std::string out;
     char buf[8192];
     for (;;) {
