@@ -53,6 +53,7 @@ class InstallTest : public ::testing::Test {
       writeHost(dist(sourceNameOf(target)), "contents of " + std::string(target) + "\r\n");
     }
     writeHost(dist("install.exe"), "installer");
+    fs::permissions(dist("kz_main.kz_"), fs::perms::owner_exec, fs::perm_options::add);
     std::string drives = "C=" + (root_ / "c").string() + ";D=" + (root_ / "d").string() +
                          ";E=" + (root_ / "dist").string();
     ::setenv("DOS_DRIVES", drives.c_str(), 1);
@@ -102,6 +103,9 @@ TEST_F(InstallTest, DefaultFullInstallWritesEveryFileExactly) {
   for (std::string_view target : kDistributionFiles) {
     EXPECT_EQ(readHost(c("vortalix") / std::string(target)), "contents of " + std::string(target) + "\r\n");
   }
+  // A program stays runnable; a text file does not become so.
+  EXPECT_NE(fs::status(c("vortalix/kz_main.exe")).permissions() & fs::perms::owner_exec, fs::perms::none);
+  EXPECT_EQ(fs::status(c("vortalix/hello.txt")).permissions() & fs::perms::owner_exec, fs::perms::none);
   // The copy keeps the source's date and time.
   dos::FindData src, dst;
   ASSERT_EQ(dos::findFirst("E:\\HELLO.KZ_", 0, src), dos::Error::None);

@@ -41,6 +41,14 @@ Error copyFile(std::string_view from, std::string_view to) {
     e = getFileTime(in, date, time);
     if (e == Error::None) e = setFileTime(out, date, time);
   }
+  // A host program stays runnable under its DOS name (the installer copies them so).
+  std::string hostFrom, hostTo;
+  struct stat st{};
+  if (e == Error::None && hostPath(from, hostFrom) == Error::None && hostPath(to, hostTo) == Error::None &&
+      ::stat(hostFrom.c_str(), &st) == 0 && (st.st_mode & 0111) != 0) {
+    struct stat target{};
+    if (::stat(hostTo.c_str(), &target) == 0) ::chmod(hostTo.c_str(), (target.st_mode | (st.st_mode & 0111)) & 07777);
+  }
   if (out >= 0) {
     Error c = close(out);
     if (e == Error::None) e = c;
