@@ -263,6 +263,24 @@ TEST_F(BatchTest, PauseTakesAStuffedKeyFirst) {
   EXPECT_EQ(folder.read("keys"), "0042 02\n");
 }
 
+TEST_F(BatchTest, BatchNamedByItsHostPath) {
+  folder.write("sub/t.bat", "@echo off\r\necho %0 %1\r\ncd");
+  RunResult r = doscmd({folder.path() + "/sub/t.bat", "arg"});
+  EXPECT_EQ(r.output, "C:\\SUB\\T.BAT arg\r\nC:\\\r\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+// Children find a fresh type-ahead file; it is gone when the interpreter ends.
+TEST_F(BatchTest, TypeaheadFileLivesAsLongAsTheInterpreter) {
+  writeFiles({{"SEEKEYS.EXE", "#!/bin/sh\necho \"$DOS_TYPEAHEAD\" > seen.txt\n[ -f \"$DOS_TYPEAHEAD\" ] && echo exists\n"}});
+  RunResult r = doscmd({"/C", "seekeys"});
+  EXPECT_EQ(r.output, "exists\n");
+  std::string seen = folder.read("seen.txt");
+  ASSERT_FALSE(seen.empty());
+  seen.pop_back();
+  EXPECT_FALSE(std::filesystem::exists(seen)) << seen;
+}
+
 TEST_F(BatchTest, CtrlCAsksWhetherToEndTheBatch) {
   struct Case {
     const char* answer;

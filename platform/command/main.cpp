@@ -106,7 +106,9 @@ int main(int argc, char** argv) {
   }
   // The restart chain's programs come and go inside one alternate screen.
   screen::TerminalSession session;
-  in.startBatch(path, command::toCp437(first), tail, false);
+  // A host path means nothing to a batch file: its %0 is then the DOS path.
+  std::string typed = first.find('/') != std::string::npos ? path : command::toCp437(first);
+  in.startBatch(path, typed, tail, false);
   in.runBatches();
   return in.errorlevel;
 }
