@@ -37,6 +37,8 @@ class EventSource {
   // Whether a shown pointer is drawn as a block on the screen, as a text-mode mouse
   // driver draws it (the terminal does; the headless source leaves frames clean).
   virtual bool drawsPointer() const { return false; }
+  // Sets the keyboard's repeat delay and rate; false where that cannot be done.
+  virtual bool setKeyRepeat(int /*delayMs*/, int /*charsPerSecond*/) { return false; }
 };
 
 // Installs the source (not owned); with none, no keys come and time stands still.

@@ -32,6 +32,14 @@ class HeadlessInput : public EventSource {
   bool mouseVisible() const { return mouseVisible_; }
   bool drawsPointer() const override { return drawsPointer_; }
   void setDrawsPointer(bool on) { drawsPointer_ = on; }
+  // The headless keyboard takes any rate and remembers it (0, 0 until set).
+  bool setKeyRepeat(int delayMs, int charsPerSecond) override {
+    repeatDelayMs = delayMs;
+    repeatRate = charsPerSecond;
+    return true;
+  }
+  int repeatDelayMs = 0;
+  int repeatRate = 0;
 
  private:
   struct Scripted {

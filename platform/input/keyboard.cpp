@@ -156,6 +156,11 @@ void setInsertState(bool on) { g_insert = on; }
 
 void pushKey(KeyEvent k) { g_buffer.push_back(k); }
 
+bool setTypematicRate(int delayMs, int charsPerSecond) {
+  EventSource* s = eventSource();
+  return s && delayMs > 0 && charsPerSecond > 0 && s->setKeyRepeat(delayMs, charsPerSecond);
+}
+
 void setTypeAheadFile(const std::string& path) { g_typeAheadPath = path; }
 
 void useTypeAheadFromEnvironment() { g_typeAheadPath.reset(); }

@@ -17,6 +17,10 @@ void discardKeys();
 uint8_t shiftFlags();
 bool insertState();
 void setInsertState(bool on);
+// The keyboard's typematic delay and rate (as BIOS service 03h sets them). Only a Linux
+// console lets a program change it, and the change outlasts the program; false elsewhere.
+bool setTypematicRate(int delayMs, int charsPerSecond);
+
 // Puts a key at the end of the buffer (as a keyboard stuffer would).
 void pushKey(KeyEvent k);
 

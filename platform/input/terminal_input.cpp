@@ -1,7 +1,9 @@
 // Reading the terminal: poll, read, decode; a window-size change repaints at once.
 #include "platform/input/terminal_input.h"
 
+#include <linux/kd.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -62,6 +64,11 @@ std::optional<InputEvent> TerminalInput::poll(int timeoutMs) {
     else if (remaining == 0 && esc != 0)
       return std::nullopt;
   }
+}
+
+bool TerminalInput::setKeyRepeat(int delayMs, int charsPerSecond) {
+  kbd_repeat rate{delayMs, 1000 / charsPerSecond};
+  return ::ioctl(fd_, KDKBDREP, &rate) == 0;
 }
 
 void TerminalInput::setMouseVisible(bool on) {

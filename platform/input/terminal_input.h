@@ -25,6 +25,8 @@ class TerminalInput : public EventSource {
   // A shown pointer follows every move (any-motion reports); hidden, only drags count.
   void setMouseVisible(bool on) override;
   bool drawsPointer() const override { return mouse_; }
+  // Works on a Linux virtual console only.
+  bool setKeyRepeat(int delayMs, int charsPerSecond) override;
 
  private:
   // Waits up to ms (-1: no limit) for input; true when there is some to read.

@@ -53,6 +53,7 @@ TEST(TerminalInput, HungUpInputGivesNothingAndReturns) {
   EXPECT_FALSE(in.poll(5));
   EXPECT_FALSE(in.poll(0));
   EXPECT_FALSE(in.hasMouse());
+  EXPECT_FALSE(in.setKeyRepeat(500, 15));  // a pipe is no console
 }
 
 }  // namespace
