@@ -2,6 +2,7 @@
 #include "shell/tools/tools_file.h"
 
 #include "shell/core/record_file.h"
+#include "shell/tools/tool_password.h"
 
 namespace tools {
 
@@ -118,6 +119,18 @@ std::optional<std::string_view> newToolNameProblem(std::string_view name) {
 std::optional<std::string_view> changeToolNameProblem(std::string_view name) {
   if (isSystemToolName(name)) return kNoSystemToolChange;
   return std::nullopt;
+}
+
+EditLoad loadToolForEditing(core::Shell& shell, std::string_view name, EditedTool& tool) {
+  auto header = findTool(shell, name);
+  if (!header) return EditLoad::NotFound;
+  std::vector<ToolLine> lines = readToolLines(shell, kToolLineSlots);
+  for (const ToolLine& l : lines)
+    if (l.type == 'P' && !checkToolPassword(shell, trimRight(l.text), kEditPasswordPrompt)) return EditLoad::Refused;
+  tool.header = *header;
+  tool.lines = std::move(lines);
+  tool.mode = 'E';
+  return EditLoad::Loaded;
 }
 
 ImportResult importBatchFile(std::string_view path, std::vector<ToolLine>& lines) {

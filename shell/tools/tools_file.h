@@ -38,6 +38,17 @@ std::optional<std::string_view> newToolNameProblem(std::string_view name);
 // The refusal for deleting or renaming a tool of this name, or nothing.
 std::optional<std::string_view> changeToolNameProblem(std::string_view name);
 
+// A tool as the editor holds it: mode 'N' for a new tool, 'E' for one in the file.
+struct EditedTool {
+  ToolHeader header;
+  std::vector<ToolLine> lines;
+  char mode = 'N';
+};
+enum class EditLoad { Loaded, NotFound, Refused };
+// Loads the tool into the editor's 20 slots; a tool with a P line opens only after its
+// password was given.
+EditLoad loadToolForEditing(core::Shell& shell, std::string_view name, EditedTool& tool);
+
 enum class ImportResult { Ok, CannotOpen, TooManyLines };
 // A batch file as DOS command lines (132 characters each; longer lines go on in the next).
 ImportResult importBatchFile(std::string_view path, std::vector<ToolLine>& lines);

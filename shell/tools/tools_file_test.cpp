@@ -84,6 +84,23 @@ TEST_F(ToolsFileTest, TenthDeletionCompactsAtTheNextAppend) {
   EXPECT_EQ(contents(), kVersionLine + record("KEPT", 0, {{0x20, '#', "y"}}));
 }
 
+TEST_F(ToolsFileTest, ToolWithAPasswordOpensForEditingOnlyWithIt) {
+  openTools(kVersionLine + record("LOCKED", 0, {{0x20, 'D', "d"}, {0x20, 'P', passwordDigestText("key")}}));
+  EditedTool tool;
+  console.pushText("wrong");
+  console.pushKey(input::key::Enter);
+  console.pushKey(input::key::Enter);  // "Password is incorrect."
+  EXPECT_EQ(loadToolForEditing(shell, "locked", tool), EditLoad::Refused);
+  console.pushKey(input::key::Esc);
+  EXPECT_EQ(loadToolForEditing(shell, "locked", tool), EditLoad::Refused);
+  console.pushText("KEY");
+  console.pushKey(input::key::Enter);
+  ASSERT_EQ(loadToolForEditing(shell, "locked", tool), EditLoad::Loaded);
+  EXPECT_EQ(tool.mode, 'E');
+  EXPECT_EQ(tool.lines.size(), 2u);
+  EXPECT_EQ(loadToolForEditing(shell, "none", tool), EditLoad::NotFound);
+}
+
 TEST_F(ToolsFileTest, NameChecks) {
   EXPECT_EQ(newToolNameProblem("   "), "You must supply a tool name.");
   EXPECT_EQ(newToolNameProblem("sys_mine"),

@@ -8,6 +8,8 @@
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
 #include "shell/core/settings_file.h"
+#include "shell/tools/system_tools.h"
+#include "shell/tools/tool_password.h"
 #include "shell/tools/tool_slots.h"
 #include "shell/tools/tools_file.h"
 
@@ -15,9 +17,6 @@ namespace tools {
 
 namespace {
 
-constexpr std::string_view kPasswordPrompt = "Enter required password to keep running tool:";
-constexpr std::string_view kPasswordWrong = "Password is incorrect.";
-constexpr size_t kPasswordLength = 130;
 constexpr std::string_view kInputChoiceKeys = "MI12ON";
 
 std::string trimRight(std::string_view s) {
@@ -42,13 +41,7 @@ class ShellRunHost : public RunHost {
   }
 
   bool askPassword(std::string_view stored) override {
-    std::string answer;
-    if (core::messageBoxInput(shell_, core::MbInput | core::MbEsc, kPasswordPrompt, answer, kPasswordLength) ==
-        input::key::Esc)
-      return false;
-    if (passwordMatches(stored, answer)) return true;
-    core::messageBox(shell_, core::MbContinue, kPasswordWrong);
-    return false;
+    return checkToolPassword(shell_, stored, kRunPasswordPrompt);
   }
 
   // The input-source choice menu in the menu lines until one of its keys or Esc.
@@ -249,6 +242,19 @@ void runSystemChange(core::Shell& shell, ToolsState& tools) {
   shell.run.pendingAction = core::ActRestart;
   if (tools.files.forgetTags) tools.files.forgetTags();
   runByName(shell, tools, kChangeTool);
+}
+
+RunOutcome runFunctionKey(core::Shell& shell, ToolsState& tools, size_t key) {
+  return runByName(shell, tools, shell.settings.functionKeyToolName(key));
+}
+
+void runContextHelp(core::Shell& shell, ToolsState& tools, std::string_view section, bool toolEditor) {
+  tools.secondInput.clear();
+  tools.userInput = section.empty() ? std::string() : helpSection(section, toolEditor);
+  RunOptions options;
+  options.keepInputs = true;
+  options.forceInMemory = true;
+  runSlot(shell, tools, kSlotHelp, options);
 }
 
 }  // namespace tools

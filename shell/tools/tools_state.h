@@ -48,5 +48,10 @@ RunOutcome runSlot(core::Shell& shell, ToolsState& tools, int slot, const RunOpt
 RunOutcome runByName(core::Shell& shell, ToolsState& tools, std::string_view name, const RunOptions& options = {});
 // Page and colour changes: restart through SYS_CHANGE.
 void runSystemChange(core::Shell& shell, ToolsState& tools);
+// F1-F8 (0-7) and the function-key menu's digits: the key's tool through slot 53.
+RunOutcome runFunctionKey(core::Shell& shell, ToolsState& tools, size_t key);
+// Context help: SYS_HELP at the manual section in %U, with the shell kept in memory. An
+// empty section opens the manual at its start.
+void runContextHelp(core::Shell& shell, ToolsState& tools, std::string_view section, bool toolEditor);
 
 }  // namespace tools
