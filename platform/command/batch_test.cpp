@@ -2,6 +2,7 @@
 // errorlevel.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/command/run_program.h"
@@ -261,6 +262,31 @@ TEST_F(BatchTest, PauseTakesAStuffedKeyFirst) {
   RunResult r = runDoscmd(folder, {"T.BAT"}, {}, {{"DOS_TYPEAHEAD", folder.path() + "/keys"}});
   EXPECT_EQ(r.output, "Press any key to continue . . .\r\nafter\r\n");
   EXPECT_EQ(folder.read("keys"), "0042 02\n");
+}
+
+TEST_F(BatchTest, DirListsSizesDatesAndTotals) {
+  folder.write("a.txt", "hello");
+  folder.write("big.dat", std::string(1234567, '\0'));
+  std::filesystem::create_directories(folder.path() + "/sub");
+  // 2024-03-05 14:07 UTC, shown in the TZ the child gets.
+  std::chrono::system_clock::time_point utc =
+      std::chrono::sys_days{std::chrono::March / 5 / 2024} + std::chrono::hours(14) + std::chrono::minutes(7);
+  auto when = std::filesystem::file_time_type::clock::from_sys(utc);
+  for (const char* name : {"a.txt", "big.dat", "sub"})
+    std::filesystem::last_write_time(folder.path() + "/" + name, when);
+  RunResult r = runDoscmd(folder, {"/C", "dir"}, {}, {{"TZ", "UTC"}});
+  std::string listing = r.output.substr(0, r.output.rfind(" bytes free"));
+  listing = listing.substr(0, listing.rfind("\r\n") + 2);  // the free space is the host's
+  EXPECT_EQ(listing,
+            "\r\n Volume in drive C has no label\r\n Directory of C:\\\r\n\r\n"
+            "A        TXT             5 03-05-24   2:07p\r\n"
+            "BIG      DAT     1,234,567 03-05-24   2:07p\r\n"
+            "SUB          <DIR>         03-05-24   2:07p\r\n"
+            "       2 file(s)      1,234,572 bytes\r\n");
+  r = doscmd({"/C", "dir", "/b", "*.t*"});
+  EXPECT_EQ(r.output, "A.TXT\r\n");
+  r = doscmd({"/C", "dir", "nothing.*"});
+  EXPECT_TRUE(r.output.ends_with(" Directory of C:\\\r\n\r\nFile not found\r\n")) << r.output;
 }
 
 TEST_F(BatchTest, BatchNamedByItsHostPath) {

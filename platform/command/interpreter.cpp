@@ -180,7 +180,7 @@ void Interpreter::runSimple(std::string_view line, bool call) {
     w.internal->run(*this, w.rest);
     return;
   }
-  if (changeDriveCommand(w.name) && trim(w.rest).empty()) return;
+  if (trim(w.rest).empty() && changeDriveCommand(w.name)) return;
   auto found = findProgram(w.name);
   if (!found) {
     outLine(kBadCommand);
