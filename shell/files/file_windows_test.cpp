@@ -1,0 +1,155 @@
+// Screen tests of the Directory Tree and Files windows in the shell: lines, markers,
+// colours and the information elements they feed.
+#include <gtest/gtest.h>
+
+#include "platform/dos/test_folder.h"
+#include "platform/input/console.h"
+#include "shell/core/main_screen.h"
+#include "shell/files/file_manager.h"
+
+namespace files {
+namespace {
+
+using core::ColourItem;
+using core::WindowCommand;
+
+struct WindowsTest : ::testing::Test {
+  dos::TestFolder folder;
+  input::HeadlessConsole console;
+  core::Shell shell;
+  FileManager manager{shell};
+
+  void SetUp() override {
+    folder.dir("ALPHA/INNER");
+    folder.dir("BETA");
+    folder.file("ALPHA/ONE.TXT", "12345");
+    folder.file("ALPHA/TWO.TXT", "123");
+    folder.file("ALPHA/THREE.DOC", "1");
+    folder.file("ALPHA/HIDDEN.SYS", "1234567");
+    ASSERT_EQ(dos::setAttributes("C:\\ALPHA\\HIDDEN.SYS", dos::kHidden), dos::Error::None);
+    shell.settings = core::initialSettings();
+    core::applyMonitorChoice(shell.settings, 'C');
+    shell.settings.setFirstRun(false);
+    shell.settings.setCurrentPath("C:\\");
+    manager.install();
+    core::paintMainScreen(shell);
+    manager.resetToDriveRoot('C', false);
+  }
+
+  std::string at(int row, int col, int len) { return shell.video().readText(row, col, len); }
+  uint8_t attr(int row, int col) { return shell.video().attrAt(row, col); }
+  uint8_t colour(ColourItem item) { return shell.colour(item); }
+
+  // The tree bar onto a node, as the navigation loop moves it.
+  void moveTreeTo(uint16_t index) {
+    core::WindowRecord& w = shell.window(core::kDirectoryTreeWindow);
+    w.currentIndex = index;
+    w.cursorRow = static_cast<uint8_t>(w.top + index - 1);
+    manager.onTreeMove();
+  }
+};
+
+TEST_F(WindowsTest, TreeLinesAndMarkersAfterTheFileWindowRead) {
+  EXPECT_EQ(at(5, 29, 18), "C:\\               ");
+  EXPECT_EQ(at(6, 29, 18), "1.ALPHA           ");
+  EXPECT_EQ(at(7, 29, 18), "1.BETA            ");
+  EXPECT_EQ(attr(5, 29), colour(ColourItem::CurrentEntries));  // the bar
+  EXPECT_EQ(attr(6, 29), colour(ColourItem::Entries));
+
+  moveTreeTo(2);
+  EXPECT_EQ(shell.settings.currentPath(), "C:\\ALPHA");
+  EXPECT_EQ(at(6, 29, 18), "1+ALPHA           ");
+  moveTreeTo(3);
+  EXPECT_EQ(at(7, 29, 18), "1-BETA            ");
+  EXPECT_EQ(at(6, 29, 18), "1+ALPHA           ");
+
+  // Enter opens ALPHA below itself.
+  moveTreeTo(2);
+  shell.window(core::kDirectoryTreeWindow).onCommand(WindowCommand::Enter, 0);
+  EXPECT_EQ(at(7, 29, 18), " 2.INNER          ");
+  EXPECT_EQ(at(8, 29, 18), "1-BETA            ");
+  EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).itemCount, 4);
+}
+
+TEST_F(WindowsTest, FileLinesColoursAndElements) {
+  moveTreeTo(2);
+  const core::WindowRecord& files = shell.window(core::kFilesWindow);
+  ASSERT_EQ(files.itemCount, 5);
+  EXPECT_EQ(at(5, 49, 14), "!HIDDEN   SYS ");
+  EXPECT_EQ(at(6, 49, 14), " INNER        ");
+  EXPECT_EQ(shell.video().charAt(6, 63), 0x11);  // the directory mark of date mode
+  EXPECT_EQ(at(7, 49, 14), " ONE      TXT ");
+  EXPECT_EQ(attr(5, 49), colour(ColourItem::CurrentEntries));
+  EXPECT_EQ(attr(7, 49), colour(ColourItem::Entries));
+  EXPECT_EQ(shell.settings.currentFileName(), "HIDDEN.SYS");
+  EXPECT_EQ(at(21, 60, 4), "5   ");        // Files:
+  EXPECT_EQ(at(21, 70, 8), "      16");    // Size:
+  EXPECT_EQ(at(21, 15, 12), "Current File");
+  EXPECT_EQ(at(3, 54, 23), "C:\\ALPHA               ");
+  EXPECT_EQ(at(4, 74, 4), "NAME");
+  EXPECT_EQ(at(4, 54, 3), "*.*");
+
+  // Shift+space tags every file: tagged lines in the Tagged Files colour.
+  shell.window(core::kFilesWindow).onCommand(WindowCommand::Tag, input::kLeftShift);
+  EXPECT_EQ(at(7, 49, 14), ">ONE      TXT ");
+  EXPECT_EQ(at(5, 49, 1), ">");  // under the bar
+  EXPECT_EQ(at(6, 49, 1), " ");  // the directory
+  EXPECT_EQ(attr(7, 49), colour(ColourItem::TaggedFiles));
+  EXPECT_EQ(attr(6, 49), colour(ColourItem::Entries));
+  EXPECT_EQ(attr(5, 49), colour(ColourItem::CurrentEntries));
+  EXPECT_EQ(at(21, 55, 4), "   4");
+  EXPECT_EQ(at(21, 15, 12), "Tagged Files");
+  EXPECT_EQ(shell.settings.currentWindow(), core::kFilesWindow);
+}
+
+TEST_F(WindowsTest, ToggleTimeShowsSizesAndAttributes) {
+  moveTreeTo(2);
+  shell.window(core::kFilesWindow).onCommand(WindowCommand::ToggleTime, 0);
+  EXPECT_EQ(at(5, 49, 29), "!HIDDEN   SYS        7  --h- ");
+  EXPECT_EQ(at(7, 49, 29), " ONE      TXT        5  a--- ");
+  EXPECT_EQ(shell.settings.fileDisplayMode(), 1);
+}
+
+TEST_F(WindowsTest, MaskAndOrderCommandsAskForARereadWithTheirSettings) {
+  moveTreeTo(2);
+  core::WindowRecord& files = shell.window(core::kFilesWindow);
+  files.currentIndex = 5;  // TWO.TXT
+  files.cursorRow = 9;
+  shell.settings.setCurrentFileName("TWO.TXT");
+  files.onCommand(WindowCommand::MaskOnType, 0);
+  EXPECT_EQ(shell.settings.fileMask(), "*.TXT");
+  EXPECT_EQ(shell.run.pendingAction, core::ActRefreshFiles);
+  files.onCommand(WindowCommand::OrderBiggest, 0);
+  EXPECT_EQ(shell.settings.sortDirection(), 'D');
+  EXPECT_EQ(shell.settings.sortKeyOffset(), 13);
+  EXPECT_EQ(shell.settings.orderLabel(), 10);
+  files.onCommand(WindowCommand::Reread, 0);
+  EXPECT_EQ(files.itemCount, 2);
+  EXPECT_EQ(at(5, 49, 14), " ONE      TXT ");
+  EXPECT_EQ(at(6, 49, 14), " TWO      TXT ");
+  EXPECT_EQ(files.currentIndex, 1);
+  EXPECT_EQ(at(4, 74, 4), "SIZE");
+  // With another mask the marker of the node stays as it was.
+  EXPECT_EQ(at(6, 29, 18), "1+ALPHA           ");
+}
+
+TEST_F(WindowsTest, TreeAndFileStateSurviveSaveAndLoad) {
+  moveTreeTo(2);
+  shell.window(core::kDirectoryTreeWindow).onCommand(WindowCommand::Enter, 0);
+  const std::vector<uint8_t> block = manager.saveTree();
+  EXPECT_EQ(shell.settings.treeBlockSize(), block.size());
+  EXPECT_EQ(block[0], 4);
+
+  core::Shell next;
+  next.settings = shell.settings;
+  next.window(core::kDirectoryTreeWindow).currentIndex = 2;
+  FileManager again(next);
+  again.install();
+  again.loadTree(block);
+  EXPECT_EQ(again.tree().nodes(), manager.tree().nodes());
+  EXPECT_EQ(next.window(core::kDirectoryTreeWindow).itemCount, 4);
+  EXPECT_EQ(again.saveTree(), block);
+}
+
+}  // namespace
+}  // namespace files
