@@ -48,7 +48,8 @@ bool canonicalName(std::string_view in, std::string& out, bool allowWild) {
   if (base.empty() || ext.find('.') != std::string::npos) return false;
   for (char ch : base + ext) {
     auto c = static_cast<uint8_t>(ch);
-    if (c < 0x20 || c == 0x7F || kRefusedInNames.find(ch) != std::string_view::npos) return false;
+    // 0xFF has no glyph of its own: a host name made from it would come back as an alias.
+    if (c < 0x20 || c == 0x7F || c == 0xFF || kRefusedInNames.find(ch) != std::string_view::npos) return false;
     if (!allowWild && (ch == '*' || ch == '?')) return false;
   }
   if (base.size() > 8) base.resize(8);

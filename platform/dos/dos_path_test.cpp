@@ -37,6 +37,7 @@ TEST(DosPath, FullPathTable) {
       {"C:\\A.B.C", Error::FileNotFound, ""},
       {"C:\\BAD|NAME", Error::FileNotFound, ""},
       {"C:\\A B", Error::FileNotFound, ""},
+      {"C:\\A\xFF", Error::FileNotFound, ""},
       {"C:\\X*\\Y", Error::PathNotFound, ""},
       {"C:\\A\\\\B", Error::PathNotFound, ""},
       {"", Error::PathNotFound, ""},

@@ -26,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (dos::canonicalName(in, canon, true)) {
     if (canon.size() > 12) std::abort();
   }
+  // A name DOS creates is listed again under the very name it was created as.
+  if (dos::canonicalName(in, canon) && dos::deviceOf(canon).empty()) {
+    if (dos::makeAliases({dos::hostNameFor(canon)})[0] != canon) std::abort();
+  }
   dos::wildcardMatch(in.substr(0, size / 2), in.substr(size / 2));
 
   // Up to eight host names split at NULs: every alias is a distinct, valid 8.3 name.

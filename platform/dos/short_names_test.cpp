@@ -84,6 +84,32 @@ TEST(ShortNames, HostNamesAreCreatedLowerCase) {
   EXPECT_EQ(makeAliases({hostNameFor("CAF\x90.TXT")})[0], "CAF\x90.TXT");
 }
 
+TEST(ShortNames, CreatedNamesComeBackUnderTheirOwnName) {
+  TestFolder t;
+  struct Case {
+    const char* created;  // as a DOS program passes it, CP437
+    const char* shown;
+    const char* host;
+  };
+  const Case cases[] = {
+      {"caf\x82.txt", "CAF\x90.TXT", "caf\xC3\xA9.txt"},
+      {"\x80" "A.DAT", "\x80" "A.DAT", "\xC3\xA7" "a.dat"},
+      {"\xE1\xE4.X", "\xE1\xE4.X", "\xC3\x9F\xCE\xA3.x"},
+      {"KZ_JOBS!.DAT", "KZ_JOBS!.DAT", "kz_jobs!.dat"},
+  };
+  for (const auto& c : cases) {
+    Handle h = -1;
+    ASSERT_EQ(create(c.created, 0, h), Error::None) << c.shown;
+    close(h);
+    EXPECT_TRUE(t.exists(c.host)) << c.shown;
+    FindData fd;
+    ASSERT_EQ(findFirst(c.shown, 0, fd), Error::None) << c.shown;
+    EXPECT_EQ(fd.name, c.shown);
+    ASSERT_EQ(open(c.created, Access::Read, h), Error::None) << c.shown;
+    close(h);
+  }
+}
+
 TEST(ShortNames, TableHidesDotNamesAndFollowsChanges) {
   TestFolder t;
   t.file("readme.txt");
