@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/command/console_out.h"
+#include "platform/command/critical_error.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
 #include "platform/dos/dos.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   setUpTypeahead();
   ::signal(SIGINT, SIG_IGN);  // Ctrl+C belongs to the program running in the foreground
   ::signal(SIGPIPE, SIG_IGN);
+  dos::setCriticalHandler(command::askCriticalError);
 
   command::Interpreter in;
   if (argc < 2) {

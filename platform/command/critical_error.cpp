@@ -1,0 +1,47 @@
+// Critical errors at the interpreter: Abort and Fail both fail the operation (there is
+// no program of our own to abort), Retry and Ignore are passed on.
+#include "platform/command/critical_error.h"
+
+#include <string>
+
+#include "platform/command/console_key.h"
+#include "platform/command/console_out.h"
+
+namespace command {
+
+namespace {
+
+const char* kindText(dos::CriticalKind kind) {
+  switch (kind) {
+    case dos::CriticalKind::WriteProtect: return "Write protect error";
+    case dos::CriticalKind::NotReady: return "Not ready";
+    case dos::CriticalKind::GeneralFailure: break;
+  }
+  return "General failure";
+}
+
+}  // namespace
+
+dos::CriticalAnswer askCriticalError(dos::CriticalKind kind, int drive, bool writing) {
+  out("\r\n");
+  outLine(std::string(kindText(kind)) + (writing ? " writing drive " : " reading drive ") +
+          static_cast<char>('A' + drive));
+  out("Abort, Retry, Ignore, Fail?");
+  for (;;) {
+    auto key = readConsoleKey();
+    if (!key) {
+      out("\r\n");
+      return dos::CriticalAnswer::Fail;  // nobody to answer
+    }
+    char c = static_cast<char>(key->code);
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c == 'A' || c == 'R' || c == 'I' || c == 'F') {
+      out(std::string(1, c) + "\r\n");
+      if (c == 'R') return dos::CriticalAnswer::Retry;
+      if (c == 'I') return dos::CriticalAnswer::Ignore;
+      return dos::CriticalAnswer::Fail;
+    }
+  }
+}
+
+}  // namespace command
