@@ -210,11 +210,19 @@ Error hostPath(std::string_view path, std::string& out) {
 
 namespace {
 
-std::optional<std::string> dosPathOfNormalized(const std::string& host) {
+std::optional<std::string> realPath(const std::string& p) {
+  char real[PATH_MAX];
+  if (!::realpath(p.c_str(), real)) return std::nullopt;
+  return std::string(real);
+}
+
+// `realRoots` compares against the drives' folders with their links resolved.
+std::optional<std::string> dosPathOfNormalized(const std::string& host, bool realRoots) {
   int best = -1;
   size_t bestLen = 0;
   for (int d = 0; d < kDriveCount; ++d) {
     auto root = driveRoot(d);
+    if (root && realRoots) root = realPath(*root);
     if (!root) continue;
     bool under = *root == "/" || host == *root || (host.size() > root->size() && host.compare(0, root->size(), *root) == 0 && host[root->size()] == '/');
     if (under && (best < 0 || root->size() > bestLen)) {
@@ -223,7 +231,7 @@ std::optional<std::string> dosPathOfNormalized(const std::string& host) {
     }
   }
   if (best < 0) return std::nullopt;
-  std::string dir = *driveRoot(best);
+  std::string dir = realRoots ? *realPath(*driveRoot(best)) : *driveRoot(best);
   DosPath p;
   p.drive = best;
   std::string_view rest = std::string_view(host).substr(dir == "/" ? 0 : dir.size());
@@ -258,10 +266,9 @@ std::optional<std::string> dosPathOfHost(std::string_view host) {
     if (!::getcwd(buf, sizeof buf)) return std::nullopt;
     abs = std::string(buf) + "/" + abs;
   }
-  if (auto p = dosPathOfNormalized(normalizeHostPath(abs))) return p;
+  if (auto p = dosPathOfNormalized(normalizeHostPath(abs), false)) return p;
   // Through symbolic links the lexical path may miss the drive that holds the real one.
-  char real[PATH_MAX];
-  if (::realpath(abs.c_str(), real)) return dosPathOfNormalized(real);
+  if (auto real = realPath(abs)) return dosPathOfNormalized(*real, true);
   return std::nullopt;
 }
 

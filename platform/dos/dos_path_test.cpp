@@ -91,6 +91,12 @@ TEST(DosPath, HostPathBackToDosOnTheLongestPrefix) {
   EXPECT_EQ(dosPathOfHost(t.path("home")), "H:\\");
   EXPECT_EQ(dosPathOfHost(t.root() + "/./home/../home/Long Name"), "H:\\LONGNA~1");
   EXPECT_EQ(dosPathOfHost(t.path("home/missing")), std::nullopt);
+  // A drive mapped through a link still claims the real folder, and the other way round.
+  std::filesystem::create_directory_symlink(t.path("home"), t.path("link"));
+  t.mount("L=" + t.path("link"));
+  EXPECT_EQ(dosPathOfHost(t.path("home/Long Name")), "L:\\LONGNA~1");
+  t.mount("H=" + t.path("home"));
+  EXPECT_EQ(dosPathOfHost(t.path("link/Long Name/f.txt")), "H:\\LONGNA~1\\F.TXT");
   EXPECT_EQ(dosPathOfHost("/definitely/not/mapped"), std::nullopt);
 }
 

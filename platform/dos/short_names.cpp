@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstring>
 #include <map>
 #include <set>
@@ -150,6 +151,17 @@ struct CachedTable {
   std::shared_ptr<const DirTable> table;
 };
 
+// Host file times move in coarse steps: a folder changed again within the step of the
+// listing keeps its mtime. A table read that soon after the last change is not trusted.
+constexpr int64_t kSettleNanos = 200'000'000;
+
+bool settled(const struct timespec& mtime) {
+  struct timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  int64_t age = (static_cast<int64_t>(now.tv_sec) - mtime.tv_sec) * 1'000'000'000 + (now.tv_nsec - mtime.tv_nsec);
+  return age > kSettleNanos;
+}
+
 std::map<std::string, CachedTable>& cache() {
   static std::map<std::string, CachedTable> c;
   return c;
@@ -282,7 +294,8 @@ std::shared_ptr<const DirTable> dirTable(const std::string& hostDir, int& err) {
   std::sort(table->entries.begin(), table->entries.end(),
             [](const DirEntry& a, const DirEntry& b) { return a.alias < b.alias; });
   if (c.size() >= kMaxCachedDirs) c.clear();
-  c[hostDir] = CachedTable{st.st_mtim, st.st_dev, st.st_ino, table};
+  if (settled(st.st_mtim)) c[hostDir] = CachedTable{st.st_mtim, st.st_dev, st.st_ino, table};
+  else c.erase(hostDir);
   return table;
 }
 

@@ -2,6 +2,8 @@
 #include "platform/dos/short_names.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 
 #include <algorithm>
@@ -108,6 +110,21 @@ TEST(ShortNames, CreatedNamesComeBackUnderTheirOwnName) {
     ASSERT_EQ(open(c.created, Access::Read, h), Error::None) << c.shown;
     close(h);
   }
+}
+
+TEST(ShortNames, ChangesWithinTheHostsTimeStepAreSeen) {
+  TestFolder t;
+  t.file("first.txt");
+  // The folder's mtime as a coarse host clock leaves it over two changes in a row.
+  struct timespec fixed[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 1, 0}};
+  ::utimensat(AT_FDCWD, t.root().c_str(), fixed, 0);
+  int err = 0;
+  ASSERT_TRUE(dirTable(t.root(), err));
+  t.file("second.txt");
+  ::utimensat(AT_FDCWD, t.root().c_str(), fixed, 0);
+  auto table = dirTable(t.root(), err);
+  ASSERT_TRUE(table);
+  EXPECT_NE(table->find("SECOND.TXT"), nullptr);
 }
 
 TEST(ShortNames, TableHidesDotNamesAndFollowsChanges) {
