@@ -7,11 +7,25 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
 
+// Commands of the menus that the file manager carries out (copy, move, delete, rename,
+// attributes, bookmarks, directory operations, drives and the copy destination).
+enum class FileCommand : uint8_t {
+  Copy, Move, Delete, Rename, Attribute, Bookmark, Jump, Swap,
+  NewDirectory, EmptyDirectory, RemoveFiles, KillDirectory, RenameDirectory,
+  CopyFullTree, CopyFullTreeFiles, CopyVisibleTree, CopyVisibleTreeFiles,
+  ChooseDrive, DestinationSelected, DestinationTarget, DestinationBookmark, DestinationRoot,
+  EndDestinationChoice, ForgetTags,
+};
+
 struct FileManagerHooks {
+  // A menu command with its key and shift state (Attribute: "A", "R", "H" or "S", with
+  // Shift to turn it off).
+  std::function<void(FileCommand command, uint16_t key, uint8_t shift)> command;
   // Start-up: the tree block as read from the settings file (count word and records),
   // and the block to write back at save time.
   std::function<void(const std::vector<uint8_t>& block)> loadTree;
@@ -24,9 +38,10 @@ struct FileManagerHooks {
   // Information elements of the Files window.
   std::function<uint32_t()> totalSize;
   std::function<uint16_t()> taggedCount;
-  // Drive choice ("\" and "/"), and the start-up shortcut's change to the start-up
-  // directory with a re-read file window.
-  std::function<void()> chooseDrive;
+  // The 1-based index of the file whose 12-byte entry name ("NAME     EXT") equals
+  // the given one without regard to case; 0 when there is none.
+  std::function<uint16_t(std::string_view name12)> fileIndexOf;
+  // The start-up shortcut's change to the start-up directory with a re-read file window.
   std::function<void()> goToStartupDirectory;
 };
 

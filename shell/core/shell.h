@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct RunState {
   uint8_t firstKeyPending = 0;
   std::string startupDirectory;  // "C:\DIR"
   bool rebuildTree = false;      // the first run asks for a fresh tree
+  bool jobDue = false;           // the timer found the next job due
   int exitCode = 0;
 };
 
@@ -80,8 +82,14 @@ struct MenuState {
   // The menu texts of menus 0-13 as currently shown (labels and hotkey case applied).
   std::array<std::string, 14> texts;
   bool editMode = false;
+  uint8_t lastShift = 0;  // shift state of the key being handled
+  // A handler asks for this key to be dispatched again (in edit mode).
+  bool redispatch = false;
+  uint16_t redispatchKey = 0;
   bool singleWindowMode = false;
   uint8_t previousWindow = 0;  // last window whose frame was drawn active
+  // Per window: the bar moved (or a call is owed) since its onMove last ran.
+  std::array<bool, 8> moveOwed{};
 };
 
 struct Shell {
@@ -93,7 +101,12 @@ struct Shell {
   TreeBlocks trees;
   MenuState menu;
   std::array<WindowRecord, 8> windows;
+  // The text under each window's highlight bar, read back from the screen.
+  std::array<std::string, 8> barText;
+  bool initialPainting = false;
   FileManagerHooks fileManager;
+  // The description line of the tool under the Tools on Page bar (none: blank line).
+  std::function<std::optional<std::string>()> toolDescription;
 
   Shell();
   WindowRecord& window(uint8_t number) { return windows[number - 1]; }

@@ -1,0 +1,26 @@
+// kz_main: the shell program; one optional argument whose first character picks the settings file.
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "platform/dos/dos.h"
+#include "platform/input/console.h"
+#include "shell/core/app/app.h"
+#include "shell/core/app/startup.h"
+
+int main(int argc, char** argv) {
+  if (!dos::programPath()) {
+    std::fprintf(stderr, "kz_main: the program's folder lies on no DOS drive (see DOS_DRIVES)\n");
+    return 1;
+  }
+  if (!input::startTerminalConsole()) {
+    std::fprintf(stderr, "kz_main: needs a terminal\n");
+    return 1;
+  }
+  std::optional<std::string_view> argument;
+  if (argc > 1) argument = argv[1];
+  static core::App app;
+  int errorlevel = core::runShell(app, argument);
+  input::stopTerminalConsole();
+  return errorlevel;
+}

@@ -1,0 +1,81 @@
+// The main loop on the redraw mask and pendingAction, and the exit sequence with its errorlevel.
+#include "platform/screen/display.h"
+#include "shell/core/app/key_handler.h"
+#include "shell/core/app/startup.h"
+#include "shell/core/fatal_error.h"
+#include "shell/core/main_screen.h"
+#include "shell/core/navigation.h"
+#include "shell/core/record_file.h"
+#include "shell/sched/interrupt_hooks.h"
+#include "shell/tools/pages_file.h"
+
+namespace core {
+namespace {
+
+constexpr uint8_t kSystemFailure = 2;
+
+void refreshFiles(Shell& shell) {
+  WindowRecord& files = shell.window(kFilesWindow);
+  if (shell.fileManager.readFileList) shell.fileManager.readFileList();
+  else if (files.onCommand) files.onCommand(WindowCommand::Reread, 0);
+  drawWindow(shell, files, RedrawContents);
+  drawHighlightBars(shell, kFilesWindow);
+}
+
+}  // namespace
+
+void mainLoop(App& app) {
+  Shell& shell = app.shell;
+  shell.run.toolInfoStale = true;
+  uint16_t mask = RedrawAllElements | RedrawFrames;
+  for (;;) {
+    if (shell.run.toolInfoStale) {
+      drawToolInfo(shell);
+      shell.run.toolInfoStale = false;
+    }
+    drawWindow(shell, shell.window(shell.settings.currentWindow()), mask);
+    input::KeyEvent k = navigationLoop(shell);
+    handleKey(app, k);
+    if (shell.run.criticalErrorState == kSystemFailure) terminateShell(shell);
+    if (shell.run.pendingAction >= ActQuit) return;
+    mask = RedrawAllElements | RedrawFrames;
+    switch (shell.run.pendingAction) {
+      case ActRefreshFiles: refreshFiles(shell); break;
+      case ActRedrawAll: mask |= RedrawContents; break;
+      default: break;
+    }
+  }
+}
+
+void exitSequence(App& app, bool normal) {
+  Shell& shell = app.shell;
+  if (normal) tools::writePageIfModified(shell, app.tools.pages);
+  sched::restoreHooks(shell);
+  shell.trees.tree.clear();
+  screen::Screen& v = shell.video();
+  v.clear(shell.colour(ColourItem::DosScreen));
+  v.setCursorShape(screen::CursorShape::Normal);
+  v.setBlink(true);
+  v.setCursor(0, 0);
+  screen::present();
+  closeFile(shell.files.pages);
+  closeFile(shell.files.tools);
+  shell.files.pages = shell.files.tools = -1;
+  const bool restart = shell.run.pendingAction == ActRestart;
+  shell.run.exitCode = restart ? (shell.run.initDigit == '2' ? 102 : 101) : 0;
+}
+
+int runShell(App& app, std::optional<std::string_view> argument) {
+  app.shell.run.pendingAction = ActNone;
+  try {
+    sched::installHooks(app.shell);
+    startUp(app, argument);
+    mainLoop(app);
+    exitSequence(app, true);
+  } catch (const FatalExit&) {
+    exitSequence(app, false);
+  }
+  return app.shell.run.exitCode;
+}
+
+}  // namespace core

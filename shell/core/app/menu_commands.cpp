@@ -1,0 +1,252 @@
+// The handlers behind every menu key; commands of later subsystems reach their entry points.
+#include "shell/core/app/menu_commands.h"
+
+#include <array>
+#include <span>
+
+#include "shell/core/colour_setup.h"
+#include "shell/core/main_screen.h"
+#include "shell/core/menu_lines.h"
+#include "shell/core/menu_table.h"
+#include "shell/core/message_box.h"
+#include "shell/core/settings_file.h"
+#include "shell/sched/calendar.h"
+#include "shell/sched/command_entry.h"
+#include "shell/sched/interrupt_hooks.h"
+#include "shell/sched/jobs_file.h"
+#include "shell/sched/todo_list.h"
+#include "shell/tools/tool_slots.h"
+
+namespace core {
+namespace {
+
+// ---- helpers
+void nothing(App&, uint16_t) {}
+
+void runSlot(App& app, int slot) {
+  // In edit mode the key opens its system tool in the tool editor instead; until the
+  // editor is built that does nothing.
+  if (app.shell.menu.editMode) {
+    app.shell.menu.editMode = false;
+    return;
+  }
+  tools::runSlot(app.shell, app.tools, slot);
+}
+
+void fileCommand(App& app, FileCommand c, uint16_t key) {
+  if (app.shell.fileManager.command) app.shell.fileManager.command(c, key, app.shell.menu.lastShift);
+}
+
+void windowCommand(App& app, uint8_t window, WindowCommand c) {
+  WindowRecord& w = app.shell.window(window);
+  if (w.onCommand) w.onCommand(c, app.shell.menu.lastShift);
+}
+
+void openMenu(App& app, size_t menu) { selectMenu(app.shell, menu); }
+
+void makeCurrent(App& app, uint8_t window) {
+  app.shell.settings.setCurrentWindow(window);
+  drawWindow(app.shell, app.shell.window(window), RedrawFrames);
+}
+
+// ---- main menu
+void copyCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::Copy, k); }
+void moveCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::Move, k); }
+void editCmd(App& a, uint16_t) { runSlot(a, tools::kSlotEdit); }
+void viewCmd(App& a, uint16_t) { runSlot(a, tools::kSlotView); }
+void deleteCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::Delete, k); }
+void renameCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::Rename, k); }
+void orderMenuCmd(App& a, uint16_t) { openMenu(a, kOrderMenu); }
+void attributeMenuCmd(App& a, uint16_t) { openMenu(a, kAttributeMenu); }
+void toggleTimeCmd(App& a, uint16_t) { windowCommand(a, kFilesWindow, WindowCommand::ToggleTime); }
+void bookmarkCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::Bookmark, k); }
+void jumpCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::Jump, k); }
+void swapCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::Swap, k); }
+void calendarCmd(App& a, uint16_t) { sched::calendarScreen(a.shell); }
+void todoCmd(App& a, uint16_t) { sched::todoListScreen(a.shell); }
+void hotkeyCaseCmd(App& a, uint16_t) {
+  Shell& s = a.shell;
+  flipMenuHotkeys(s);
+  s.settings.setHotkeyCase(s.settings.hotkeyCase() == 'A' ? 'a' : 'A');
+  drawMenuLines(s);
+  WindowRecord& w = s.window(kToolsOnPageWindow);
+  drawWindow(s, w, RedrawContents | RedrawFrames);
+  drawHighlightBars(s, kToolsOnPageWindow);
+}
+void systemMenuCmd(App& a, uint16_t) { openMenu(a, kSystemMenu); }
+void pageMenuCmd(App& a, uint16_t) {
+  makeCurrent(a, kToolsOnPageWindow);
+  openMenu(a, kPageMenu);
+}
+void toolMenuCmd(App& a, uint16_t) { openMenu(a, kToolMenu); }
+void directoryMenuCmd(App& a, uint16_t) {
+  makeCurrent(a, kDirectoryTreeWindow);
+  openMenu(a, kDirectoryMenu);
+}
+void moreFileMenuCmd(App& a, uint16_t) { openMenu(a, kMoreFileMenu); }
+void showVariable1Cmd(App& a, uint16_t) {
+  std::string name = a.shell.settings.variable1();
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (!name.empty()) showFileByName(a.shell, name);
+}
+void showVariable2Cmd(App& a, uint16_t) {
+  std::string name = a.shell.settings.variable2();
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (!name.empty()) showFileByName(a.shell, name);
+}
+
+// ---- common keys
+void commandEntryCmd(App& a, uint16_t) { sched::commandEntry(a.shell); }
+void driveCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::ChooseDrive, k); }
+void maskOnTypeCmd(App& a, uint16_t) { windowCommand(a, kFilesWindow, WindowCommand::MaskOnType); }
+void clearMaskCmd(App& a, uint16_t) { windowCommand(a, kFilesWindow, WindowCommand::ClearMask); }
+void tagCmd(App& a, uint16_t) {
+  if (a.shell.settings.currentWindow() != kFilesWindow) makeCurrent(a, kFilesWindow);
+  windowCommand(a, kFilesWindow, WindowCommand::Tag);
+}
+void invertTagsCmd(App& a, uint16_t) { windowCommand(a, kFilesWindow, WindowCommand::InvertTags); }
+void tagOnTypeCmd(App& a, uint16_t) { windowCommand(a, kFilesWindow, WindowCommand::TagOnType); }
+void expandCmd(App& a, uint16_t) { windowCommand(a, kDirectoryTreeWindow, WindowCommand::Expand); }
+void mainMenuCmd(App& a, uint16_t) { openMenu(a, kMainMenu); }
+
+// ---- System menu
+void dosShellCmd(App& a, uint16_t) { runSlot(a, tools::kSlotShell); }
+void jobsCmd(App& a, uint16_t) { sched::jobListScreen(a.shell); }
+void displayCmd(App& a, uint16_t) {
+  if (colourSetup(a.shell) != ColourSetupResult::Saved) return;
+  fileCommand(a, FileCommand::ForgetTags, 0);
+  tools::runSystemChange(a.shell, a.tools);
+}
+void blankerCmd(App& a, uint16_t) { sched::blankerCommand(a.shell); }
+void mouseCmd(App& a, uint16_t) { sched::mouseCommand(a.shell); }
+void keyClearingCmd(App& a, uint16_t) { sched::keyboardClearingCommand(a.shell); }
+void keyRateCmd(App& a, uint16_t) { sched::keyRateCommand(a.shell); }
+void functionKeyMenuCmd(App& a, uint16_t) { openMenu(a, kFunctionKeyMenu); }
+void aboutMenuCmd(App& a, uint16_t) { openMenu(a, kAboutMenu); }
+
+// ---- Tool and More File menus
+void runByNameCmd(App& a, uint16_t) { runToolByNamePrompt(a); }
+void viewBatchCmd(App& a, uint16_t) { runSlot(a, tools::kSlotViewBatch); }
+void printCmd(App& a, uint16_t) { runSlot(a, tools::kSlotPrint); }
+void undeleteCmd(App& a, uint16_t) { runSlot(a, tools::kSlotUndelete); }
+void findFileCmd(App& a, uint16_t) { runSlot(a, tools::kSlotFindFile); }
+void maskCmd(App& a, uint16_t) { windowCommand(a, kFilesWindow, WindowCommand::Mask); }
+
+// ---- Directory menu
+void newDirCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::NewDirectory, k); }
+void emptyDirCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::EmptyDirectory, k); }
+void removeFilesCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::RemoveFiles, k); }
+void killDirCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::KillDirectory, k); }
+void renameDirCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::RenameDirectory, k); }
+void copyTreeCmd(App& a, uint16_t k) {
+  static constexpr FileCommand kCopies[] = {FileCommand::CopyFullTree, FileCommand::CopyFullTreeFiles,
+                                            FileCommand::CopyVisibleTree, FileCommand::CopyVisibleTreeFiles};
+  fileCommand(a, kCopies[k - '1'], k);
+}
+
+// ---- Copy to
+void destSelectedCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::DestinationSelected, k); }
+void destTargetCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::DestinationTarget, k); }
+void destBookmarkCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::DestinationBookmark, k); }
+void destRootCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::DestinationRoot, k); }
+
+// ---- Function keys: "?" opens the manual at the function-key section at once.
+constexpr std::string_view kFunctionKeyHelp = "4.12";
+void functionKeyHelpCmd(App& a, uint16_t) { tools::runContextHelp(a.shell, a.tools, kFunctionKeyHelp, false); }
+
+// ---- Order and attribute choices go back to the main menu themselves.
+void orderCmd(App& a, uint16_t k) {
+  static constexpr std::string_view kKeys = "NTSEBL";
+  static constexpr WindowCommand kOrders[] = {WindowCommand::OrderName,     WindowCommand::OrderType,
+                                              WindowCommand::OrderSmallest, WindowCommand::OrderBiggest,
+                                              WindowCommand::OrderEarliest, WindowCommand::OrderLatest};
+  windowCommand(a, kFilesWindow, kOrders[kKeys.find(char(k))]);
+  openMenu(a, kMainMenu);
+  a.shell.run.pendingAction = ActRefreshFiles;
+}
+void attributeCmd(App& a, uint16_t k) {
+  fileCommand(a, FileCommand::Attribute, k);
+  openMenu(a, kMainMenu);
+}
+
+using H = MenuHandler;
+constexpr H Tab = commandEntryCmd, Help = contextHelpCommand, Drive = driveCmd, MaskType = maskOnTypeCmd,
+            MaskClear = clearMaskCmd, TagOne = tagCmd, Invert = invertTagsCmd, TagType = tagOnTypeCmd,
+            Expand = expandCmd, Back = mainMenuCmd, Freeze = freezeCommand, Star = editSystemToolCommand,
+            No = nothing;
+
+// Keys "CM*E*VDROAGBJWK12TZY-XSPLIF", Tab, "?\/>< ,.!@+".
+constexpr std::array<H, 39> kMain{copyCmd, moveCmd, Star, editCmd, Star, viewCmd, deleteCmd, renameCmd,
+                                  orderMenuCmd, attributeMenuCmd, toggleTimeCmd, bookmarkCmd, jumpCmd, swapCmd,
+                                  calendarCmd, No, No, No, todoCmd, No, hotkeyCaseCmd, exitCommand,
+                                  systemMenuCmd, pageMenuCmd, toolMenuCmd, directoryMenuCmd, moreFileMenuCmd,
+                                  Tab, Help, Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType,
+                                  showVariable1Cmd, showVariable2Cmd, Expand};
+// "*DKJSIBRMPLYFAZ?", Esc, "\/>< ,.+", Tab.
+constexpr std::array<H, 26> kSystem{Star, dosShellCmd, calendarCmd, jobsCmd, No, displayCmd, blankerCmd,
+                                    rowsCommand, mouseCmd, pageScrollCommand, keyClearingCmd, keyRateCmd,
+                                    functionKeyMenuCmd, aboutMenuCmd, Freeze, Help, Back, Drive, Drive,
+                                    MaskType, MaskClear, TagOne, Invert, TagType, Expand, Tab};
+// "NDMAREKSZ?", Esc, "\/>< ,.+", Tab. The page commands belong to the pages file.
+constexpr std::array<H, 20> kPage{No, No, No, No, No, No, No, No, Freeze, Help, Back, Drive, Drive,
+                                  MaskType, MaskClear, TagOne, Invert, TagType, Expand, Tab};
+// "LNYIRD*B12WCZ?", Esc, "\/>< ,.+", Tab.
+constexpr std::array<H, 24> kTool{No, No, No, No, runByNameCmd, No, Star, viewBatchCmd, No, No, No, No, Freeze,
+                                  Help, Back, Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType,
+                                  Expand, Tab};
+// "NEFKRT1234BJWZ?", Esc, "\/>< ,.+", Tab.
+constexpr std::array<H, 25> kDirectory{newDirCmd, emptyDirCmd, removeFilesCmd, killDirCmd, renameDirCmd, No,
+                                       copyTreeCmd, copyTreeCmd, copyTreeCmd, copyTreeCmd, bookmarkCmd, jumpCmd,
+                                       swapCmd, Freeze, Help, Back, Drive, Drive, MaskType, MaskClear, TagOne,
+                                       Invert, TagType, Expand, Tab};
+// "*P*U*FMA,.<> \/Z?+", Esc, Tab.
+constexpr std::array<H, 20> kMoreFile{Star, printCmd, Star, undeleteCmd, Star, findFileCmd, maskCmd, No,
+                                      Invert, TagType, MaskClear, MaskType, TagOne, Drive, Drive, Freeze, Help,
+                                      Expand, Back, Tab};
+// "STBR?\/".
+constexpr std::array<H, 7> kCopyTo{destSelectedCmd, destTargetCmd, destBookmarkCmd, destRootCmd, Help, Drive, Drive};
+// "*1*2*3*4*5*6*7*8Z?", Esc, "\/>< ,.+", Tab.
+constexpr H FKey = functionKeyCommand, FEdit = editFunctionKeyCommand;
+constexpr std::array<H, 28> kFunctionKeys{FEdit, FKey, FEdit, FKey, FEdit, FKey, FEdit, FKey, FEdit, FKey,
+                                          FEdit, FKey, FEdit, FKey, FEdit, FKey, Freeze, functionKeyHelpCmd,
+                                          Back, Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType,
+                                          Expand, Tab};
+// The tool editor dispatches menu 8 itself.
+constexpr std::array<H, 21> kToolEditor{No, No, No, No, No, No, No, No, No, No, No,
+                                        No, No, No, No, No, No, No, No, No, No};
+constexpr std::array<H, 7> kOrder{orderCmd, orderCmd, orderCmd, orderCmd, orderCmd, orderCmd, Back};
+constexpr std::array<H, 5> kAttribute{attributeCmd, attributeCmd, attributeCmd, attributeCmd, Back};
+// Menus 11 and 12 are read only by choosePrompt.
+constexpr std::array<H, 7> kChoice{No, No, No, No, No, No, No};
+constexpr std::array<H, 1> kAbout{Back};
+
+constexpr std::array<std::span<const H>, 14> kHandlers{
+    kMain, kSystem, kPage, kTool, kDirectory, kMoreFile, kCopyTo, kFunctionKeys, kToolEditor, kOrder, kAttribute,
+    kChoice, kChoice, kAbout};
+
+}  // namespace
+
+size_t menuHandlerCount(size_t menu) { return kHandlers[menu].size(); }
+
+MenuHandler menuHandler(size_t menu, size_t position) {
+  std::span<const H> handlers = kHandlers[menu];
+  return position < handlers.size() ? handlers[position] : nothing;
+}
+
+void exitCommand(App& app, uint16_t) {
+  Shell& s = app.shell;
+  s.settings.setSecondTreePresent(false);
+  s.trees.secondTree.clear();
+  s.settings.setCurrentMenu(kMainMenu);
+  saveSettings(s);
+  s.run.pendingAction = ActQuit;
+}
+
+void freezeCommand(App& app, uint16_t) {
+  SettingsBlock& s = app.shell.settings;
+  const size_t menu = s.currentMenu();
+  s.setMenuFrozen(menu, !s.menuFrozen(menu));
+  selectMenu(app.shell, menu);
+}
+
+}  // namespace core

@@ -1,0 +1,124 @@
+// Start-up: video mode, settings, date check, system files, main screen, menus, files, mouse.
+#include "shell/core/app/startup.h"
+
+#include <cstdlib>
+
+#include "platform/dos/dos.h"
+#include "platform/input/mouse.h"
+#include "platform/kit/popup_list.h"
+#include "platform/screen/display.h"
+#include "shell/core/fatal_error.h"
+#include "shell/core/main_screen.h"
+#include "shell/core/menu_lines.h"
+#include "shell/core/message_box.h"
+#include "shell/core/record_file.h"
+#include "shell/core/settings_file.h"
+#include "shell/sched/interrupt_hooks.h"
+#include "shell/sched/jobs_file.h"
+#include "shell/tools/pages_file.h"
+#include "shell/tools/system_tools.h"
+
+namespace core {
+namespace {
+
+constexpr int kFirstSupportedYear = 1994;
+constexpr std::string_view kDateTooEarly =
+    "VORTALIX will not operate with a system date prior to 1994. Please make the system date current before "
+    "using VORTALIX.";
+constexpr std::string_view kPathFailed = "Warning! Attempt to access the following path failed: ";
+constexpr int kMouseWidth = 640;
+constexpr int kMouseHeight = 200;
+
+void setVideoMode(Shell& shell, int rows) {
+  int got = screen::setVideoRows(rows);
+  shell.layout.extraRows = got - 25;
+  screen::Screen& v = shell.video();
+  v.setCursorShape(screen::CursorShape::Hidden);
+  v.setBlink(false);
+}
+
+std::string startupDirectory() {
+  std::string dir;
+  (void)dos::currentDirectory(-1, dir);
+  return std::string(1, char('A' + dos::currentDrive())) + ":\\" + dir;
+}
+
+bool enterSavedPath(Shell& shell) {
+  if (shell.fileManager.enterCurrentPath) return shell.fileManager.enterCurrentPath();
+  std::string path = shell.settings.currentPath();
+  bool ok = path.size() >= 2 && dos::selectDrive(std::toupper(static_cast<unsigned char>(path[0])) - 'A') ==
+                                    dos::Error::None;
+  ok = ok && dos::changeDirectory(path) == dos::Error::None;
+  if (!ok) messageBox(shell, MbContinue, std::string(kPathFailed) + path);
+  return ok;
+}
+
+void startMouse(Shell& shell) {
+  SettingsBlock& s = shell.settings;
+  if (!s.mouse() || !input::mouseReset()) {
+    s.setMouse(false);
+    return;
+  }
+  input::mouseSetRange(0, kMouseWidth - 1, 0, kMouseHeight - 1 + 8 * shell.layout.extraRows);
+  input::mouseSetPosition(s.mouseX(), s.mouseY());
+}
+
+}  // namespace
+
+void startUp(App& app, std::optional<std::string_view> argument) {
+  Shell& shell = app.shell;
+  SettingsBlock& s = shell.settings;
+  setVideoMode(shell, 25);
+  sched::suspendTimerWork(shell, true);
+  shell.video().clear(0x00);
+  shell.run.startupDirectory = startupDirectory();
+  loadSettings(shell, argument);
+  std::string home = shell.run.homeDir;
+  if (home.size() > 3 && home.back() == '\\') home.pop_back();
+  app.tools.batch = tools::RunBatch(home);
+
+  const int wanted = std::atoi(s.rowCountText().c_str());
+  setVideoMode(shell, wanted == 43 || wanted == 50 ? wanted : 25);
+  s.setExtraRows(uint8_t(shell.layout.extraRows));
+  if (s.keyRate()) sched::setKeyRate(shell);
+  adjustLayoutForRows(shell);
+  sched::suspendTimerWork(shell, false);
+
+  if (dos::now().year < kFirstSupportedYear) {
+    messageBox(shell, MbContinue, kDateTooEarly);
+    terminateShell(shell);
+  }
+
+  shell.files.pages = openSystemFile(shell, tools::kPagesFileName, dos::Access::ReadWrite);
+  shell.files.tools = openSystemFile(shell, "KZ_TOOLS.DAT", dos::Access::ReadWrite);
+
+  paintMainScreen(shell);
+  initMenuTexts(shell);
+  if (s.hotkeyCase() == 'A') flipMenuHotkeys(shell);
+  refreshToggleLabels(shell);
+  selectMenu(shell, s.currentMenu() < kMenuCount ? s.currentMenu() : 0);
+
+  tools::loadPageList(shell, app.tools.pages);
+  tools::loadCurrentPage(shell, app.tools.pages);
+  enterSavedPath(shell);
+  if (shell.run.rebuildTree && shell.fileManager.rebuildTree) shell.fileManager.rebuildTree();
+  if (shell.fileManager.readFileList) shell.fileManager.readFileList();
+
+  shell.initialPainting = true;
+  for (uint8_t n = kPagesWindow; n <= kFilesWindow; ++n)
+    drawWindow(shell, shell.window(n), RedrawContents | RedrawFrames);
+  drawHighlightBars(shell, 0);
+  shell.initialPainting = false;
+  const std::string saved = s.currentFileName();
+  if (shell.window(kFilesWindow).itemCount > 0 && fileNameOfBar(shell.barText[kFilesWindow - 1]) != saved)
+    showFileByName(shell, saved);
+
+  kit::setPopupListColours({s.colour(ColourItem::CommandLines), s.colour(ColourItem::CurrentEntries),
+                            s.colour(ColourItem::MenuHotkeys)});
+  startMouse(shell);
+  tools::updateSystemTools(shell);
+  if (!s.nextJobKnown()) sched::findNextJob(shell);
+  sched::presetClockTick(shell);
+}
+
+}  // namespace core
