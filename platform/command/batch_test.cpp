@@ -165,9 +165,12 @@ const BatchCase kCases[] = {
      "local\r\ntool one\nonly\r\n",
      0},
     {"for over words and files",
-     {{"A.TXT", "a"}, {"B.TXT", "b"}, {"T.BAT", "@echo off\nfor %%f in (x y *.TXT) do echo [%%f]"}},
+     {{"A.TXT", "a"},
+      {"B.TXT", "b"},
+      {"SUB.BAT", "echo sub %1"},
+      {"T.BAT", "@echo off\nfor %%f in (x y *.TXT) do echo [%%f]\nfor %%w in (1,2) do call sub %%w\necho end"}},
      {"T.BAT"},
-     "[x]\r\n[y]\r\n[A.TXT]\r\n[B.TXT]\r\n",
+     "[x]\r\n[y]\r\n[A.TXT]\r\n[B.TXT]\r\nsub 1\r\nsub 2\r\nend\r\n",
      0},
 };
 

@@ -68,7 +68,10 @@ void cmdFor(Interpreter& in, std::string_view args) {
     }
     for (const auto& v : values) {
       if (in.exitRequested) return;
+      // A batch file CALLed for one word runs to its end before the next word.
+      size_t depth = in.batchDepth();
       in.execute(replaceAll(body, variable, v));
+      in.runBatches(depth);
     }
   }
 }

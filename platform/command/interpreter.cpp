@@ -63,8 +63,8 @@ void Interpreter::runCommandLine(std::string_view line) {
   runBatches();
 }
 
-void Interpreter::runBatches() {
-  while (!batches_.empty() && !exitRequested) {
+void Interpreter::runBatches(size_t floor) {
+  while (batches_.size() > floor && !exitRequested) {
     if (breakRequested) {
       breakRequested = false;
       if (confirmTerminate()) {

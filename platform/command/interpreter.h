@@ -22,8 +22,10 @@ class Interpreter {
   void interactive();
   // One command, already substituted; `call` when CALL started it.
   void execute(std::string_view line, bool call = false);
-  // Runs lines of the batch chain until it ends or EXIT was given.
-  void runBatches();
+  // Runs lines of the batch chain until no more than `floor` batch files are left
+  // running, or EXIT was given.
+  void runBatches(size_t floor = 0);
+  size_t batchDepth() const { return batches_.size(); }
   // "C:\DIR>".
   std::string prompt() const;
   // The batch file whose line is running, or nullptr at the prompt.
