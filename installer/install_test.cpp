@@ -117,18 +117,51 @@ TEST_F(InstallTest, DefaultFullInstallWritesEveryFileExactly) {
   EXPECT_EQ(readHost(c("vortalix/zeph.bat")), zephBat("C:\\VORTALIX"));
   EXPECT_EQ(readHost(c("vortalix/zephx.bat")), zephxBat("C:\\VORTALIX"));
 
-  std::string init = readHost(c("vortalix/kz_init1.dat"));
-  ASSERT_EQ(init.size(), 1212u);
-  EXPECT_EQ(init.substr(926, 18), bytesOf(kColourSet));
-  EXPECT_EQ(init[945], 'C');
-  EXPECT_EQ(init.substr(946, 18), bytesOf(kColourSet));
-  EXPECT_EQ(init.substr(0, 20), "*F^1:Page_List     *");
-  EXPECT_EQ(init[0x3B0], 1);  // first run
-  EXPECT_EQ(init.substr(0x4AA, 2), std::string("\x10\x00", 2));
-  EXPECT_EQ(init.substr(1196, 7), std::string("\x01\x00" "0 C:\\", 7));
-  EXPECT_EQ(init.substr(1203), std::string(9, '\0'));
+  EXPECT_EQ(readHost(c("vortalix/kz_init1.dat")).size(), 1212u);
   EXPECT_EQ(readHost(c("vortalix/kz_todo.dat")), "");
   EXPECT_EQ(readHost(c("vortalix/kz_stack.dat")), std::string(1, '\0'));
+}
+
+// Every byte of a fresh settings file: the fields with an initial value, zeros elsewhere,
+// then the tree block with its one root record.
+TEST_F(InstallTest, SettingsFileHoldsTheInitialValuesOfEveryField) {
+  install('C', 'F', nullptr);
+  std::string init = readHost(c("vortalix/kz_init1.dat"));
+  ASSERT_EQ(init.size(), 1212u);
+  std::string expected(1212, '\0');
+  auto put = [&](size_t offset, std::string_view bytes) { expected.replace(offset, bytes.size(), bytes); };
+  using namespace std::string_view_literals;
+  put(0x000, "*F^1:Page_List     *F^2:Help_Page     *F^3:Undefined     *F^4:Undefined     "
+             "^? ^<^e^s^c^>!*F^5:Undefined     *F^6:Undefined     *F^7:Undefined     "
+             "*F^8:Undefined     unfree~ze");
+  put(0x0B0, "Page List     Help Page     ");
+  put(0x120, "0.");
+  put(0x164, "*.*");
+  put(0x171, "\x02");
+  put(0x391, "\x01\x00\x05\x01\x00\x05\x01\x00\x05\x0B\x00\x0F"sv);
+  put(0x39E, bytesOf(kColourSet));
+  put(0x3B0, "\x01");
+  put(0x3B1, "C");
+  put(0x3B2, bytesOf(kColourSet));
+  put(0x3C5, "S\xFE");
+  put(0x3D2, "\x05");
+  put(0x3D5, "P\xFE\0\0\0\0\0\0\0\0,\0\r\n"sv);
+  put(0x3E6, "\x01");
+  put(0x3F2, "A");
+  put(0x3F4, "\x0C");
+  put(0x3FC, "\x01");
+  put(0x441, "\xFF");
+  put(0x445, "25");
+  put(0x47C, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  put(0x496, "a");
+  put(0x497, "\x01\x00\x01\x00\x00\x00\x01\x01\x01\x01\x01\x01\x01\x01"sv);
+  put(0x4A5, "\x40\x01\x64\x00"sv);
+  put(0x4A9, "\x01");
+  put(0x4AA, "\x10\x00"sv);
+  put(1196, "\x01\x00" "0 C:\\"sv);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(uint8_t(init[i]), uint8_t(expected[i])) << "offset 0x" << std::hex << i;
+  }
 }
 
 TEST_F(InstallTest, MonitorKeyChoosesTheSchemeLetterAndColours) {
