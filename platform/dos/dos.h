@@ -165,7 +165,8 @@ DateTime now();
 uint16_t packDate(int year, int month, int day);
 uint16_t packTime(int hour, int minute, int second);
 
-// ---- environment (names compared without case)
+// ---- environment: the process's own, so children see it; names compared without case
+// (a name already held keeps its spelling). COMSPEC is added when the host has none.
 std::optional<std::string> getEnv(std::string_view name);
 void setEnv(std::string_view name, std::string_view value);  // empty value removes
 std::vector<std::pair<std::string, std::string>> environment();

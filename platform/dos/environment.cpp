@@ -1,9 +1,11 @@
-// The DOS environment, copied from the host's at first use; COMSPEC names our interpreter.
+// The DOS environment is the process environment, with names matched without case, so
+// variables set either way reach child programs; COMSPEC names our interpreter.
 #include "platform/dos/environment.h"
 
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/dos/dos.h"
@@ -12,11 +14,6 @@ extern char** environ;
 
 namespace dos {
 namespace {
-
-struct EnvState {
-  bool ready = false;
-  std::vector<std::pair<std::string, std::string>> vars;
-};
 
 bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -27,6 +24,16 @@ bool sameName(std::string_view a, std::string_view b) {
     if (x != y) return false;
   }
   return true;
+}
+
+// The spelling under which a name is held, if it is.
+std::optional<std::string> heldName(std::string_view name) {
+  for (char** e = environ; e && *e; ++e) {
+    std::string_view kv(*e);
+    size_t eq = kv.find('=');
+    if (eq != std::string_view::npos && sameName(kv.substr(0, eq), name)) return std::string(kv.substr(0, eq));
+  }
+  return std::nullopt;
 }
 
 // The interpreter that sits beside the running program, as a DOS path when it can be one.
@@ -43,53 +50,56 @@ std::string defaultComspec() {
   return host;
 }
 
-EnvState& state() {
-  static EnvState s;
-  if (!s.ready) {
-    s.ready = true;
-    for (char** e = environ; e && *e; ++e) {
-      std::string_view kv(*e);
-      size_t eq = kv.find('=');
-      if (eq == std::string_view::npos || eq == 0) continue;
-      s.vars.emplace_back(std::string(kv.substr(0, eq)), std::string(kv.substr(eq + 1)));
-    }
-    bool hasComspec = false;
-    for (auto& [k, v] : s.vars)
-      if (sameName(k, "COMSPEC")) hasComspec = true;
-    if (!hasComspec) s.vars.emplace_back("COMSPEC", defaultComspec());
-  }
-  return s;
+bool& comspecChecked() {
+  static bool checked = false;
+  return checked;
+}
+
+void ensureComspec() {
+  if (comspecChecked()) return;
+  comspecChecked() = true;
+  if (!heldName("COMSPEC")) ::setenv("COMSPEC", defaultComspec().c_str(), 1);
 }
 
 }  // namespace
 
 std::optional<std::string> getEnv(std::string_view name) {
-  for (auto& [k, v] : state().vars)
-    if (sameName(k, name)) return v;
-  return std::nullopt;
+  ensureComspec();
+  auto held = heldName(name);
+  if (!held) return std::nullopt;
+  return std::string(std::getenv(held->c_str()));
 }
 
 void setEnv(std::string_view name, std::string_view value) {
   // A name holding "=" would read back as another variable in a child's environment.
   if (name.empty() || name.find('=') != std::string_view::npos) return;
-  auto& vars = state().vars;
-  for (auto it = vars.begin(); it != vars.end(); ++it) {
-    if (!sameName(it->first, name)) continue;
-    if (value.empty()) vars.erase(it);
-    else it->second = std::string(value);
+  ensureComspec();
+  auto held = heldName(name);
+  if (value.empty()) {
+    if (held) ::unsetenv(held->c_str());
     return;
   }
-  if (!value.empty()) vars.emplace_back(std::string(name), std::string(value));
+  ::setenv(held ? held->c_str() : std::string(name).c_str(), std::string(value).c_str(), 1);
 }
 
-std::vector<std::pair<std::string, std::string>> environment() { return state().vars; }
-
-std::vector<std::string> environmentBlock() {
-  std::vector<std::string> out;
-  for (auto& [k, v] : state().vars) out.push_back(k + "=" + v);
+std::vector<std::pair<std::string, std::string>> environment() {
+  ensureComspec();
+  std::vector<std::pair<std::string, std::string>> out;
+  for (char** e = environ; e && *e; ++e) {
+    std::string_view kv(*e);
+    size_t eq = kv.find('=');
+    if (eq == std::string_view::npos || eq == 0) continue;
+    out.emplace_back(std::string(kv.substr(0, eq)), std::string(kv.substr(eq + 1)));
+  }
   return out;
 }
 
-void resetEnvironment() { state() = EnvState{}; }
+std::vector<std::string> environmentBlock() {
+  std::vector<std::string> out;
+  for (auto& [k, v] : environment()) out.push_back(k + "=" + v);
+  return out;
+}
+
+void resetEnvironment() { comspecChecked() = false; }
 
 }  // namespace dos

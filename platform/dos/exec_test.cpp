@@ -24,10 +24,20 @@ constexpr const char* kRecorder =
 class Exec : public ::testing::Test {
  protected:
   TestFolder t;
+  std::optional<std::string> comspec;
   void SetUp() override {
+    if (const char* c = ::getenv("COMSPEC")) comspec = c;
+    ::unsetenv("ZEPH_TEST");
+    ::unsetenv("EXIT_WITH");
     t.file("bin/rec", kRecorder);
     ::chmod(t.path("bin/rec").c_str(), 0755);
     t.dir("work/Deep Dir");
+  }
+  void TearDown() override {
+    if (comspec) ::setenv("COMSPEC", comspec->c_str(), 1);
+    else ::unsetenv("COMSPEC");
+    ::unsetenv("ZEPH_TEST");
+    ::unsetenv("EXIT_WITH");
   }
   std::string record() { return t.read("bin/record.txt"); }
 };
@@ -138,6 +148,8 @@ TEST(CommandTail, Splitting) {
 
 TEST(Environment, NamesWithoutCase) {
   TestFolder t;
+  ::unsetenv("Zeph_Answer");
+  ::unsetenv("ZEPH_ANSWER");
   setEnv("Zeph_Answer", "x");
   EXPECT_EQ(getEnv("ZEPH_ANSWER"), "x");
   EXPECT_EQ(getEnv("zeph_answer"), "x");
@@ -165,6 +177,7 @@ TEST(Environment, ComspecDefaultsToTheInterpreterBesideUs) {
   resetForTests();  // drive C is the test folder: the interpreter is not on a drive
   EXPECT_EQ(getEnv("COMSPEC"), beside);
 
+  ::unsetenv("COMSPEC");
   t.mount("C=/");
   auto comspec = getEnv("COMSPEC");
   ASSERT_TRUE(comspec);
@@ -173,6 +186,18 @@ TEST(Environment, ComspecDefaultsToTheInterpreterBesideUs) {
   ASSERT_EQ(hostPath(*comspec, host), Error::None);
   EXPECT_EQ(host, beside);
   if (saved) ::setenv("COMSPEC", keep.c_str(), 1);
+  else ::unsetenv("COMSPEC");
+}
+
+TEST(Environment, IsTheProcessEnvironment) {
+  TestFolder t;
+  ::setenv("ZEPH_HOST_SET", "1", 1);
+  EXPECT_EQ(getEnv("zeph_host_set"), "1");  // set by the host after the first look
+  setEnv("zeph_host_set", "");
+  EXPECT_EQ(::getenv("ZEPH_HOST_SET"), nullptr);
+  setEnv("ZEPH_DOS_SET", "2");
+  EXPECT_STREQ(::getenv("ZEPH_DOS_SET"), "2");
+  ::unsetenv("ZEPH_DOS_SET");
 }
 
 TEST(Environment, ProgramPathIsShownOnADrive) {
