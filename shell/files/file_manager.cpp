@@ -334,4 +334,34 @@ void FileManager::endIteration() {
   shell_.settings.setCurrentFileName(list_.currentFileName);
 }
 
+bool FileManager::beginTaggedFiles() {
+  moreTagged_ = false;
+  if (list_.taggedCount == 0) return false;
+  moreTagged_ = nextIteratedFile(true);
+  return true;
+}
+
+bool FileManager::nextTaggedFile() {
+  if (!moreTagged_) return false;
+  moreTagged_ = nextIteratedFile(true);
+  return true;
+}
+
+void FileManager::endTaggedFiles() {
+  moreTagged_ = false;
+  endIteration();
+}
+
+uint8_t FileManager::currentAttributes() {
+  if (list_.iterating()) return list_.currentAttr;
+  const core::WindowRecord& w = filesWindow();
+  if (w.currentIndex >= 1 && w.currentIndex <= list_.count()) return list_.entries[w.currentIndex - 1].attr;
+  return 0;
+}
+
+void FileManager::forgetTags() {
+  pullList();
+  list_.tagOperation(FileList::TagOp::Untag, FileList::TagScope::All, sink_, true);
+}
+
 }  // namespace files

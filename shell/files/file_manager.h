@@ -75,10 +75,23 @@ class FileManager {
   void restoreHomeTree();
 
   // ---- what tools and file commands read
+  // One call per file: the file becomes the current file; true when another call is due.
   bool nextIteratedFile(bool inputIsCurrentFile);
   void endIteration();
-  uint8_t currentAttributes() const { return list_.currentAttr; }
+  // The tool engine's walk over the tagged files: begin (false when none is tagged; the
+  // first tagged file is then current), whether the one being processed is the last,
+  // advance (false at the end), end (the current file as it was before).
+  bool beginTaggedFiles();
+  bool lastTaggedFile() const { return !moreTagged_; }
+  bool nextTaggedFile();
+  void endTaggedFiles();
+  // The attributes of the file being processed, or of the file under the bar.
+  uint8_t currentAttributes();
+  std::string currentAttributeLetters() { return attributeLetters(currentAttributes()); }
   void setCurrentAttributes(uint8_t attr) { list_.currentAttr = attr; }
+  std::string currentPath() const { return shell_.settings.currentPath(); }
+  // Tags dropped without a redraw (the rows command restarts the shell).
+  void forgetTags();
 
   DirectoryTree& tree() { return tree_; }
   FileList& list() { return list_; }
@@ -104,6 +117,28 @@ class FileManager {
   FileList list_;
   SavedTree home_;
   bool firstRead_ = true;
+  bool moreTagged_ = false;
 };
+
+// Fills the tool engine's file side: a struct with the std::function members
+// currentFileName, setCurrentFileName, attributes, beginTagged, lastTagged, nextTagged,
+// endTagged, currentDirectory, forgetTags and checkCurrentFile.
+template <class Side>
+void connectToolSide(FileManager& files, core::Shell& shell, Side& side) {
+  side.currentFileName = [&shell] {
+    std::string name = shell.settings.currentFileName();
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+  };
+  side.setCurrentFileName = [&shell](std::string name) { shell.settings.setCurrentFileName(name); };
+  side.attributes = [&files] { return files.currentAttributeLetters(); };
+  side.beginTagged = [&files] { return files.beginTaggedFiles(); };
+  side.lastTagged = [&files] { return files.lastTaggedFile(); };
+  side.nextTagged = [&files] { return files.nextTaggedFile(); };
+  side.endTagged = [&files] { files.endTaggedFiles(); };
+  side.currentDirectory = [&files] { return files.currentPath(); };
+  side.forgetTags = [&files] { files.forgetTags(); };
+  side.checkCurrentFile = [&files] { return files.checkCurrentFile(); };
+}
 
 }  // namespace files

@@ -151,5 +151,56 @@ TEST_F(WindowsTest, TreeAndFileStateSurviveSaveAndLoad) {
   EXPECT_EQ(again.saveTree(), block);
 }
 
+// The members the tool engine's file side has.
+struct ToolSide {
+  std::function<std::string()> currentFileName;
+  std::function<void(std::string)> setCurrentFileName;
+  std::function<std::string()> attributes;
+  std::function<bool()> beginTagged;
+  std::function<bool()> lastTagged;
+  std::function<bool()> nextTagged;
+  std::function<void()> endTagged;
+  std::function<std::string()> currentDirectory;
+  std::function<void()> forgetTags;
+  std::function<bool()> checkCurrentFile;
+};
+
+TEST_F(WindowsTest, ToolSideWalksTheTaggedFilesAsTheEngineDoes) {
+  moveTreeTo(2);
+  ToolSide side;
+  connectToolSide(manager, shell, side);
+  EXPECT_EQ(side.currentDirectory(), "C:\\ALPHA");
+  EXPECT_FALSE(side.beginTagged());  // nothing tagged: the current file alone
+  EXPECT_EQ(side.currentFileName(), "HIDDEN.SYS");
+  EXPECT_EQ(side.attributes(), "--h-");
+
+  core::WindowRecord& files = shell.window(core::kFilesWindow);
+  for (uint16_t i : {3, 5}) {  // ONE.TXT, TWO.TXT
+    files.currentIndex = i;
+    files.onCommand(WindowCommand::Tag, 0);
+  }
+  files.currentIndex = 4;
+  shell.settings.setCurrentFileName("THREE.DOC");
+  std::vector<std::string> walked;
+  ASSERT_TRUE(side.beginTagged());
+  for (;;) {
+    walked.push_back(side.currentFileName() + (side.lastTagged() ? " last" : ""));
+    if (!side.nextTagged()) break;
+  }
+  side.endTagged();
+  EXPECT_EQ(walked, (std::vector<std::string>{"ONE.TXT", "TWO.TXT last"}));
+  EXPECT_EQ(side.currentFileName(), "THREE.DOC");
+
+  side.forgetTags();
+  EXPECT_FALSE(side.beginTagged());
+  files.currentIndex = 2;  // INNER: refused, with a message to confirm
+  console.pushKey(input::key::Enter);
+  shell.box.lastAnswer = 0;
+  EXPECT_FALSE(side.checkCurrentFile());
+  EXPECT_EQ(shell.box.lastAnswer, input::key::Enter);
+  files.currentIndex = 3;
+  EXPECT_TRUE(side.checkCurrentFile());
+}
+
 }  // namespace
 }  // namespace files
