@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/dos/dos.h"
+#include "shell/core/settings_block.h"
 
 namespace core::testing {
 
@@ -38,6 +39,16 @@ class TestHome {
     ::unsetenv("DOS_MEMORY_KB");
     dos::resetForTests();
   }
+
+  // The machine's date and time from now on ("YYYY-MM-DD HH:MM").
+  void setClock(std::string_view when) const {
+    ::setenv("DOS_CLOCK", std::string(when).c_str(), 1);
+    dos::resetForTests();
+    dos::setProgramPath(root_ + "/c/kz_main");
+  }
+  // A fresh installation: the settings as installed, an empty pages file and a tools
+  // file with its version line.
+  void install(char monitor = 'C') const;
 
   // Host path of a file in the home directory (drive C's root).
   std::string host(std::string_view name) const { return root_ + "/c/" + std::string(name); }
@@ -66,5 +77,14 @@ class TestHome {
  private:
   std::string root_;
 };
+
+inline void TestHome::install(char monitor) const {
+  SettingsBlock s = initialSettings();
+  applyMonitorChoice(s, monitor);
+  auto tree = initialTreeBlock();
+  write("KZ_INIT1.DAT", std::string(s.image().begin(), s.image().end()) + std::string(tree.begin(), tree.end()));
+  write("KZ_PAGES.DAT", "");
+  write("KZ_TOOLS.DAT", ";v3.0 \r\n");
+}
 
 }  // namespace core::testing

@@ -1,0 +1,99 @@
+// Tests for start-up and exit: the settings file chosen, the date check, errorlevels.
+#include "shell/core/app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/input/console.h"
+#include "platform/input/timer.h"
+#include "platform/screen/display.h"
+#include "shell/core/test_home.h"
+
+namespace core {
+namespace {
+
+struct StartupTest : ::testing::Test {
+  testing::TestHome home;
+  input::HeadlessConsole console;
+  App app;
+  std::vector<std::string> boxTexts;  // the box's first text line whenever a key arrived
+
+  StartupTest() {
+    input::setKeyHook([this] { boxTexts.push_back(screen::video().readText(8, 24, 31)); });
+  }
+};
+
+TEST_F(StartupTest, SecondSettingsFileMissingEndsWithItsNameAndErrorlevelZero) {
+  home.install();
+  console.pushKey(input::key::Enter);
+  EXPECT_EQ(runShell(app, "2"), 0);
+  ASSERT_EQ(boxTexts.size(), 1u);
+  EXPECT_EQ(screen::video().readText(0, 0, 10), std::string(10, ' ')) << "the DOS screen is back";
+  EXPECT_EQ(screen::video().attrAt(0, 0), 0x07);
+  EXPECT_TRUE(screen::video().blink());
+  EXPECT_EQ(boxTexts[0], "Error occurred on the system   ");
+}
+
+TEST_F(StartupTest, SystemDateBefore1994Ends) {
+  struct Case {
+    std::string_view clock;
+    bool refused;
+  };
+  for (Case c : {Case{"1993-12-31 23:59", true}, Case{"1994-01-01 00:00", false}}) {
+    home.install();
+    home.setClock(c.clock);
+    boxTexts.clear();
+    App run;
+    if (c.refused) console.pushKey(input::key::Enter);
+    else console.pushKey('x');
+    EXPECT_EQ(runShell(run, std::nullopt), 0) << c.clock;
+    if (c.refused) {
+      ASSERT_EQ(boxTexts.size(), 1u);
+      EXPECT_EQ(boxTexts[0], "VORTALIX will not operate with ");
+      EXPECT_EQ(home.read("KZ_INIT1.DAT")[0x3B0], 1) << "nothing saved";
+    } else {
+      EXPECT_EQ(boxTexts.size(), 1u) << "only the x key";
+      EXPECT_EQ(home.read("KZ_INIT1.DAT")[0x3B0], 0) << "saved at exit";
+    }
+  }
+}
+
+TEST_F(StartupTest, MissingToolsFileIsNamed) {
+  home.install();
+  std::filesystem::remove(home.host("KZ_TOOLS.DAT"));
+  console.pushKey(input::key::Enter);
+  EXPECT_EQ(runShell(app, std::nullopt), 0);
+  ASSERT_EQ(boxTexts.size(), 1u);
+  EXPECT_EQ(boxTexts[0], "Error occurred on the system   ");
+}
+
+TEST_F(StartupTest, FreshInstallationShowsTheMainScreenOnTheHomeRoot) {
+  home.install();
+  input::setKeyHook(nullptr);
+  console.pushKey('x');
+  EXPECT_EQ(runShell(app, "1"), 0);
+  EXPECT_EQ(app.shell.settings.currentWindow(), kToolsOnPageWindow);
+  EXPECT_EQ(app.shell.settings.currentPath(), "C:\\");
+  std::string saved = home.read("KZ_INIT1.DAT");
+  EXPECT_EQ(saved.substr(0x122, 4), std::string("C:\\\0", 4));
+}
+
+TEST(ExitSequence, ErrorlevelFollowsTheActionAndTheSettingsFile) {
+  struct Case {
+    uint8_t action;
+    char digit;
+    int level;
+  };
+  const Case cases[] = {{ActQuit, '1', 0}, {ActQuit, '2', 0}, {ActRestart, '1', 101}, {ActRestart, '2', 102},
+                        {ActNone, '2', 0}};
+  input::HeadlessConsole console;
+  for (Case c : cases) {
+    App app;
+    app.shell.run.pendingAction = c.action;
+    app.shell.run.initDigit = c.digit;
+    exitSequence(app, false);
+    EXPECT_EQ(app.shell.run.exitCode, c.level) << int(c.action) << c.digit;
+  }
+}
+
+}  // namespace
+}  // namespace core
