@@ -166,21 +166,28 @@ void FileManager::readFileList() {
   pullList();
   pullTree();
   // The first read after a start puts the bar where it was left.
+  const bool startUp = firstRead_;
   if (firstRead_) {
     list_.pendingCursor = ListPosition{list_.currentIndex, list_.cursorRow};
     firstRead_ = false;
   }
   list_.read(sink_, geometryOf(filesWindow()));
+  const char markerBefore = tree_.node(tree_.currentIndex).marker;
   updateSubdirectoryMarker(tree_, list_.mask, list_.subdirectoryFound);
   const std::string keptName = shell_.settings.currentFileName();
   pushList();
   shell_.settings.setCurrentFileName(keptName);  // the bar decides it when it is drawn
+  // The node's line changes in place, under the tree's bar (the first paint draws it anyway).
+  if (!startUp && tree_.node(tree_.currentIndex).marker != markerBefore) {
+    core::WindowRecord& t = treeWindow();
+    shell_.video().write(t.cursorRow, t.left, tree_.lineText(tree_.currentIndex), shell_.colour(core::ColourItem::Entries));
+    core::highlightBar(shell_, t, true);
+  }
 }
 
 void FileManager::refreshFiles() {
   readFileList();
   drawFiles(core::RedrawContents | kListingElements);
-  drawTree();  // the node's marker may have changed
 }
 
 void FileManager::requestReread() {

@@ -59,6 +59,7 @@ TEST_F(WindowsTest, TreeLinesAndMarkersAfterTheFileWindowRead) {
   moveTreeTo(2);
   EXPECT_EQ(shell.settings.currentPath(), "C:\\ALPHA");
   EXPECT_EQ(at(6, 29, 18), "1+ALPHA           ");
+  EXPECT_EQ(attr(6, 29), colour(ColourItem::CurrentEntries));  // redrawn under the bar
   moveTreeTo(3);
   EXPECT_EQ(at(7, 29, 18), "1-BETA            ");
   EXPECT_EQ(at(6, 29, 18), "1+ALPHA           ");
