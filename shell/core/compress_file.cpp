@@ -38,17 +38,23 @@ dos::Handle openForCopy(Shell& shell, const std::string& path, bool create) {
 void copyLive(Shell& shell, const DataFile& f, char typeLetter, dos::Handle from, dos::Handle to) {
   // Deleted records have a space where their type letter was.
   bool keep = true;
+  // A line longer than one read (a page reference line at 43 or 50 rows) comes in pieces
+  // that are copied without a line end between them.
+  bool continued = false;
   const std::string jobKey{'S', char(kRecordMark)};
   auto copyLine = [&]() -> bool {
     std::optional<size_t> len = readLine(shell, from);
     if (!len) return false;
     std::string_view line = lastLine(shell);
     char type = line.size() > f.typeColumn ? line[f.typeColumn] : '\0';
-    if (type == typeLetter) keep = true;
-    else if (type == ' ') keep = false;
+    if (!continued) {
+      if (type == typeLetter) keep = true;
+      else if (type == ' ') keep = false;
+    }
+    continued = *len == RecordFiles::kLineSize;
     if (keep) {
       writeText(shell, to, line);
-      writeLineEnd(shell, to);
+      if (!continued) writeLineEnd(shell, to);
     }
     return true;
   };

@@ -6,14 +6,13 @@
 
 #include <cctype>
 
+#include "platform/kit/text.h"
+
 namespace tools {
 
-namespace {
+using kit::trimRight;
 
-std::string trimRight(std::string_view s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
+namespace {
 
 std::string upperCase(std::string_view s) {
   std::string out(s);
@@ -102,7 +101,9 @@ std::string passwordDigestText(std::string_view password) {
 }
 
 bool isDigestText(std::string_view stored) {
-  return stored.size() == 65 && static_cast<uint8_t>(stored[0]) == 0xFF;
+  // Anything else is a password in clear, even when it starts with 0xFF.
+  return stored.size() == 65 && static_cast<uint8_t>(stored[0]) == 0xFF &&
+         stored.substr(1).find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 bool passwordMatches(std::string_view stored, std::string_view typed) {

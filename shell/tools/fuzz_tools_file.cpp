@@ -1,0 +1,114 @@
+// Fuzz target: KZ_TOOLS.DAT of arbitrary bytes through listing, finding, reading, saving
+// and running its tools.
+//
+// The first input byte picks whether the save compacts; the rest is the file. Each
+// listed tool is loaded and run by the engine against a host that answers every question
+// with Enter; a tool saved under a fresh name reads back as saved.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/test_folder.h"
+#include "platform/input/console.h"
+#include "shell/core/record_file.h"
+#include "shell/tools/tool_engine.h"
+#include "shell/tools/tools_file.h"
+
+namespace {
+
+void require(bool ok) {
+  if (!ok) std::abort();
+}
+
+// Loads from the real file; every other question is answered with Enter.
+class QuietHost : public tools::RunHost {
+ public:
+  explicit QuietHost(core::Shell& shell) : shell_(shell) {}
+  bool loadTool(std::string_view name, tools::ToolHeader& header, std::vector<tools::ToolLine>& lines) override {
+    return tools::loadTool(shell_, name, header, lines);
+  }
+  bool showMessage(std::string_view, bool) override { return true; }
+  bool askInput(std::string_view, std::string& text, size_t length) override {
+    text = "INPUT.TXT";
+    text.resize(std::min<size_t>(text.size(), length));
+    return true;
+  }
+  bool askPassword(std::string_view stored) override { return tools::passwordMatches(stored, "SECRET"); }
+  std::optional<char> chooseInputSource() override { return 'I'; }
+  bool safetyMode() override { return false; }
+  bool debugMode() override { return false; }
+  void goToPage(std::string_view) override {}
+  std::string variable(char letter) override { return vars_[static_cast<uint8_t>(letter)]; }
+  void setVariable(char letter, std::string value) override { vars_[static_cast<uint8_t>(letter)] = std::move(value); }
+  std::string currentFileName() override { return file_; }
+  void setCurrentFileName(std::string value) override { file_ = std::move(value); }
+  bool beginTaggedFiles() override {
+    tagged_ = 0;
+    return true;
+  }
+  bool lastTaggedFile() override { return tagged_ == 2; }
+  bool nextTaggedFile() override { return ++tagged_ <= 2; }
+  void endTaggedFiles() override { file_ = "CURSOR.TXT"; }
+  void startBatch() override { batch_ = "@ECHO off\r\n"; }
+  void appendBatch(std::string_view text) override {
+    require(text.ends_with("\r\n"));
+    batch_ += text;
+  }
+  void closeBatch() override {}
+  void launch(tools::MemoryMode) override {}
+  void runEnded() override {}
+
+ private:
+  core::Shell& shell_;
+  std::string vars_[256];
+  std::string file_ = "CURSOR.TXT";
+  std::string batch_;
+  int tagged_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static auto folder = std::make_unique<dos::TestFolder>();
+  static auto console = std::make_unique<input::HeadlessConsole>();
+  if (size < 1) return 0;
+  const uint8_t options = data[0];
+  folder->file("KZ_TOOLS.DAT", std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+
+  core::Shell shell;
+  shell.run.homeDir = "C:\\";
+  shell.settings = core::initialSettings();
+  shell.files.tools = core::openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
+  require(shell.files.tools >= 0);
+
+  std::vector<std::string> names = tools::listTools(shell);
+  QuietHost host(shell);
+  for (size_t i = 0; i < names.size() && i < 8; ++i) {
+    tools::ToolHeader header;
+    std::vector<tools::ToolLine> lines;
+    if (tools::loadTool(shell, names[i], header, lines)) {
+      for (const tools::ToolLine& l : lines) require(l.text.size() <= tools::kToolLineTextLength);
+    }
+    tools::ToolEngine engine(host);
+    tools::RunOptions run;
+    run.alt = (options & 1) != 0;
+    engine.run(names[i], run);
+  }
+
+  // Replacing a tool (deleting the old record, perhaps compacting) loses no other tool and
+  // keeps what was saved.
+  std::string name = names.empty() ? std::string("FUZZ SAVED") : names[0];
+  std::vector<tools::ToolLine> saved = {{tools::kConditionBase, 'D', "saved by the fuzzer"},
+                                        {tools::kConditionBase | tools::kPauseAfter, '#', "copy %d\\%i %t"}};
+  if (options & 0x80) shell.settings.setDeletedTools(tools::kToolCompactionLimit - 1);
+  tools::saveTool(shell, {name, tools::kRunForAllTagged}, saved);
+  tools::ToolHeader header;
+  std::vector<tools::ToolLine> lines;
+  require(tools::loadTool(shell, name, header, lines));
+  require(header.flags == tools::kRunForAllTagged && lines.size() == saved.size());
+  for (size_t i = 0; i < lines.size(); ++i) require(lines[i].text == saved[i].text && lines[i].type == saved[i].type);
+  core::closeFile(shell.files.tools);
+  return 0;
+}

@@ -1,0 +1,58 @@
+// Faults found by fuzzing the pages and tools files, kept as tests.
+#include <gtest/gtest.h>
+
+#include "platform/input/console.h"
+#include "shell/core/record_file.h"
+#include "shell/core/test_home.h"
+#include "shell/tools/pages_file.h"
+#include "shell/tools/tool_record.h"
+
+namespace tools {
+namespace {
+
+std::vector<ToolReference> references(size_t n) {
+  std::vector<ToolReference> refs;
+  for (size_t i = 0; i < n; ++i) refs.push_back({i % 3 ? static_cast<char>('A' + i % 26) : ' ', "TOOL" + std::to_string(i)});
+  return refs;
+}
+
+// A page at 43 or 50 rows has a reference line longer than one 500-byte line read;
+// compaction must copy it whole, not cut it into two lines.
+TEST(PagesRegress, CompactionKeepsReferenceLinesLongerThanOneRead) {
+  for (size_t count : {31u, 32u, 34u, 41u}) {
+    SCOPED_TRACE(count);
+    core::testing::TestHome home;
+    input::HeadlessConsole console;
+    core::Shell shell;
+    shell.run.homeDir = "C:\\";
+    shell.settings = core::initialSettings();
+    shell.layout.extraRows = 25;
+    home.write("KZ_PAGES.DAT", encodePageRecord("Big", references(count)) + encodePageRecord("Next", references(41)));
+    shell.files.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
+    PageState pages;
+    loadPageList(shell, pages);
+    shell.window(core::kPagesWindow).currentIndex = 1;
+    loadCurrentPage(shell, pages);
+    ASSERT_EQ(pages.refs.size(), count);
+
+    shell.settings.setDeletedPages(kPageCompactionLimit - 1);
+    pages.modified = true;
+    writeCurrentPage(shell, pages);  // the twentieth deletion: compacts
+    ASSERT_EQ(shell.settings.deletedPages(), 0);
+    core::closeFile(shell.files.pages);
+    EXPECT_EQ(home.read("KZ_PAGES.DAT"), encodePageRecord("Next", references(41)) + encodePageRecord("Big", references(count)));
+  }
+}
+
+// A P line whose text merely looks like a digest (0xFF and 64 characters that are not
+// lower-case hex digits) is a password in clear and must be written as its digest.
+TEST(PagesRegress, PasswordThatLooksLikeADigestIsNotWrittenInClear) {
+  std::string clear = "\xFF" + std::string(64, 'Z');
+  std::string encoded = encodeCommandLine({kConditionBase, 'P', clear});
+  EXPECT_EQ(encoded.substr(3, 65), passwordDigestText(clear));
+  EXPECT_TRUE(passwordMatches(clear, clear));
+  EXPECT_FALSE(passwordMatches(clear, "Z"));
+}
+
+}  // namespace
+}  // namespace tools
