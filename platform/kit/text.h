@@ -1,4 +1,4 @@
-// The screen kit's string routines: number to text, word wrap.
+// The screen kit's string routines: number to text, word wrap, trailing blanks.
 #pragma once
 
 #include <cstdint>
@@ -13,5 +13,7 @@ std::string numberToText(uint32_t n, int width = 0);
 // Splits text into lines of at most `width` characters at blanks; a word longer than the
 // width is cut.
 std::vector<std::string> wordWrap(std::string_view text, int width);
+// The text without its trailing blanks (fixed fields are space-filled).
+std::string trimRight(std::string_view text);
 
 }  // namespace kit

@@ -4,10 +4,13 @@
 #include <cctype>
 
 #include "platform/input/keyboard.h"
+#include "platform/kit/text.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
 
 namespace tools {
+
+using kit::trimRight;
 
 namespace {
 
@@ -23,11 +26,6 @@ constexpr std::string_view kMovePrompt =
 constexpr std::string_view kNamePrompt = "Edit Tool Name:";
 constexpr std::string_view kHotkeyPrompt = "Edit Tool Hotkey:";
 constexpr std::string_view kBadHotkey = "Valid hotkeys are <A-Z,space>!";
-
-std::string trimRight(std::string_view s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
 
 core::WindowRecord& toolWindow(core::Shell& shell) { return shell.window(core::kToolsOnPageWindow); }
 

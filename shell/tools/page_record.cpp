@@ -4,20 +4,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/kit/text.h"
 #include "shell/tools/tool_record.h"
 
 namespace tools {
+
+using kit::trimRight;
 
 namespace {
 
 constexpr char kMark = static_cast<char>(0xFE);
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-std::string trimRight(std::string_view s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
 
 bool lessFolded(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),

@@ -1,9 +1,12 @@
 // KZ_PAGES.DAT: the sorted page list, loading and writing the current page.
 #include "shell/tools/pages_file.h"
 
+#include "platform/kit/text.h"
 #include "shell/core/record_file.h"
 
 namespace tools {
+
+using kit::trimRight;
 
 namespace {
 
@@ -11,11 +14,6 @@ std::string pageMarker() {
   std::string m = "P";
   m.push_back(static_cast<char>(core::kRecordMark));
   return m;
-}
-
-std::string trimRight(std::string_view s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
 }
 
 // A reference line may be longer than one 500-byte read: gather pieces up to its length.

@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "platform/kit/text.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/message_box.h"
@@ -11,16 +12,13 @@
 
 namespace tools {
 
+using kit::trimRight;
+
 namespace {
 
 constexpr std::string_view kRunPrompt = "Enter name of tool to be run:";
 constexpr std::string_view kEditInputPrompt = "Edit Tool Input:";
 constexpr size_t kVariableLength = 12;
-
-std::string trimRight(std::string_view s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
 
 void redrawVariables(core::Shell& shell) {
   core::drawElement(shell, 1);

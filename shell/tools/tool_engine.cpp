@@ -1,9 +1,12 @@
 // Running a tool: its lines by type and condition, imbeds, passes over tagged files, launch.
 #include "shell/tools/tool_engine.h"
 
+#include "platform/kit/text.h"
 #include "shell/tools/variables.h"
 
 namespace tools {
+
+using kit::trimRight;
 
 namespace {
 
@@ -19,11 +22,6 @@ constexpr std::string_view kNotInSafetyMode =
 constexpr std::string_view kImbedLimit = "Maximum level of tool imbeds is 3. Imbed ignored!";
 constexpr std::string_view kInvalidCommand = "Invalid Command in Tool. It will be ignored!";
 constexpr std::string_view kInputPrompt = "Enter Input for Tool:";
-
-std::string trimRight(std::string_view s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
 
 // The name and its closing quote written over the blank field after the opening quote.
 std::string withName(std::string_view templ, std::string_view name) {

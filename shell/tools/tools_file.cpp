@@ -1,10 +1,13 @@
 // KZ_TOOLS.DAT: find, read, list, delete, rename, append and replace tool records.
 #include "shell/tools/tools_file.h"
 
+#include "platform/kit/text.h"
 #include "shell/core/record_file.h"
 #include "shell/tools/tool_password.h"
 
 namespace tools {
+
+using kit::trimRight;
 
 namespace {
 
@@ -13,11 +16,6 @@ constexpr std::string_view kNoNewSystemTools =
     "You may not create new System Tools (all tools begining with SYS_ are system tools).";
 constexpr std::string_view kNoSystemToolChange =
     "You may not delete or rename System Tools (all tools begining with SYS_ are system tools).";
-
-std::string trimRight(std::string_view s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
 
 dos::Handle toolsHandle(core::Shell& shell) { return shell.files.tools; }
 

@@ -2,6 +2,7 @@
 #include "shell/tools/tools_state.h"
 
 #include "platform/input/keyboard.h"
+#include "platform/kit/text.h"
 #include "platform/screen/display.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/menu_lines.h"
@@ -15,14 +16,11 @@
 
 namespace tools {
 
+using kit::trimRight;
+
 namespace {
 
 constexpr std::string_view kInputChoiceKeys = "MI12ON";
-
-std::string trimRight(std::string_view s) {
-  size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
-}
 
 class ShellRunHost : public RunHost {
  public:
