@@ -1,10 +1,42 @@
 // The install program: takes the terminal, runs the installation, gives it back.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "installer/install.h"
 #include "platform/input/console.h"
+#include "platform/screen/display.h"
+
+namespace {
+
+// The final page as text, down to the cursor, trailing blanks dropped.
+std::vector<std::string> finalPage() {
+  screen::Screen& s = screen::video();
+  std::vector<std::string> rows;
+  for (int r = 0; r < s.cursorRow() && r < s.rows(); ++r) {
+    std::string text = s.readText(r, 0, screen::kColumns);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+}  // namespace
 
 int main() {
-  input::startTerminalConsole();
+  // The first program of a terminal session leaves the alternate screen at its end, and
+  // the installer's last words with it; those are then repeated on the normal screen.
+  bool ownsSession = std::getenv("VORTALIX_TERMINAL_SESSION") == nullptr;
+  if (!input::startTerminalConsole()) {
+    std::fputs("install: run it in a terminal of at least 80 x 25 characters.\n", stderr);
+    return 0;
+  }
   installer::runInstall();
+  std::vector<std::string> page = finalPage();
   input::stopTerminalConsole();
+  if (ownsSession) {
+    for (const std::string& row : page) std::printf("%s\n", row.c_str());
+  }
   return 0;
 }
