@@ -161,7 +161,8 @@ std::optional<BarMove> moveBar(const WindowRecord& w, input::KeyCode key, int pa
   }
   const int wantRow = row, wantIndex = index;
   if (index < 1) index = 1, row = w.top;
-  if (index > int(w.itemCount)) index = w.itemCount;
+  // Past the last entry the bar stays on the last entry's row.
+  if (index > int(w.itemCount)) row -= index - int(w.itemCount), index = w.itemCount;
   if (row < w.top) row = w.top;
   if (row > w.bottom) row = w.bottom;
   // No row may stand below its entry's place from the top of the list.

@@ -1,0 +1,130 @@
+// Tests for the main screen: paint in 25 and 50 rows, information elements and their formats.
+#include "shell/core/main_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/input/console.h"
+#include "platform/screen/display.h"
+
+namespace core {
+namespace {
+
+TEST(InformationElements, NumbersAndPathsAreCutToTheirFields) {
+  struct NumberCase {
+    uint32_t n;
+    int width;
+    std::string_view shown;
+  };
+  const NumberCase numbers[] = {
+      {1048576, 10, "   1048 KB"}, {999999, 10, "    999999"}, {123456789, 8, "23456 KB"},
+      {0, 4, "   0"},             {12345678, 11, "   12345 KB"}, {4294967295u, 10, "4294967 KB"},
+  };
+  for (const NumberCase& c : numbers) EXPECT_EQ(numberElement(c.n, c.width), c.shown) << c.n;
+
+  struct PathCase {
+    std::string_view path;
+    int width;
+    std::string shown;
+  };
+  const std::string thirty = "C:\\ABCDEFG\\IJKLMNOP\\QRSTUVWXYZ";
+  ASSERT_EQ(thirty.size(), 30u);
+  const PathCase paths[] = {
+      {"C:\\", 23, "C:"},
+      {"C:\\DOS\\", 23, "C:\\DOS"},
+      {thirty, 23, "*" + thirty.substr(8)},
+      {"D:\\TARGET", 17, "D:\\TARGET"},
+  };
+  for (const PathCase& c : paths) EXPECT_EQ(pathElement(c.path, c.width), c.shown) << c.path;
+}
+
+struct MainScreenTest : ::testing::Test {
+  input::HeadlessConsole console{50};
+  Shell shell;
+};
+
+TEST_F(MainScreenTest, PaintsLabelsShadowsAndTheVariablesLine) {
+  paintMainScreen(shell);
+  screen::Screen& v = shell.video();
+  struct Cell {
+    int row, col;
+    std::string_view text;
+    ColourItem colour;
+  };
+  const Cell cells[] = {
+      {3, 3, "Pages", ColourItem::Entries},           {3, 12, "Tools on Page:", ColourItem::Entries},
+      {3, 31, "Directory Tree", ColourItem::Entries}, {4, 31, "Drives: \\ or /", ColourItem::Entries},
+      {3, 51, "%d=", ColourItem::Entries},            {4, 49, "\x12 %m=", ColourItem::Entries},
+      {4, 68, "Order:", ColourItem::Entries},         {21, 49, "Files:    /", ColourItem::Entries},
+      {21, 65, "Size:", ColourItem::Entries},         {21, 31, "Free:", ColourItem::Entries},
+      {21, 12, "%i=", ColourItem::Entries},           {2, 0, "  ", ColourItem::Desktop},
+      {24, 0, "  %1=             %2=             %o=             %t=", ColourItem::CommandLines},
+      {4, 8, " ", ColourItem::Entries},               {4, 9, " ", ColourItem::Shadows},
+      {22, 2, "\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC", ColourItem::Shadows},
+  };
+  for (const Cell& c : cells) {
+    EXPECT_EQ(v.readText(c.row, c.col, int(c.text.size())), c.text) << c.row << "," << c.col;
+    EXPECT_EQ(v.attrAt(c.row, c.col), shell.colour(c.colour)) << c.row << "," << c.col;
+  }
+  EXPECT_EQ(v.charAt(21, 9), 0xDC) << "bottom shadow under the right shadow";
+}
+
+TEST_F(MainScreenTest, FiftyRowsMoveTheLowerPartAndGrowTheWindows) {
+  ASSERT_EQ(screen::setVideoRows(50), 50);
+  shell.layout.extraRows = 25;
+  adjustLayoutForRows(shell);
+  paintMainScreen(shell);
+  shell.settings.setVariable1("README.TXT");
+  drawElement(shell, 2);
+  drawElement(shell, 3);
+  screen::Screen& v = shell.video();
+  EXPECT_EQ(v.readText(49, 0, 5), "  %1=");
+  EXPECT_EQ(v.readText(49, 5, 12), "README.TXT  ");
+  EXPECT_EQ(shell.settings.variable1(), "README.TXT  ") << "padded in its own storage";
+  EXPECT_EQ(v.readText(46, 31, 5), "Free:");
+  EXPECT_EQ(v.readText(46, 60, 4), "0   ");
+  EXPECT_EQ(v.readText(3, 3, 5), "Pages") << "rows above 10 stay";
+  EXPECT_EQ(v.charAt(47, 2), 0xDC);
+  EXPECT_EQ(shell.window(kFilesWindow).bottom, 45);
+  EXPECT_EQ(shell.window(kToolsOnPageWindow).capacity, 41);
+  EXPECT_EQ(shell.window(kJobListWindow).top, 13);
+  EXPECT_TRUE(shell.layout.popupsShifted);
+}
+
+TEST_F(MainScreenTest, FileBarGivesTheCurrentFileName) {
+  struct Case {
+    std::string_view bar;
+    std::string_view name;
+  };
+  const Case cases[] = {{" README   TXT", "README.TXT"}, {" MAKEFILE    ", "MAKEFILE"}, {">A        C  ", "A.C"}};
+  for (const Case& c : cases) EXPECT_EQ(fileNameOfBar(c.bar), c.name) << c.bar;
+
+  WindowRecord& files = shell.window(kFilesWindow);
+  EXPECT_EQ(files.itemCount, 0);
+  drawWindow(shell, files, RedrawContents);
+  drawHighlightBars(shell, kFilesWindow);
+  EXPECT_EQ(shell.settings.currentFileName(), "") << "an empty window has no current file";
+  EXPECT_EQ(shell.video().attrAt(5, 49), shell.colour(ColourItem::Entries)) << "and no bar";
+}
+
+TEST_F(MainScreenTest, ShowFileByNamePutsTheEntryUnderTheBar) {
+  WindowRecord& files = shell.window(kFilesWindow);
+  files.itemCount = 40;
+  files.lineText = [](uint16_t i) { return " FILE" + std::to_string(i); };
+  shell.fileManager.fileIndexOf = [](std::string_view n) -> uint16_t {
+    return n == "FILE30   TXT" ? 30 : n == "FILE3    TXT" ? 3 : 0;
+  };
+  files.cursorRow = 10;
+  showFileByName(shell, "FILE30.TXT");
+  EXPECT_EQ(files.currentIndex, 30);
+  EXPECT_EQ(files.cursorRow, 10);
+  EXPECT_EQ(shell.video().readText(10, 49, 7), " FILE30");
+  showFileByName(shell, "FILE3.TXT");
+  EXPECT_EQ(files.currentIndex, 3);
+  EXPECT_EQ(files.cursorRow, 7) << "an entry near the top starts the list";
+  showFileByName(shell, "NONE.TXT");
+  EXPECT_EQ(files.currentIndex, 1);
+  EXPECT_EQ(files.cursorRow, 5);
+}
+
+}  // namespace
+}  // namespace core
