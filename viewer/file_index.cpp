@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "viewer/line_end.h"
 
 namespace viewer {
@@ -46,18 +50,101 @@ void FileIndex::lineStartsAt(uint32_t offset) {
   ++lines_;
 }
 
-// The hot loop of opening a large file: one memchr per line end, with the next CR and the
-// next LF remembered so that a file without CRs is searched for them once per block.
-void FileIndex::scan(const char* data, uint32_t len) {
+// Line ends 64 bytes at a time: a stretch with no CR and no page start in it is only
+// counted; elsewhere each CR and LF is looked at. The counters live in locals because
+// the compiler must assume that stores through `data` could change members.
+uint32_t FileIndex::scanChunks(const char* data, uint32_t len, uint32_t i) {
+#if defined(__SSE2__)
   const uint32_t base = frontier_;
-  const char* p = data;
-  const char* e = data + len;
-  if (len == 0) return;
-  if (pendingCR_) {
-    pendingCR_ = false;
-    if (*p == kLF) ++p;
-    lineStartsAt(base + static_cast<uint32_t>(p - data));
+  const auto n = static_cast<uint32_t>(n_);
+  const uint32_t textLeft = end_ - base;  // a LF before this starts a line
+  uint32_t inPage = linesInLastPage_;
+  uint32_t lines = lines_;
+  const __m128i lfs = _mm_set1_epi8(kLF);
+  const __m128i crs = _mm_set1_epi8(kCR);
+  const __m128i zero = _mm_setzero_si128();
+  auto lineAt = [&](uint32_t start) {
+    if (start >= textLeft) return;
+    if (inPage == n) {
+      pages_.push_back(base + start);
+      inPage = 0;
+    }
+    ++inPage;
+    ++lines;
+  };
+  while (i + 64 <= len) {
+    const auto* p = reinterpret_cast<const __m128i*>(data + i);
+    const __m128i v0 = _mm_loadu_si128(p);
+    const __m128i v1 = _mm_loadu_si128(p + 1);
+    const __m128i v2 = _mm_loadu_si128(p + 2);
+    const __m128i v3 = _mm_loadu_si128(p + 3);
+    const __m128i l0 = _mm_cmpeq_epi8(v0, lfs), c0 = _mm_cmpeq_epi8(v0, crs);
+    const __m128i l1 = _mm_cmpeq_epi8(v1, lfs), c1 = _mm_cmpeq_epi8(v1, crs);
+    const __m128i l2 = _mm_cmpeq_epi8(v2, lfs), c2 = _mm_cmpeq_epi8(v2, crs);
+    const __m128i l3 = _mm_cmpeq_epi8(v3, lfs), c3 = _mm_cmpeq_epi8(v3, crs);
+    const __m128i anyCr = _mm_or_si128(_mm_or_si128(c0, c1), _mm_or_si128(c2, c3));
+    if (_mm_movemask_epi8(anyCr) == 0) {
+      const __m128i anyLf = _mm_or_si128(_mm_or_si128(l0, l1), _mm_or_si128(l2, l3));
+      if (_mm_movemask_epi8(anyLf) == 0) {
+        i += 64;
+        continue;
+      }
+      // Each hit byte is -1: the sum of the four, negated, counts the LFs.
+      if (i + 64 < textLeft) {
+        const __m128i sum = _mm_add_epi8(_mm_add_epi8(l0, l1), _mm_add_epi8(l2, l3));
+        const __m128i sad = _mm_sad_epu8(_mm_sub_epi8(zero, sum), zero);
+        auto count = static_cast<uint32_t>(_mm_cvtsi128_si32(sad) +
+                                           _mm_cvtsi128_si32(_mm_unpackhi_epi64(sad, sad)));
+        if (inPage + count <= n) {  // no page starts among them
+          inPage += count;
+          lines += count;
+          i += 64;
+          continue;
+        }
+      }
+    }
+    auto mask = [](__m128i lf, __m128i cr) {
+      return uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_or_si128(lf, cr)))};
+    };
+    uint64_t ends = mask(l0, c0) | mask(l1, c1) << 16 | mask(l2, c2) << 32 | mask(l3, c3) << 48;
+    uint32_t next = i + 64;
+    while (ends != 0) {
+      auto k = static_cast<uint32_t>(__builtin_ctzll(ends));
+      ends &= ends - 1;
+      uint32_t start = i + k + 1;
+      if (data[i + k] == kCR) {
+        if (start == len) {
+          pendingCR_ = true;  // a LF may follow in the next block
+          next = len;
+          break;
+        }
+        if (data[start] == kLF) {
+          ++start;
+          if (k == 63)
+            next = start;  // the LF was the first byte of the next stretch
+          else
+            ends &= ~(uint64_t{1} << (k + 1));
+        }
+      }
+      lineAt(start);
+    }
+    i = next;
   }
+  linesInLastPage_ = inPage;
+  lines_ = lines;
+#else
+  (void)data;
+  (void)len;
+#endif
+  return i;
+}
+
+// What is left after the stretches of 64 bytes (or everything, without SSE2): one
+// memchr per line end, with the next CR and the next LF remembered.
+void FileIndex::scanTail(const char* data, uint32_t len, uint32_t from) {
+  const uint32_t base = frontier_;
+  const char* p = data + from;
+  const char* e = data + len;
   const char* lf = nextOf(p, e, kLF);
   const char* cr = nextOf(p, e, kCR);
   for (;;) {
@@ -81,12 +168,29 @@ void FileIndex::scan(const char* data, uint32_t len) {
     }
     lineStartsAt(base + static_cast<uint32_t>(next - data));
   }
-  frontier_ = base + len;
 }
 
-bool FileIndex::indexNextBlock() {
+void FileIndex::scan(const char* data, uint32_t len) {
+  if (len == 0) return;
+  uint32_t i = 0;
+  if (pendingCR_) {
+    pendingCR_ = false;
+    if (data[0] == kLF) i = 1;
+    lineStartsAt(frontier_ + i);
+  }
+  i = scanChunks(data, len, i);
+  if (i < len) scanTail(data, len, i);
+  frontier_ += len;
+}
+
+bool FileIndex::indexMore() {
   if (complete()) return false;
-  if (buffer_.empty()) buffer_.resize(blockSize_);
+  if (!buffer_.ok()) buffer_ = ReadBuffer(blockSize_);
+  if (!buffer_.ok()) {
+    readFailed_ = true;  // no memory: the text ends where the table ends
+    end_ = frontier_;
+    return false;
+  }
   uint32_t want = std::min(blockSize_, end_ - frontier_);
   uint32_t done = 0;
   if (!src_.readAt(frontier_, buffer_.data(), want, done) || done == 0) {
@@ -107,13 +211,13 @@ void FileIndex::feed(uint32_t offset, const char* data, uint32_t len) {
 }
 
 bool FileIndex::hasPage(uint32_t p) {
-  while (pages_.size() <= p && indexNextBlock()) {
+  while (pages_.size() <= p && indexMore()) {
   }
   return p < pages_.size();
 }
 
 uint32_t FileIndex::lastPage() {
-  while (indexNextBlock()) {
+  while (indexMore()) {
   }
   return static_cast<uint32_t>(pages_.size() - 1);
 }
@@ -136,7 +240,7 @@ bool FileIndex::hasLine(uint64_t l) {
 }
 
 uint32_t FileIndex::pageOfOffset(uint32_t offset) {
-  while (frontier_ <= offset && indexNextBlock()) {
+  while (frontier_ <= offset && indexMore()) {
   }
   auto it = std::upper_bound(pages_.begin(), pages_.end(), offset);
   return static_cast<uint32_t>(it - pages_.begin() - 1);

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "viewer/byte_source.h"
+#include "viewer/read_buffer.h"
 
 namespace viewer {
 
 class FileIndex {
  public:
-  static constexpr uint32_t kDefaultBlock = 1u << 20;
+  static constexpr uint32_t kDefaultBlock = 256u * 1024;
 
   FileIndex(ByteSource& src, int linesPerPage, uint32_t blockSize = kDefaultBlock);
 
@@ -39,12 +40,15 @@ class FileIndex {
   // The last page whose start is not after offset.
   uint32_t pageOfOffset(uint32_t offset);
 
+  // Indexes one more block; false when there is nothing more to index.
+  bool indexMore();
   // Counts bytes someone else read at `offset`, as far as they reach past what is counted.
   void feed(uint32_t offset, const char* data, uint32_t len);
 
  private:
-  bool indexNextBlock();
   void scan(const char* data, uint32_t len);
+  uint32_t scanChunks(const char* data, uint32_t len, uint32_t from);
+  void scanTail(const char* data, uint32_t len, uint32_t from);
   void lineStartsAt(uint32_t offset);
 
   ByteSource& src_;
@@ -52,7 +56,7 @@ class FileIndex {
   uint32_t end_;
   uint32_t blockSize_;
   std::vector<uint32_t> pages_;
-  std::vector<char> buffer_;
+  ReadBuffer buffer_;
   uint32_t frontier_ = 0;        // bytes before it are counted
   uint32_t lines_ = 0;           // lines that start before the frontier
   uint32_t linesInLastPage_ = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,46 @@ TEST(FileIndex, PagesAndLinesWhateverTheBlockSize) {
       for (uint32_t p = 0; index.hasPage(p); ++p) pages.push_back(index.pageStart(p));
       EXPECT_EQ(pages, c.pages);
       EXPECT_FALSE(index.readFailed());
+    }
+  }
+}
+
+// Line starts by the rules, one byte at a time.
+std::vector<uint32_t> naiveLineStarts(const std::string& text) {
+  size_t end = text.size();
+  if (end > 0 && text[end - 1] == '\x1A') --end;
+  std::vector<uint32_t> starts;
+  if (end > 0) starts.push_back(0);
+  for (size_t i = 0; i < end; ++i) {
+    size_t next = i + 1;
+    if (text[i] == '\r' && next < end && text[next] == '\n') ++next;
+    else if (text[i] != '\r' && text[i] != '\n') continue;
+    if (next < end) starts.push_back(static_cast<uint32_t>(next));
+    i = next - 1;
+  }
+  return starts;
+}
+
+TEST(FileIndex, AgreesWithTheRulesOnRandomText) {
+  std::mt19937 rng(11);
+  const char alphabet[] = {'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', '\r', '\n', '\x1A', '\0'};
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    size_t len = rng() % 600;
+    // Long runs without line ends now and then, so whole 64-byte stretches are counted.
+    bool sparse = round % 3 == 0;
+    for (size_t i = 0; i < len; ++i)
+      text += sparse && rng() % 40 ? 'a' : alphabet[rng() % sizeof alphabet];
+    std::vector<uint32_t> starts = naiveLineStarts(text);
+    int n = 1 + static_cast<int>(rng() % 30);
+    for (uint32_t block : {1u, 63u, 64u, 65u, 200u, 1u << 20}) {
+      SCOPED_TRACE("round " + std::to_string(round) + ", block " + std::to_string(block));
+      MemorySource src(text);
+      FileIndex index(src, n, block);
+      ASSERT_EQ(index.lineCount(), starts.size());
+      for (uint32_t p = 0; index.hasPage(p); ++p)
+        ASSERT_EQ(index.pageStart(p), starts[p * static_cast<uint32_t>(n)]) << p;
+      ASSERT_EQ(index.knownPages(), starts.empty() ? 1u : (starts.size() + n - 1) / n);
     }
   }
 }

@@ -11,7 +11,7 @@ LineReader::LineReader(ByteSource& src, uint32_t end, uint32_t bufferSize)
     : src_(src), end_(end), buf_(std::max<uint32_t>(bufferSize, 2)) {}
 
 bool LineReader::load(uint32_t offset) {
-  if (offset >= end_) return false;
+  if (offset >= end_ || !buf_.ok()) return false;
   if (offset >= bufStart_ && offset < bufStart_ + bufLen_) return true;
   uint32_t want = std::min<uint32_t>(static_cast<uint32_t>(buf_.size()), end_ - offset);
   uint32_t done = 0;

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "viewer/byte_source.h"
+#include "viewer/read_buffer.h"
 
 namespace viewer {
 
@@ -37,7 +37,7 @@ class LineReader {
 
   ByteSource& src_;
   uint32_t end_;
-  std::vector<char> buf_;
+  ReadBuffer buf_;
   uint32_t bufStart_ = 0;
   uint32_t bufLen_ = 0;
   uint32_t pos_ = 0;

@@ -2,14 +2,13 @@
 #include "viewer/text_search.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "viewer/file_index.h"
+#include "viewer/read_buffer.h"
 
 namespace viewer {
 
@@ -74,15 +73,15 @@ std::optional<uint32_t> TextSearch::find(std::string_view needle, uint32_t from,
   const auto m = static_cast<uint32_t>(needle.size());
   if (m == 0 || from >= end || end - from < m) return std::nullopt;
   const uint32_t block = std::max(blockSize_, m);
-  std::unique_ptr<char[]> buf(new (std::nothrow) char[block]);
-  if (!buf) return std::nullopt;
+  ReadBuffer buf(block);
+  if (!buf.ok()) return std::nullopt;
   uint32_t pos = from;
   for (;;) {
     uint32_t want = std::min(block, end - pos);
     uint32_t done = 0;
-    if (!src_.readAt(pos, buf.get(), want, done) || done == 0) return std::nullopt;
-    if (index) index->feed(pos, buf.get(), done);
-    if (auto hit = findFolded(std::string_view(buf.get(), done), needle))
+    if (!src_.readAt(pos, buf.data(), want, done) || done == 0) return std::nullopt;
+    if (index) index->feed(pos, buf.data(), done);
+    if (auto hit = findFolded(std::string_view(buf.data(), done), needle))
       return pos + static_cast<uint32_t>(*hit);
     if (done < want || pos + done >= end || done < m) return std::nullopt;
     pos += done - (m - 1);  // the next block repeats the tail a hit could start in

@@ -19,7 +19,7 @@ std::optional<size_t> findFolded(std::string_view hay, std::string_view needle);
 
 class TextSearch {
  public:
-  static constexpr uint32_t kDefaultBlock = 1u << 20;
+  static constexpr uint32_t kDefaultBlock = 256u * 1024;
 
   explicit TextSearch(ByteSource& src, uint32_t blockSize = kDefaultBlock)
       : src_(src), blockSize_(blockSize) {}

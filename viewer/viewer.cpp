@@ -60,8 +60,12 @@ void Viewer::start() {
 
 void Viewer::run() {
   start();
-  while (handleKey(input::readKey())) {
-  }
+  do {
+    // While no key waits, the page table grows, so that End and a search find it built.
+    screen::present();
+    while (!input::keyAvailable() && index_.indexMore()) {
+    }
+  } while (handleKey(input::readKey()));
 }
 
 bool Viewer::handleKey(const input::KeyEvent& k) {
