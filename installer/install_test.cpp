@@ -99,6 +99,14 @@ TEST_F(InstallTest, DefaultFullInstallWritesEveryFileExactly) {
   install('C', 'F', nullptr);
   EXPECT_TRUE(screenShows("Installation completed!"));
   EXPECT_TRUE(screenShows("To start VORTALIX, simply run the ZEPH.BAT file."));
+  // Sixteen files two rows apart scroll the page: the ending sits above the bottom row,
+  // with the cursor two rows under its last line.
+  EXPECT_EQ(console_.rowText(17).substr(0, 25), "  Installation completed!");
+  EXPECT_EQ(console_.rowText(21).substr(0, 68),
+            "        1. Set the FILES command to at least 15 files. e.g. FILES=15");
+  EXPECT_EQ(console_.rowText(24), std::string(80, ' '));
+  EXPECT_EQ(console_.video().cursorRow(), 23);
+  EXPECT_TRUE(console_.video().cursorVisible());
 
   for (std::string_view target : kDistributionFiles) {
     EXPECT_EQ(readHost(c("vortalix") / std::string(target)), "contents of " + std::string(target) + "\r\n");
