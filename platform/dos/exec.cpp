@@ -108,10 +108,13 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
     while (n < 0 && errno == EINTR);
     ::close(pipeFds[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    pid_t waited;
+    do waited = ::waitpid(pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
     if (n == static_cast<ssize_t>(sizeof childErr)) {
       result = childErr == ENOEXEC ? Error::InvalidFormat : errorFromErrno(childErr);
+    } else if (waited < 0) {
+      errorlevel = 0;  // reaped elsewhere (SIGCHLD ignored): its status is gone
     } else if (WIFEXITED(status)) {
       errorlevel = WEXITSTATUS(status) & 0xFF;
     } else if (WIFSIGNALED(status)) {
