@@ -1,0 +1,196 @@
+// Tests for the main key handler: key routes, the safety filter, freeze rule, "*" prompts.
+#include "shell/core/app/key_handler.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/input/console.h"
+#include "platform/input/timer.h"
+#include "shell/core/app/startup.h"
+#include "shell/core/main_screen.h"
+#include "shell/core/menu_lines.h"
+#include "shell/core/menu_table.h"
+#include "shell/core/test_home.h"
+
+namespace core {
+namespace {
+
+using input::kAlt;
+using input::kCtrl;
+using input::kLeftShift;
+
+TEST(ClassifyKey, LettersFollowTheHotkeyModeAndShift) {
+  struct Case {
+    char mode;
+    uint16_t key;
+    uint8_t shift;
+    uint8_t menu;
+    bool single;
+    KeyRoute route;
+  };
+  const Case cases[] = {
+      {'a', 'c', 0, 0, false, KeyRoute::Command},       {'a', 'C', kLeftShift, 0, false, KeyRoute::ToolHotkey},
+      {'A', 'c', 0, 0, false, KeyRoute::ToolHotkey},    {'A', 'C', kLeftShift, 0, false, KeyRoute::Command},
+      {'a', 'c', kAlt, 0, false, KeyRoute::ToolHotkey}, {'A', 'c', kAlt, 0, false, KeyRoute::ToolHotkey},
+      {'a', 'c', kCtrl, 0, false, KeyRoute::ToolHotkey}, {'a', input::key::F1, 0, 0, false, KeyRoute::ToolHotkey},
+      {'a', '?', kLeftShift, 0, false, KeyRoute::Command}, {'A', '1', 0, 0, false, KeyRoute::Command},
+      {'a', 'C', kLeftShift, 9, false, KeyRoute::Command},  // choice menus take letters
+      {'A', 'n', 0, 12, false, KeyRoute::Command},
+      {'a', 'C', kLeftShift, 0, true, KeyRoute::Command},   // single-window mode
+      {'a', input::key::Enter, 0, 0, false, KeyRoute::Command},
+  };
+  Shell shell;
+  for (const Case& c : cases) {
+    shell.settings.setHotkeyCase(c.mode);
+    shell.settings.setCurrentMenu(c.menu);
+    shell.menu.singleWindowMode = c.single;
+    EXPECT_EQ(classifyKey(shell, {c.key, c.shift}), c.route) << c.mode << " " << c.key << " " << int(c.shift);
+  }
+}
+
+TEST(SafetyMask, DeniesExactlyTheListedKeys) {
+  struct Case {
+    size_t menu;
+    std::string_view denied;
+  };
+  const Case cases[] = {
+      {kMainMenu, "CM*DRAZY\t"}, {kSystemMenu, "*DJIBRLY\t"}, {kPageMenu, "NDMAREKS\t"},
+      {kToolMenu, "LNYI*\t"},    {kDirectoryMenu, "NEFKR1234\t"}, {kMoreFileMenu, "*UA?\t"},
+      {kFunctionKeyMenu, "*"},
+  };
+  for (const Case& c : cases) {
+    const std::string_view keys = kMenus[c.menu].keys;
+    for (size_t at = 0; at < keys.size(); ++at) {
+      const bool denied = at <= 31 && c.denied.find(keys[at]) != std::string_view::npos;
+      EXPECT_EQ(safetyAllows(c.menu, at), !denied) << "menu " << c.menu << " key " << int(keys[at]);
+    }
+  }
+  for (size_t at = 0; at < kMenus[kCopyToMenu].keys.size(); ++at) EXPECT_TRUE(safetyAllows(kCopyToMenu, at));
+}
+
+struct KeyHandlerTest : ::testing::Test {
+  testing::TestHome home;
+  input::HeadlessConsole console;
+  App app;
+  std::vector<std::string> boxes;  // the box's first line whenever a key arrived
+  std::vector<FileCommand> fileCommands;
+
+  KeyHandlerTest() {
+    home.install();
+    app.shell.fileManager.command = [this](FileCommand c, uint16_t, uint8_t) { fileCommands.push_back(c); };
+    input::setKeyHook([this] { boxes.push_back(screen::video().readText(8, 24, 31)); });
+    startUp(app, std::nullopt);
+    boxes.clear();
+  }
+  void press(uint16_t key, uint8_t shift = 0) { handleKey(app, {key, shift}); }
+  size_t menu() const { return app.shell.settings.currentMenu(); }
+};
+
+TEST_F(KeyHandlerTest, SafetyModeRefusesDeniedCommandsOnly) {
+  app.shell.settings.setSafetyMode(true);
+  console.pushKey(input::key::Enter);
+  press('c');
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "The operation you selected is  ");
+  EXPECT_TRUE(fileCommands.empty());
+  press('b');
+  EXPECT_EQ(fileCommands, std::vector<FileCommand>{FileCommand::Bookmark}) << "bookmarks are allowed";
+
+  selectMenu(app.shell, kMoreFileMenu);
+  console.pushKey(input::key::Enter);
+  press('?');
+  EXPECT_EQ(boxes.back(), "The operation you selected is  ") << "help is refused in the More File menu";
+
+  selectMenu(app.shell, kFunctionKeyMenu);
+  boxes.clear();
+  press(input::key::Tab);
+  EXPECT_TRUE(boxes.empty()) << "Tab is allowed in the function-key menu";
+}
+
+TEST_F(KeyHandlerTest, UnfrozenSubmenuReturnsToMainAfterOneCommand) {
+  press('s');
+  EXPECT_EQ(menu(), kSystemMenu);
+  EXPECT_EQ(app.shell.video().readText(1, 53, 9), "  freeze ");
+  console.pushKey(input::key::Esc);
+  press('?');  // help prompt, cancelled: "?" keeps the menu
+  EXPECT_EQ(menu(), kSystemMenu);
+  press(input::key::Tab);
+  EXPECT_EQ(menu(), kSystemMenu);
+  console.pushKey(input::key::Enter);
+  press('p');
+  EXPECT_EQ(boxes.back(), "The Page up/down keys will now ");
+  EXPECT_EQ(menu(), kMainMenu);
+  EXPECT_TRUE(app.shell.settings.pageScroll());
+}
+
+TEST_F(KeyHandlerTest, FreezeKeyFlipsTheMenuAndItsLabel) {
+  press('s');
+  press('z');
+  EXPECT_TRUE(app.shell.settings.menuFrozen(kSystemMenu));
+  EXPECT_EQ(app.shell.video().readText(1, 53, 9), "unfreeze ");
+  press('k');
+  EXPECT_EQ(menu(), kSystemMenu) << "a frozen menu stays";
+  press('z');
+  EXPECT_FALSE(app.shell.settings.menuFrozen(kSystemMenu));
+  EXPECT_EQ(app.shell.video().readText(1, 53, 9), "  freeze ");
+}
+
+TEST_F(KeyHandlerTest, HotkeyCaseFlipSwapsCommandsAndToolHotkeys) {
+  press('-');
+  EXPECT_EQ(app.shell.settings.hotkeyCase(), 'A');
+  EXPECT_EQ(app.shell.video().readText(0, 10, 4), "Copy");
+  press('c');
+  EXPECT_TRUE(fileCommands.empty()) << "a plain letter is now a tool hotkey";
+  press('C', kLeftShift);
+  EXPECT_EQ(fileCommands, std::vector<FileCommand>{FileCommand::Copy});
+}
+
+TEST_F(KeyHandlerTest, SystemToolPromptAcceptsOnlyStarredCommands) {
+  console.pushKey('c');
+  console.pushKey(input::key::Enter);
+  press('*');
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], "Hotkey entered is invalid, or  ");
+  EXPECT_TRUE(fileCommands.empty()) << "c was an answer, not a command";
+
+  boxes.clear();
+  console.pushKey('e');
+  press('*');
+  EXPECT_EQ(boxes.size(), 1u) << "e has a system tool: no second message";
+  EXPECT_FALSE(app.shell.menu.editMode) << "cleared at the end of the key";
+}
+
+TEST_F(KeyHandlerTest, FunctionKeyEditChangesOnlyThatLabel) {
+  selectMenu(app.shell, kFunctionKeyMenu);
+  console.pushKey('4');
+  console.pushKey(input::key::CtrlEnd);
+  console.pushText("Backup");
+  console.pushKey(input::key::Enter);
+  console.pushText("BACKUP");
+  console.pushKey(input::key::Enter);
+  press('*');
+  EXPECT_EQ(app.shell.video().readText(0, 54, 25), "*F4:Backup        ? <esc>");
+  EXPECT_EQ(app.shell.settings.functionKeyToolName(3), "BACKUP");
+  const std::string text = app.shell.settings.functionKeyMenuText();
+  EXPECT_EQ(text.substr(57, 33), "*F^4:Backup        ^? ^<^e^s^c^>!");
+  EXPECT_EQ(text.substr(text.size() - 9), "unfree~ze");
+
+  console.pushKey('9');
+  console.pushKey(input::key::Enter);
+  press('*');
+  EXPECT_EQ(boxes.back(), "You entered an invalid         ");
+}
+
+TEST_F(KeyHandlerTest, ExitSavesTheMainMenuAndQuits) {
+  press('s');
+  press('z');
+  press(input::key::Esc);
+  EXPECT_EQ(menu(), kMainMenu);
+  press('x');
+  EXPECT_EQ(app.shell.run.pendingAction, ActQuit);
+  const std::string saved = home.read("KZ_INIT1.DAT");
+  EXPECT_EQ(saved[0x443], 0);
+  EXPECT_EQ(saved[0x497 + 1], 1) << "the System menu's freeze is saved";
+}
+
+}  // namespace
+}  // namespace core
