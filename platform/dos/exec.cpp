@@ -13,6 +13,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/environment.h"
+#include "platform/dos/exec.h"
 #include "platform/dos/errors.h"
 
 namespace dos {

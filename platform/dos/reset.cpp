@@ -3,13 +3,12 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/environment.h"
+#include "platform/dos/exec.h"
 #include "platform/dos/file_handles.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/short_names.h"
 
 namespace dos {
-
-void resetExec();
 
 void resetForTests() {
   resetHandles();
