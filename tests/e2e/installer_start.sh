@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # End to end in a real terminal: the start command on a clean home asks the installer's
-# questions, installs into C:\VORTALIX and starts the shell through ZEPH.BAT; V views a
-# file and X quits. Without a built shell, the installer and the start batch chain run
-# with a stand-in shell from a copy of the distribution, and the shell steps are left out.
+# questions, installs into C:\VORTALIX and starts the shell through ZEPH.BAT.
+#   installer_start.sh install   the installation, the shell's start and X to quit
+#   installer_start.sh shell     the same, then the example page, V on a file and back
+# Without a built shell, "install" runs the installer and the start batch chain with a
+# stand-in shell from a copy of the distribution, and "shell" is skipped (exit 77).
 set -euo pipefail
+mode="${1:-shell}"
 src="${VORTALIX_SOURCE:?}"
 build="${VORTALIX_BUILD_DIR:?}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/vortalix-e2e-install.XXXXXX")"
@@ -35,6 +38,9 @@ env_vars=(HOME="$home" TERM=xterm-256color VORTALIX_BUILD_DIR="$build" LANG=C.UT
 if [[ -f "$build/dist/kz_main.kz_" ]]; then
   full=1
   command=("$src/scripts/start.sh")
+elif [[ "$mode" == shell ]]; then
+  echo "skipped: kz_main is not built"
+  exit 77
 else
   # The same first run as the start command, from a copy of the distribution whose shell
   # is a stand-in that only says it ran.
@@ -76,7 +82,15 @@ if (( ! full )); then
   exit 0
 fi
 
-# The shell's first start: the example page, then the file window and the viewer.
+wait_for "Commands:" 30
+if [[ "$mode" == install ]]; then
+  tmux_ send-keys -t e2e x
+  wait_for "E2E-ENDED"
+  echo "start command, installer and the shell's start and quit passed"
+  exit 0
+fi
+
+# The example page, then the file window and the viewer.
 wait_for "EXAMPLES" 30
 wait_for "About"
 tmux_ send-keys -t e2e Right Right
