@@ -11,6 +11,7 @@
 #include "platform/command/console_out.h"
 #include "platform/command/critical_error.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/host_path.h"
 #include "platform/command/interpreter.h"
 #include "platform/dos/dos.h"
 #include "platform/screen/terminal_session.h"
@@ -73,6 +74,7 @@ std::string batchPath(const std::string& given) {
 
 int main(int argc, char** argv) {
   setUpTypeahead();
+  command::rememberHostPath();
   ::signal(SIGINT, SIG_IGN);  // Ctrl+C belongs to the program running in the foreground
   ::signal(SIGPIPE, SIG_IGN);
   dos::setCriticalHandler(command::askCriticalError);

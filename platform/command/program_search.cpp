@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/command/dos_text.h"
+#include "platform/command/host_path.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -72,7 +73,7 @@ std::optional<FoundProgram> findProgram(const std::string& name) {
       if (auto found = findIn(folder, base, hasExtension)) return found;
   }
   if (!dir.empty()) return std::nullopt;
-  if (auto host = dos::findHostProgram(name)) return FoundProgram{FoundProgram::Kind::Host, *host};
+  if (auto host = findOnHostPath(name)) return FoundProgram{FoundProgram::Kind::Host, *host};
   return std::nullopt;
 }
 

@@ -1,5 +1,5 @@
 // Finding the program a command names: the current directory, then each DOS PATH
-// folder, trying .COM, .EXE and .BAT; then a program on the host PATH.
+// folder, trying .COM, .EXE and .BAT; then a program on the host PATH (host_path.h).
 #pragma once
 
 #include <optional>
