@@ -39,24 +39,25 @@ struct ShippedTool {
   std::vector<tools::ToolLine> lines;
 };
 
+// The tools of the shipped system tools file and of the shipped tools file.
 std::map<std::string, ShippedTool> loadSystemTools() {
-  std::string bytes = readHost(binDir().parent_path() / "dist" / "kzephtls.kz_");
   std::map<std::string, ShippedTool> tools;
-  ShippedTool* current = nullptr;
-  bool first = true;
-  for (size_t at = 0; at < bytes.size();) {
-    size_t end = bytes.find("\r\n", at);
-    std::string line = bytes.substr(at, end - at + 2);
-    at = end + 2;
-    if (first) {
-      first = false;
-      continue;
-    }
-    if (auto h = tools::decodeHeaderLine(line)) {
-      current = &tools[h->name];
-      current->header = *h;
-    } else if (auto l = tools::decodeCommandLine(line); l && current) {
-      current->lines.push_back(*l);
+  for (const char* file : {"kzephtls.kz_", "kz_tools.kz_"}) {
+    std::string bytes = readHost(binDir().parent_path() / "dist" / file);
+    ShippedTool* current = nullptr;
+    // The first line is the file's version line.
+    size_t at = bytes.find("\r\n");
+    for (at = at == std::string::npos ? bytes.size() : at + 2; at < bytes.size();) {
+      size_t end = bytes.find("\r\n", at);
+      if (end == std::string::npos) break;
+      std::string line = bytes.substr(at, end - at + 2);
+      at = end + 2;
+      if (auto h = tools::decodeHeaderLine(line)) {
+        current = &tools[h->name];
+        current->header = *h;
+      } else if (auto l = tools::decodeCommandLine(line); l && current) {
+        current->lines.push_back(*l);
+      }
     }
   }
   return tools;
@@ -261,6 +262,29 @@ TEST_F(SystemToolsRun, ShellFindfileUndeleteAndChange) {
 
   run("SYS_CHANGE");
   EXPECT_FALSE(shell_.launched);
+}
+
+TEST_F(SystemToolsRun, ExampleToolsDoWhatTheirDescriptionsSay) {
+  run("Backup File");
+  EXPECT_EQ(readHost(root_ / "c/docs/readme.bak"), "hello\r\n") << shell_.batch;
+
+  shell_.launched = false;
+  shell_.vars['T'] = "C:\\Z";
+  run("Copy to %t");
+  EXPECT_EQ(readHost(root_ / "c/z/readme.txt"), "hello\r\n") << shell_.batch;
+
+  shell_.launched = false;
+  shell_.answer = "buy milk";
+  run("Add Note");
+  shell_.launched = false;
+  shell_.answer = "call Ann";
+  run("Add Note");
+  EXPECT_EQ(readHost(root_ / "c/z/notes.txt"), "buy milk\r\ncall Ann\r\n") << shell_.batch;
+
+  fs::remove(log_);
+  shell_.launched = false;
+  run("Show Notes");
+  EXPECT_EQ(log(), "zephview C:\\Z\\notes.txt C:\\Z\n");
 }
 
 }  // namespace
