@@ -1,6 +1,8 @@
 // Start-up, failure messages and the way out of the viewer.
 #include "viewer/zephview.h"
 
+#include <algorithm>
+
 #include "platform/input/keyboard.h"
 #include "platform/screen/display.h"
 #include "viewer/dos_file.h"
@@ -51,8 +53,10 @@ int zephview(const std::vector<std::string>& args, ViewOptions options) {
     leave(settings.colours);
     return 0;
   }
-  // Without an EGA/VGA the mode stays at 25 rows, and the text rows follow the screen.
-  textRows = textRowsFor(screen::setVideoRows(settingsScreenRows(settings)));
+  // The text rows follow the settings; without an EGA/VGA the mode stays at 25 rows and
+  // they follow the screen. (A VGA may give 50 rows where "43" asks for 41 text rows.)
+  const int wanted = settingsScreenRows(settings);
+  textRows = textRowsFor(std::min(wanted, screen::setVideoRows(wanted)));
   const ViewerColours& colours = settings.colours;
 
   DosFile file;
