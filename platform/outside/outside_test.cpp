@@ -79,6 +79,7 @@ TEST(TreewalkTest, RunsInEveryDirectoryBelowAndKeepsTheHighestErrorlevel) {
   std::filesystem::create_directories(folder.path() + "/c");
   folder.write("EXIT3.EXE", "#!/bin/sh\nexit 3\n", true);
   folder.write("a/FLAG.TXT", "");
+  std::filesystem::create_directory_symlink("..", folder.path() + "/a/b/up");  // a loop back to A
   RunResult r = run(folder, "treewalk", {"cd", ">>", "C:\\LOG.TXT"});
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(folder.read("log.txt"), "C:\\\r\nC:\\A\r\nC:\\A\\B\r\nC:\\C\r\n");

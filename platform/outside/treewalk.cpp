@@ -1,6 +1,9 @@
 // treewalk: runs a command line in the current directory and in every directory below
 // it, through the command interpreter (never a host shell). Ends with the highest
 // errorlevel any run gave.
+#include <stdlib.h>
+
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,11 +24,23 @@ std::vector<std::string> subdirectories(const std::string& dir) {
   return dirs;
 }
 
+// The folder behind a DOS directory, so that a host link back up the tree is walked once.
+std::string realFolder(const std::string& dir) {
+  std::string host;
+  if (dos::hostPath(dir, host) != dos::Error::None) return dir;
+  char* real = ::realpath(host.c_str(), nullptr);
+  if (!real) return host;
+  std::string r(real);
+  ::free(real);
+  return r;
+}
+
 // Depth first, each directory before the ones below it.
-bool walk(const std::string& dir, const std::string& line, int& highest) {
+bool walk(const std::string& dir, const std::string& line, int& highest, std::set<std::string>& seen) {
+  if (!seen.insert(realFolder(dir)).second) return true;
   if (dos::changeDirectory(dir) != dos::Error::None) {
     command::outLine("Invalid directory - " + dir);
-    return false;
+    return true;  // the other directories still get their run
   }
   int level = 0;
   if (dos::runCommandLine(line, level) != dos::Error::None) {
@@ -34,7 +49,7 @@ bool walk(const std::string& dir, const std::string& line, int& highest) {
   }
   if (level > highest) highest = level;
   for (const auto& sub : subdirectories(dir))
-    if (!walk(sub, line, highest)) return false;
+    if (!walk(sub, line, highest, seen)) return false;
   return true;
 }
 
@@ -56,7 +71,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   int highest = 0;
-  bool ok = walk(start, line, highest);
+  std::set<std::string> seen;
+  bool ok = walk(start, line, highest, seen);
   dos::changeDirectory(start);
   return ok ? highest : 255;
 }
