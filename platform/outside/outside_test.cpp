@@ -46,7 +46,7 @@ TEST(OutsideProgramsTest, BadCommandLinesGetTheirUsage) {
   struct Case {
     const char* program;
     std::vector<std::string> args;
-  } cases[] = {{"zephkey", {}}, {"zephkey", {"text", "/C"}}, {"zephysno", {}}, {"treewalk", {}}};
+  } cases[] = {{"zephkey", {}}, {"zephkey", {"text", "/C"}}, {"zephysno", {}}, {"treewalk", {}}, {"doscmd", {"/?"}}};
   for (const auto& c : cases) {
     TempFolder folder;
     RunResult r = run(folder, c.program, c.args);
