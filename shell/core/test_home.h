@@ -1,7 +1,6 @@
 // Test fixture: a fresh home directory mapped as drive C (and a second folder as D).
 #pragma once
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
