@@ -16,6 +16,10 @@ namespace dos {
 class TestFolder {
  public:
   TestFolder() {
+    if (const char* old = ::getenv("DOS_DRIVES")) {
+      hadDrives_ = true;
+      oldDrives_ = old;
+    }
     std::string tmpl = (std::filesystem::temp_directory_path() / "dostest.XXXXXX").string();
     root_ = ::mkdtemp(tmpl.data());
     mount("C=" + root_);
@@ -26,7 +30,9 @@ class TestFolder {
     for (auto& e : std::filesystem::recursive_directory_iterator(root_, ec))
       std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(root_, ec);
-    ::unsetenv("DOS_DRIVES");
+    // An enclosing folder keeps its drives.
+    if (hadDrives_) ::setenv("DOS_DRIVES", oldDrives_.c_str(), 1);
+    else ::unsetenv("DOS_DRIVES");
     resetForTests();
   }
   // Maps drives as DOS_DRIVES would ("C=...;E=...") and starts the DOS state over.
@@ -49,6 +55,8 @@ class TestFolder {
 
  private:
   std::string root_;
+  bool hadDrives_ = false;
+  std::string oldDrives_;
 };
 
 }  // namespace dos
