@@ -260,6 +260,32 @@ TEST_F(InstallTest, MissingSourceStopsTheCopyAndKeepsTheEarlierFiles) {
   }
 }
 
+TEST_F(InstallTest, FileThatCannotBeCreatedEndsWithItsMessage) {
+  struct Case {
+    const char* readOnly;
+    const char* message;
+    const char* notWritten;
+  } cases[] = {
+      {"kz_stack.dat", "Attempt to create file KZ_INIT1.DAT, KZ_TODO.DAT or KZ_STACK.DAT failed.", "zeph.bat"},
+      {"zephx.bat", "Attempt to create batch files ZEPH.BAT & ZEPHX.BAT failed.", nullptr},
+  };
+  for (const Case& k : cases) {
+    fs::remove_all(c("vortalix"));
+    fs::create_directories(c("vortalix"));
+    writeHost(c("vortalix") / k.readOnly, "old");
+    fs::permissions(c("vortalix") / k.readOnly, fs::perms::owner_read | fs::perms::group_read);
+    install('C', 'U', nullptr);
+    EXPECT_TRUE(screenShows(k.message)) << k.readOnly;
+    EXPECT_TRUE(screenShows("Installation could not be completed due to one or more errors!")) << k.readOnly;
+    EXPECT_FALSE(screenShows("Installation completed!")) << k.readOnly;
+    EXPECT_EQ(readHost(c("vortalix") / k.readOnly), "old");
+    if (k.notWritten != nullptr) {
+      EXPECT_FALSE(fs::exists(c("vortalix") / k.notWritten)) << k.readOnly;
+    }
+    fs::permissions(c("vortalix") / k.readOnly, fs::perms::owner_write, fs::perm_options::add);
+  }
+}
+
 TEST_F(InstallTest, UnusableDirectoryGivesTheDriveMessageAndWritesNothing) {
   for (const char* dir : {"VORTALIX\\X", "C:\\VOR*TAL", "C:\\A B", "Q:\\VORTALIX", "C:\\NO\\SUCH\\DIR"}) {
     install('C', 'F', dir);
