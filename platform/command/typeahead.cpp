@@ -44,18 +44,6 @@ std::optional<input::KeyEvent> parseLine(const std::string& line) {
   return input::KeyEvent{static_cast<input::KeyCode>(code), static_cast<uint8_t>(shift)};
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 std::optional<std::string> typeaheadPath() {
@@ -75,17 +63,6 @@ bool appendTypeahead(const std::string& path, const std::vector<input::KeyEvent>
   }
   bool ok = writeAll(fd, text);
   return ::close(fd) == 0 && ok;
-}
-
-std::vector<input::KeyEvent> readTypeahead(const std::string& path) {
-  std::vector<input::KeyEvent> keys;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return keys;
-  std::string text = readAll(fd);
-  ::close(fd);
-  for (const auto& line : splitLines(text))
-    if (auto k = parseLine(line)) keys.push_back(*k);
-  return keys;
 }
 
 std::optional<input::KeyEvent> takeTypeahead(const std::string& path) {

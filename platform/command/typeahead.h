@@ -15,7 +15,5 @@ std::optional<std::string> typeaheadPath();
 bool appendTypeahead(const std::string& path, const std::vector<input::KeyEvent>& keys);
 // Takes the first key out of the file, leaving the others for the next reader.
 std::optional<input::KeyEvent> takeTypeahead(const std::string& path);
-// The keys in the file, unchanged (for tests and tools that only look).
-std::vector<input::KeyEvent> readTypeahead(const std::string& path);
 
 }  // namespace command
