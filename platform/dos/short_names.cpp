@@ -151,9 +151,10 @@ struct CachedTable {
   std::shared_ptr<const DirTable> table;
 };
 
-// Host file times move in coarse steps: a folder changed again within the step of the
-// listing keeps its mtime. A table read that soon after the last change is not trusted.
-constexpr int64_t kSettleNanos = 200'000'000;
+// Host file times move in steps (a clock tick; two seconds on FAT media): a folder changed
+// again within the step of the listing keeps its mtime. A table read that soon after the
+// last change is not trusted.
+constexpr int64_t kSettleNanos = 2'500'000'000;
 
 bool settled(const struct timespec& mtime) {
   struct timespec now{};
