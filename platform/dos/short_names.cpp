@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 #include <algorithm>
 #include <ctime>
@@ -151,16 +152,33 @@ struct CachedTable {
   std::shared_ptr<const DirTable> table;
 };
 
-// Host file times move in steps (a clock tick; two seconds on FAT media): a folder changed
-// again within the step of the listing keeps its mtime. A table read that soon after the
-// last change is not trusted.
-constexpr int64_t kSettleNanos = 2'500'000'000;
+// Host file times move in steps: a clock tick on the usual file systems, seconds on FAT
+// media and network shares. A folder changed again within the step of its listing keeps
+// its mtime, so a table read that soon after the last change is not trusted.
+constexpr int64_t kSettleNanos = 100'000'000;
+constexpr int64_t kCoarseSettleNanos = 2'500'000'000;
 
-bool settled(const struct timespec& mtime) {
+// File systems whose times are only good to a second or two.
+constexpr long kCoarseTimeFileSystems[] = {
+    0x4d44,      // FAT
+    0x2011BAB0,  // exFAT
+    0x6969,      // NFS
+    0xFF534D42,  // CIFS
+    0xFE534D42,  // SMB2
+    0x517B,      // SMB
+    0x65735546,  // FUSE
+};
+
+bool settled(const std::string& dir, const struct timespec& mtime) {
+  int64_t step = kSettleNanos;
+  struct statfs fs{};
+  if (::statfs(dir.c_str(), &fs) == 0)
+    for (long t : kCoarseTimeFileSystems)
+      if (static_cast<long>(fs.f_type) == t) step = kCoarseSettleNanos;
   struct timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   int64_t age = (static_cast<int64_t>(now.tv_sec) - mtime.tv_sec) * 1'000'000'000 + (now.tv_nsec - mtime.tv_nsec);
-  return age > kSettleNanos;
+  return age > step;
 }
 
 std::map<std::string, CachedTable>& cache() {
@@ -295,7 +313,7 @@ std::shared_ptr<const DirTable> dirTable(const std::string& hostDir, int& err) {
   std::sort(table->entries.begin(), table->entries.end(),
             [](const DirEntry& a, const DirEntry& b) { return a.alias < b.alias; });
   if (c.size() >= kMaxCachedDirs) c.clear();
-  if (settled(st.st_mtim)) c[hostDir] = CachedTable{st.st_mtim, st.st_dev, st.st_ino, table};
+  if (settled(hostDir, st.st_mtim)) c[hostDir] = CachedTable{st.st_mtim, st.st_dev, st.st_ino, table};
   else c.erase(hostDir);
   return table;
 }
