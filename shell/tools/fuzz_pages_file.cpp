@@ -1,7 +1,7 @@
 // Fuzz target: KZ_PAGES.DAT of arbitrary bytes through the page list, loading and writing.
 //
 // The first input byte picks the rows (25, 43, 50) and whether the write compacts; the
-// rest is the file. Every listed page loads; a page written back reads back the same.
+// rest is the file (see fileOf). Every listed page loads; a page written back reads back the same.
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +32,25 @@ size_t occurrences(std::string_view bytes, std::string_view key) {
   return n;
 }
 
+// The file from the input: byte 0x01 stands for a page header's "P" 0xFE, the next 8 bytes as the
+// name and ","; 0x02 stands for a CR LF. So short inputs reach whole records.
+std::string fileOf(std::string_view bytes) {
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == 1) {
+      out += "P\xFE";
+      out += bytes.substr(i + 1, 8);
+      i += 8;
+      if (i < bytes.size()) out += ",";
+    } else if (bytes[i] == 2) {
+      out += "\r\n";
+    } else {
+      out.push_back(bytes[i]);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -39,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto console = std::make_unique<input::HeadlessConsole>();
   if (size < 1) return 0;
   const uint8_t options = data[0];
-  std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
-  folder->file("KZ_PAGES.DAT", std::string(file));
+  const std::string file = fileOf({reinterpret_cast<const char*>(data) + 1, size - 1});
+  folder->file("KZ_PAGES.DAT", file);
 
   core::Shell shell;
   shell.run.homeDir = "C:\\";

@@ -1,7 +1,7 @@
 // Fuzz target: KZ_TOOLS.DAT of arbitrary bytes through listing, finding, reading, saving
 // and running its tools.
 //
-// The first input byte picks whether the save compacts; the rest is the file. Each
+// The first input byte picks whether the save compacts; the rest is the file (see fileOf). Each
 // listed tool is loaded and run by the engine against a host that answers every question
 // with Enter; a tool saved under a fresh name reads back as saved.
 #include <cstdint>
@@ -68,6 +68,25 @@ class QuietHost : public tools::RunHost {
   int tagged_ = 0;
 };
 
+// The file from the input: byte 0x01 stands for a tool header's " T" 0xFE, the next 14 bytes as the
+// name and ","; 0x02 stands for a CR LF. So short inputs reach whole records.
+std::string fileOf(std::string_view bytes) {
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == 1) {
+      out += " T\xFE";
+      out += bytes.substr(i + 1, 14);
+      i += 14;
+      if (i < bytes.size()) out += ",";
+    } else if (bytes[i] == 2) {
+      out += "\r\n";
+    } else {
+      out.push_back(bytes[i]);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -75,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto console = std::make_unique<input::HeadlessConsole>();
   if (size < 1) return 0;
   const uint8_t options = data[0];
-  folder->file("KZ_TOOLS.DAT", std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  folder->file("KZ_TOOLS.DAT", fileOf({reinterpret_cast<const char*>(data) + 1, size - 1}));
 
   core::Shell shell;
   shell.run.homeDir = "C:\\";

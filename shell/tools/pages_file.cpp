@@ -2,6 +2,7 @@
 #include "shell/tools/pages_file.h"
 
 #include "platform/kit/text.h"
+#include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
 
 namespace tools {
@@ -24,6 +25,21 @@ std::string readReferenceLine(core::Shell& shell, size_t wanted) {
     if (*n < core::RecordFiles::kLineSize || line.size() >= wanted) break;
   }
   return line;
+}
+
+// Appends at the end of the file on a line of its own: a damaged file whose last line
+// lacks its CR LF gets one first, so that the record is not glued to that line.
+void appendOnOwnLine(core::Shell& shell, dos::Handle h, std::string text) {
+  core::seekTo(shell, h, dos::Origin::End, 0);
+  if (shell.files.filePos > 0) {
+    core::seekTo(shell, h, dos::Origin::End, -1);
+    char last = 0;
+    uint32_t n = 0;
+    if (dos::read(h, &last, 1, n) != dos::Error::None) core::fatalReadWriteError(shell);
+    if (n == 1 && last != '\n') text.insert(0, "\r\n");
+    core::seekTo(shell, h, dos::Origin::End, 0);
+  }
+  core::writeText(shell, h, text);
 }
 
 }  // namespace
@@ -85,8 +101,7 @@ bool pageExists(core::Shell& shell, std::string_view name) {
 }
 
 void appendPage(core::Shell& shell, std::string_view name, const std::vector<ToolReference>& refs) {
-  core::seekTo(shell, shell.files.pages, dos::Origin::End, 0);
-  core::writeText(shell, shell.files.pages, encodePageRecord(name, refs));
+  appendOnOwnLine(shell, shell.files.pages, encodePageRecord(name, refs));
 }
 
 void writeCurrentPage(core::Shell& shell, PageState& pages) {

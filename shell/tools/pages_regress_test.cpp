@@ -6,6 +6,7 @@
 #include "shell/core/test_home.h"
 #include "shell/tools/pages_file.h"
 #include "shell/tools/tool_record.h"
+#include "shell/tools/tools_file.h"
 
 namespace tools {
 namespace {
@@ -52,6 +53,44 @@ TEST(PagesRegress, PasswordThatLooksLikeADigestIsNotWrittenInClear) {
   EXPECT_EQ(encoded.substr(3, 65), passwordDigestText(clear));
   EXPECT_TRUE(passwordMatches(clear, clear));
   EXPECT_FALSE(passwordMatches(clear, "Z"));
+}
+
+// A damaged file whose last line has no CR LF: a record appended to it must still start a
+// line of its own, or the next compaction drops it together with the line it was glued to.
+TEST(PagesRegress, RecordAppendedAfterAnUnendedLastLineSurvivesCompaction) {
+  core::testing::TestHome home;
+  input::HeadlessConsole console;
+  core::Shell shell;
+  shell.run.homeDir = "C:\\";
+  shell.settings = core::initialSettings();
+
+  std::string tool = encodeHeaderLine({"OLD", 0});
+  home.write("KZ_TOOLS.DAT", std::string(";v3.0 \0\r\n", 9) + tool.substr(0, tool.size() - 2));
+  shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+  shell.settings.setDeletedTools(kToolCompactionLimit - 1);
+  std::vector<ToolLine> lines = {{kConditionBase, '#', "copy a b"}};
+  saveTool(shell, {"OLD", 1}, lines);  // the tenth deletion, then the append compacts
+  ToolHeader header;
+  std::vector<ToolLine> read;
+  ASSERT_TRUE(loadTool(shell, "OLD", header, read));
+  EXPECT_EQ(header.flags, 1);
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].text, "copy a b");
+
+  std::string page = encodePageRecord("Main", references(2));
+  home.write("KZ_PAGES.DAT", page.substr(0, page.size() - 2));
+  shell.files.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
+  PageState pages;
+  loadPageList(shell, pages);
+  shell.window(core::kPagesWindow).currentIndex = 1;
+  loadCurrentPage(shell, pages);
+  ASSERT_EQ(pages.refs, references(2));
+  shell.settings.setDeletedPages(kPageCompactionLimit - 1);
+  pages.refs = references(3);
+  pages.modified = true;
+  writeCurrentPage(shell, pages);
+  loadCurrentPage(shell, pages);
+  EXPECT_EQ(pages.refs, references(3));
 }
 
 }  // namespace

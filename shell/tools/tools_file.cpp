@@ -2,6 +2,7 @@
 #include "shell/tools/tools_file.h"
 
 #include "platform/kit/text.h"
+#include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
 #include "shell/tools/tool_password.h"
 
@@ -30,6 +31,21 @@ void overwriteMarker(core::Shell& shell, uint32_t at, char marker, std::string_v
   bytes += paddedToolName(name);
   core::seekTo(shell, toolsHandle(shell), dos::Origin::Start, static_cast<int32_t>(at));
   core::writeText(shell, toolsHandle(shell), bytes);
+}
+
+// Appends at the end of the file on a line of its own: a damaged file whose last line
+// lacks its CR LF gets one first, so that the record is not glued to that line.
+void appendOnOwnLine(core::Shell& shell, dos::Handle h, std::string text) {
+  core::seekTo(shell, h, dos::Origin::End, 0);
+  if (shell.files.filePos > 0) {
+    core::seekTo(shell, h, dos::Origin::End, -1);
+    char last = 0;
+    uint32_t n = 0;
+    if (dos::read(h, &last, 1, n) != dos::Error::None) core::fatalReadWriteError(shell);
+    if (n == 1 && last != '\n') text.insert(0, "\r\n");
+    core::seekTo(shell, h, dos::Origin::End, 0);
+  }
+  core::writeText(shell, h, text);
 }
 
 }  // namespace
@@ -92,10 +108,9 @@ bool renameTool(core::Shell& shell, std::string_view from, std::string_view to) 
 }
 
 void appendTool(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines) {
-  core::seekTo(shell, toolsHandle(shell), dos::Origin::End, 0);
   std::string record = encodeHeaderLine(header);
   for (size_t i = 0; i < lines.size() && i < kToolLineSlots; ++i) record += encodeCommandLine(lines[i]);
-  core::writeText(shell, toolsHandle(shell), record);
+  appendOnOwnLine(shell, toolsHandle(shell), std::move(record));
   if (shell.settings.deletedTools() >= kToolCompactionLimit) {
     core::compressFile(shell, 'T');
     shell.settings.setDeletedTools(0);
