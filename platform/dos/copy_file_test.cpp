@@ -1,6 +1,7 @@
 // Tests of the file copy with date and time.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -82,6 +83,17 @@ TEST(CopyFile, ShortWriteFailsAndLeavesNoPartialCopy) {
   EXPECT_EQ(e, Error::DiskFull);
   EXPECT_FALSE(t.exists("dst.bin"));
   EXPECT_EQ(t.read("src.bin"), data);
+}
+
+TEST(CopyFile, ToTheNulDeviceTouchesNoHostDevice) {
+  TestFolder t;
+  t.file("src.txt", "x");
+  struct stat before{}, after{};
+  ::stat("/dev/null", &before);
+  EXPECT_EQ(copyFile("SRC.TXT", "NUL"), Error::None);
+  ::stat("/dev/null", &after);
+  EXPECT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec);
+  EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
 }
 
 TEST(CopyFile, NeedsItsBuffer) {

@@ -251,7 +251,8 @@ Error getFileTime(Handle h, uint16_t& date, uint16_t& time) {
   OpenFile* f = lookup(h);
   if (!f) return Error::InvalidHandle;
   struct stat st{};
-  if (f->fd < 0 || ::fstat(f->fd, &st) != 0) {
+  // The console and devices have no date of their own: DOS gives today's.
+  if (f->drive < 0 || ::fstat(f->fd, &st) != 0) {
     DateTime n = now();
     date = packDate(n.year, n.month, n.day);
     time = packTime(n.hour, n.minute, n.second);
@@ -264,7 +265,7 @@ Error getFileTime(Handle h, uint16_t& date, uint16_t& time) {
 Error setFileTime(Handle h, uint16_t date, uint16_t time) {
   OpenFile* f = lookup(h);
   if (!f) return Error::InvalidHandle;
-  if (f->fd < 0) return Error::None;
+  if (f->drive < 0) return Error::None;  // never the host's device nodes
   time_t t = 0;
   if (!unpackHostTime(date, time, t)) return Error::InvalidFunction;
   struct timespec ts[2] = {{0, UTIME_OMIT}, {t, 0}};
