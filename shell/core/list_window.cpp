@@ -40,6 +40,7 @@ void highlightBar(Shell& shell, WindowRecord& w, bool on) {
     }
     bar = shell.video().readText(w.cursorRow, w.left, w.width);
     shell.video().write(w.cursorRow, w.left, bar, shell.colour(ColourItem::CurrentEntries));
+    if (w.number == kToolsOnPageWindow) shell.run.toolInfoStale = true;
   } else if (!bar.empty()) {
     shell.video().write(w.cursorRow, w.left, bar, entryColour(shell, bar));
   }

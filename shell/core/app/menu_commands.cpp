@@ -10,6 +10,7 @@
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
 #include "shell/core/settings_file.h"
+#include "shell/files/file_order.h"
 #include "shell/sched/calendar.h"
 #include "shell/sched/command_entry.h"
 #include "shell/sched/interrupt_hooks.h"
@@ -155,12 +156,23 @@ constexpr std::string_view kFunctionKeyHelp = "4.12";
 void functionKeyHelpCmd(App& a, uint16_t) { tools::runContextHelp(a.shell, a.tools, kFunctionKeyHelp, false); }
 
 // ---- Order and attribute choices go back to the main menu themselves.
+constexpr std::pair<char, WindowCommand> kOrderCommands[] = {
+    {'N', WindowCommand::OrderName},     {'T', WindowCommand::OrderType},
+    {'S', WindowCommand::OrderSmallest}, {'B', WindowCommand::OrderBiggest},
+    {'E', WindowCommand::OrderEarliest}, {'L', WindowCommand::OrderLatest},
+};
+
 void orderCmd(App& a, uint16_t k) {
-  static constexpr std::string_view kKeys = "NTSEBL";
-  static constexpr WindowCommand kOrders[] = {WindowCommand::OrderName,     WindowCommand::OrderType,
-                                              WindowCommand::OrderSmallest, WindowCommand::OrderBiggest,
-                                              WindowCommand::OrderEarliest, WindowCommand::OrderLatest};
-  windowCommand(a, kFilesWindow, kOrders[kKeys.find(char(k))]);
+  SettingsBlock& s = a.shell.settings;
+  for (const files::OrderChoice& o : files::kOrderChoices) {
+    if (o.key != char(k)) continue;
+    s.setSortDirection(o.order.direction);
+    s.setSortKeyOffset(o.order.offset);
+    s.setSortKeyLength(o.order.length);
+    s.setOrderLabel(o.labelOffset);
+  }
+  for (const auto& [key, command] : kOrderCommands)
+    if (key == char(k)) windowCommand(a, kFilesWindow, command);
   openMenu(a, kMainMenu);
   a.shell.run.pendingAction = ActRefreshFiles;
 }

@@ -74,7 +74,7 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   shell.run.startupDirectory = startupDirectory();
   loadSettings(shell, argument);
   std::string home = shell.run.homeDir;
-  if (home.size() > 3 && home.back() == '\\') home.pop_back();
+  if (!home.empty() && home.back() == '\\') home.pop_back();
   app.tools.batch = tools::RunBatch(home);
 
   const int wanted = std::atoi(s.rowCountText().c_str());

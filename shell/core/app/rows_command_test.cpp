@@ -1,0 +1,90 @@
+// Tests for the rows command, the order menu and choice prompts from the System and main menus.
+#include <gtest/gtest.h>
+
+#include "platform/input/console.h"
+#include "platform/input/timer.h"
+#include "shell/core/app/key_handler.h"
+#include "shell/core/app/menu_commands.h"
+#include "shell/core/app/startup.h"
+#include "shell/core/choose_prompt.h"
+#include "shell/core/menu_table.h"
+#include "shell/core/test_home.h"
+
+namespace core {
+namespace {
+
+struct MenuScreenTest : ::testing::Test {
+  testing::TestHome home;
+  std::unique_ptr<input::HeadlessConsole> console;
+  App app;
+  std::vector<std::string> boxes;
+
+  void start(int terminalRows, std::string_view rowText = "25") {
+    home.install();
+    std::string init = home.read("KZ_INIT1.DAT");
+    init.replace(0x445, 2, rowText);
+    home.write("KZ_INIT1.DAT", init);
+    console = std::make_unique<input::HeadlessConsole>(terminalRows);
+    input::setKeyHook([this] { boxes.push_back(screen::video().readText(8 + app.shell.layout.boxRow(0), 24, 31)); });
+    startUp(app, std::nullopt);
+  }
+};
+
+TEST_F(MenuScreenTest, RowsNeedAnEgaOrVga) {
+  start(25);
+  console->pushKey(input::key::Enter);
+  rowsCommand(app, 'R');
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "You need an EGA or VGA         ");
+  EXPECT_EQ(app.shell.run.pendingAction, ActNone);
+}
+
+TEST_F(MenuScreenTest, FewerRowsAskFirstAndEscChangesNothing) {
+  start(50, "43");
+  ASSERT_EQ(app.shell.layout.extraRows, 25) << "a VGA gives 50 rows for either choice";
+  console->pushKey('q');  // not A, B or C: asked again
+  console->pushKey('a');
+  console->pushKey(input::key::Esc);
+  rowsCommand(app, 'R');
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[2], "Warning! Changing to a lower   ");
+  EXPECT_EQ(app.shell.settings.rowCountText(), "43");
+  EXPECT_EQ(app.shell.settings.extraRows(), 25);
+  EXPECT_EQ(app.shell.run.pendingAction, ActNone);
+}
+
+TEST_F(MenuScreenTest, ChosenRowsAreStoredForTheRestart) {
+  start(50);
+  console->pushKey('c');
+  console->pushKey(input::key::Enter);  // the home has no SYS_CHANGE tool: its message
+  rowsCommand(app, 'R');
+  EXPECT_EQ(app.shell.settings.rowCountText(), "50");
+  EXPECT_EQ(app.shell.settings.extraRows(), 25);
+  EXPECT_EQ(app.shell.run.pendingAction, ActRestart);
+}
+
+TEST_F(MenuScreenTest, OrderMenuSetsTheSortAndRefreshesTheFiles) {
+  start(25);
+  handleKey(app, {'o', 0});
+  EXPECT_EQ(app.shell.settings.currentMenu(), kOrderMenu);
+  handleKey(app, {'l', 0});
+  EXPECT_EQ(app.shell.settings.currentMenu(), kMainMenu);
+  EXPECT_EQ(app.shell.run.pendingAction, ActRefreshFiles);
+  EXPECT_EQ(app.shell.settings.sortDirection(), 'D');
+  EXPECT_EQ(app.shell.settings.sortKeyOffset(), 21);
+  EXPECT_EQ(app.shell.settings.orderLabel(), 15);
+}
+
+TEST_F(MenuScreenTest, ChoicePromptShowsItsMenuAndRestoresThePrevious) {
+  start(25);
+  handleKey(app, {'s', 0});
+  console->pushKey('x');  // not in the list
+  console->pushKey('i');
+  EXPECT_EQ(choosePrompt(app.shell, kInputChoiceMenu, "MI12ON\x1B"), 1u);
+  EXPECT_EQ(app.shell.settings.currentMenu(), kSystemMenu);
+  EXPECT_FALSE(app.shell.menu.singleWindowMode);
+  EXPECT_EQ(app.shell.video().readText(0, 0, 16), "System Commands:");
+}
+
+}  // namespace
+}  // namespace core
