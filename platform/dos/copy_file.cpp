@@ -3,6 +3,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_path.h"
+#include "platform/dos/file_handles.h"
 
 namespace dos {
 namespace {
@@ -42,13 +43,7 @@ Error copyFile(std::string_view from, std::string_view to) {
     if (e == Error::None) e = setFileTime(out, date, time);
   }
   // A host program stays runnable under its DOS name (the installer copies them so).
-  std::string hostFrom, hostTo;
-  struct stat st{};
-  if (e == Error::None && hostPath(from, hostFrom) == Error::None && hostPath(to, hostTo) == Error::None &&
-      ::stat(hostFrom.c_str(), &st) == 0 && (st.st_mode & 0111) != 0) {
-    struct stat target{};
-    if (::stat(hostTo.c_str(), &target) == 0) ::chmod(hostTo.c_str(), (target.st_mode | (st.st_mode & 0111)) & 07777);
-  }
+  if (e == Error::None) copyExecutableBits(in, out);
   if (out >= 0) {
     Error c = close(out);
     if (e == Error::None) e = c;

@@ -85,13 +85,30 @@ TEST(CopyFile, ShortWriteFailsAndLeavesNoPartialCopy) {
   EXPECT_EQ(t.read("src.bin"), data);
 }
 
+TEST(CopyFile, ProgramsStayRunnable) {
+  TestFolder t;
+  t.file("tool.kz_", "#!/bin/sh\n");
+  ::chmod(t.path("tool.kz_").c_str(), 0755);
+  ASSERT_EQ(copyFile("TOOL.KZ_", "TOOL.EXE"), Error::None);
+  struct stat st{};
+  ASSERT_EQ(::stat(t.path("tool.exe").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0111, 0111u);
+  t.file("data.txt");
+  ::chmod(t.path("data.txt").c_str(), 0644);
+  ASSERT_EQ(copyFile("DATA.TXT", "COPY.TXT"), Error::None);
+  ASSERT_EQ(::stat(t.path("copy.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0111, 0u);
+}
+
 TEST(CopyFile, ToTheNulDeviceTouchesNoHostDevice) {
   TestFolder t;
-  t.file("src.txt", "x");
+  t.file("src.exe", "x");
+  ::chmod(t.path("src.exe").c_str(), 0755);
   struct stat before{}, after{};
   ::stat("/dev/null", &before);
-  EXPECT_EQ(copyFile("SRC.TXT", "NUL"), Error::None);
+  EXPECT_EQ(copyFile("SRC.EXE", "NUL"), Error::None);
   ::stat("/dev/null", &after);
+  EXPECT_EQ(before.st_mode, after.st_mode);
   EXPECT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec);
   EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
 }

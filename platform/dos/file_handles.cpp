@@ -274,6 +274,15 @@ Error setFileTime(Handle h, uint16_t date, uint16_t time) {
   return Error::None;
 }
 
+void copyExecutableBits(Handle from, Handle to) {
+  OpenFile* src = lookup(from);
+  OpenFile* dst = lookup(to);
+  if (!src || !dst || src->drive < 0 || dst->drive < 0) return;
+  struct stat s{}, d{};
+  if (::fstat(src->fd, &s) != 0 || ::fstat(dst->fd, &d) != 0 || (s.st_mode & 0111) == 0) return;
+  ::fchmod(dst->fd, (d.st_mode | (s.st_mode & 0111)) & 07777);
+}
+
 void resetHandles() {
   auto& t = table();
   for (int i = kStandardHandles; i < static_cast<int>(t.size()); ++i)

@@ -1,11 +1,16 @@
 // The DOS handle table over host file descriptors.
 #pragma once
 
+#include "platform/dos/dos.h"
+
 namespace dos {
 
 // Handles 0-4 are the standard ones (input, output, error, AUX, PRN); files get 5 and up.
 constexpr int kStandardHandles = 5;
 constexpr int kMaxHandles = 255;
+
+// Gives `to` the execute bits of `from` when both are disk files; devices are left alone.
+void copyExecutableBits(Handle from, Handle to);
 
 // Closes every file handle and restores the standard ones.
 void resetHandles();
