@@ -13,6 +13,8 @@ namespace {
 constexpr int kDoubleClickMs = 330;
 constexpr uint8_t kTabArrow = 0x1A;
 constexpr int kFirstWindowRow = 3;
+constexpr int kLineRepeatMs = 4;
+constexpr int kPageRepeatMs = 135;
 
 // A mouse action: a key it stands for, or a new current window/bar (the loop restarts).
 struct MouseAction {
@@ -43,6 +45,8 @@ MouseAction windowClick(Shell& shell, int row, int col, uint8_t button, bool twi
         a.key = input::KeyEvent{button == input::kMouseRight ? (left ? input::key::PgUp : input::key::PgDn)
                                                             : (left ? input::key::Up : input::key::Down),
                                 0};
+        shell.menu.heldScrollKey = a.key->code;
+        shell.menu.heldScrollButton = button;
       }
       return a;
     }
@@ -101,6 +105,16 @@ MouseAction readKeyOrMouse(Shell& shell) {
   const bool mouse = mouseOn(shell);
   if (mouse) input::mouseShow();
   MouseAction a;
+  if (shell.menu.heldScrollKey) {
+    const uint16_t k = shell.menu.heldScrollKey;
+    if (mouse && (input::mouseStatus().buttons & shell.menu.heldScrollButton)) {
+      input::waitMs(k == input::key::Up || k == input::key::Down ? kLineRepeatMs : kPageRepeatMs);
+      a.key = input::KeyEvent{k, 0};
+      input::mouseHide();
+      return a;
+    }
+    shell.menu.heldScrollKey = 0;
+  }
   for (;;) {
     if (shell.run.jobDue && !shell.menu.singleWindowMode) {
       a.key = input::KeyEvent{input::key::Esc, 0};

@@ -150,5 +150,28 @@ TEST_F(NavigationTest, ClickOnAFileMovesTheBarAndDoubleClickIsEnter) {
   EXPECT_EQ(shell.window(kFilesWindow).cursorRow, 12);
 }
 
+TEST_F(NavigationTest, HeldButtonOnTheTitleRowKeepsScrolling) {
+  shell.settings.setMouse(true);
+  input::mouseReset();
+  shell.settings.setCurrentWindow(kFilesWindow);
+  input::MouseEvent press;
+  press.row = 3;
+  press.col = 70;  // right half: Down
+  press.buttons = input::kMouseLeft;
+  press.press = true;
+  press.button = input::kMouseLeft;
+  console.pushMouse(press);
+  console.pushWait(600);
+  input::MouseEvent release = press;
+  release.buttons = 0;
+  release.press = false;
+  release.release = true;
+  console.pushMouse(release);
+  console.pushWait(100);
+  console.pushKey('q');
+  navigationLoop(shell);
+  EXPECT_GT(shell.window(kFilesWindow).currentIndex, 5) << "one click, many rows";
+}
+
 }  // namespace
 }  // namespace core

@@ -88,6 +88,9 @@ struct MenuState {
   uint16_t redispatchKey = 0;
   bool singleWindowMode = false;
   uint8_t previousWindow = 0;  // last window whose frame was drawn active
+  // A title-row click scrolls on while its button is held.
+  uint16_t heldScrollKey = 0;
+  uint8_t heldScrollButton = 0;
   // Per window: the bar moved (or a call is owed) since its onMove last ran.
   std::array<bool, 8> moveOwed{};
 };

@@ -7,12 +7,14 @@
 #include "platform/input/mouse.h"
 #include "platform/kit/popup_list.h"
 #include "platform/screen/display.h"
+#include "shell/core/app/file_message_sink.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/message_box.h"
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
+#include "shell/files/current_path.h"
 #include "shell/sched/interrupt_hooks.h"
 #include "shell/sched/jobs_file.h"
 #include "shell/tools/pages_file.h"
@@ -25,7 +27,6 @@ constexpr int kFirstSupportedYear = 1994;
 constexpr std::string_view kDateTooEarly =
     "VORTALIX will not operate with a system date prior to 1994. Please make the system date current before "
     "using VORTALIX.";
-constexpr std::string_view kPathFailed = "Warning! Attempt to access the following path failed: ";
 constexpr int kMouseWidth = 640;
 constexpr int kMouseHeight = 200;
 
@@ -45,12 +46,8 @@ std::string startupDirectory() {
 
 bool enterSavedPath(Shell& shell) {
   if (shell.fileManager.enterCurrentPath) return shell.fileManager.enterCurrentPath();
-  std::string path = shell.settings.currentPath();
-  bool ok = path.size() >= 2 && dos::selectDrive(std::toupper(static_cast<unsigned char>(path[0])) - 'A') ==
-                                    dos::Error::None;
-  ok = ok && dos::changeDirectory(path) == dos::Error::None;
-  if (!ok) messageBox(shell, MbContinue, std::string(kPathFailed) + path);
-  return ok;
+  FileMessageSink sink(shell);
+  return files::enterPath(shell.settings.currentPath(), sink);
 }
 
 void startMouse(Shell& shell) {
