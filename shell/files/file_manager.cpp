@@ -158,7 +158,12 @@ std::vector<uint8_t> FileManager::saveTree() {
 
 bool FileManager::enterCurrentPath() { return enterPath(shell_.settings.currentPath(), sink_); }
 
-void FileManager::rebuildTree() { resetToDriveRoot(driveLetter(), true); }
+// The first start after installation: a fresh tree, and the window that was current stays.
+void FileManager::rebuildTree() {
+  const uint8_t window = shell_.settings.currentWindow();
+  resetToDriveRoot(driveLetter(), true);
+  shell_.settings.setCurrentWindow(window);
+}
 
 // ---- the Files window
 

@@ -31,12 +31,24 @@ class ShellSink : public MessageSink {
   core::Shell& shell_;
 };
 
+class FileManager;
+template <class Side>
+void connectToolSide(FileManager& files, core::Shell& shell, Side& side);
+
 // The window records hold the bars and the settings block holds the path, mask, order,
 // display mode and current file name; the tree and the list are brought in line with them
 // before each operation and written back after it.
 class FileManager {
  public:
   explicit FileManager(core::Shell& shell);
+  // Installs itself at once: the shell's hooks, the tool engine's file side and how Enter
+  // runs a file (the shell program's state holds one such member after its Shell).
+  template <class Side>
+  FileManager(core::Shell& shell, Side& toolSide, std::function<void()> runFile) : FileManager(shell) {
+    install();
+    connectToolSide(*this, shell, toolSide);
+    runCurrentFile = std::move(runFile);
+  }
   FileManager(const FileManager&) = delete;
   FileManager& operator=(const FileManager&) = delete;
 
