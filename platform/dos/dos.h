@@ -155,6 +155,11 @@ Error release(Block& b);
 // At most 0xFFFF (a 16-bit count), which is also the answer without DOS_MEMORY_KB.
 uint32_t largestFreeParagraphs();
 
+// ---- country information
+// The country upper-case table for CP437 bytes: a-z and the accented letters that have
+// an upper-case partner (the table 8.3 names are compared with).
+uint8_t upperCase(uint8_t c);
+
 // ---- date and time (host clock, or DOS_CLOCK's fixed start that then runs on)
 struct DateTime {
   int year = 1980, month = 1, day = 1;

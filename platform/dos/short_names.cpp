@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "platform/dos/dos.h"
 #include "platform/screen/cp437.h"
 
 namespace dos {
@@ -197,6 +198,8 @@ uint8_t upper437(uint8_t c) {
     if (p.lower == c) return p.upper;
   return c;
 }
+
+uint8_t upperCase(uint8_t c) { return upper437(c); }
 
 uint8_t lower437(uint8_t c) {
   if (c >= 'A' && c <= 'Z') return static_cast<uint8_t>(c - 'A' + 'a');

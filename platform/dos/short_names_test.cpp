@@ -79,6 +79,19 @@ TEST(ShortNames, AliasesDoNotDependOnListingOrder) {
   for (auto& [n, a] : first) EXPECT_TRUE(unique.insert(a).second) << "alias given twice: " << a;
 }
 
+TEST(ShortNames, CountryUpperCaseTable) {
+  struct Case {
+    uint8_t in, out;
+  };
+  const Case cases[] = {{'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'1', '1'}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E},
+                        {0x86, 0x8F}, {0x87, 0x80}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5}, {0xE5, 0xE5},
+                        {0xED, 0xED}, {0xA0, 0xA0}, {0x9A, 0x9A}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(upperCase(c.in), c.out) << int(c.in);
+    EXPECT_EQ(upper437(lower437(c.out)), c.out) << int(c.out);
+  }
+}
+
 TEST(ShortNames, HostNamesAreCreatedLowerCase) {
   EXPECT_EQ(hostNameFor("KZ_TOOLS.DAT"), "kz_tools.dat");
   EXPECT_EQ(hostNameFor("CAF\x90.TXT"), "caf\xC3\xA9.txt");
