@@ -2,13 +2,18 @@
 #pragma once
 
 #include "shell/core/shell.h"
+#include "shell/files/file_manager.h"
+#include "shell/tools/tool_slots.h"
 #include "shell/tools/tools_state.h"
 
 namespace core {
 
+// Not copyable: the subsystems' hooks point into it.
 struct App {
   Shell shell;
   tools::ToolsState tools;
+  // Installs the Directory Tree and Files windows' hooks; Enter on a file runs SYS_RUN.
+  files::FileManager files{shell, tools.files, [this] { tools::runSlot(shell, tools, tools::kSlotRun); }};
 };
 
 }  // namespace core

@@ -16,6 +16,8 @@
 #include "shell/sched/interrupt_hooks.h"
 #include "shell/sched/jobs_file.h"
 #include "shell/sched/todo_list.h"
+#include "shell/tools/page_commands.h"
+#include "shell/tools/tool_commands.h"
 #include "shell/tools/tool_slots.h"
 
 namespace core {
@@ -127,7 +129,29 @@ void aboutMenuCmd(App& a, uint16_t) { openMenu(a, kAboutMenu); }
 
 // ---- Tool and More File menus
 void runByNameCmd(App& a, uint16_t) { runToolByNamePrompt(a); }
-void viewBatchCmd(App& a, uint16_t) { runSlot(a, tools::kSlotViewBatch); }
+void viewBatchCmd(App& a, uint16_t) {
+  if (a.shell.menu.editMode) {
+    runSlot(a, tools::kSlotViewBatch);
+    return;
+  }
+  tools::viewBatch(a.shell, a.tools);
+}
+void debugCmd(App& a, uint16_t) { tools::toggleDebug(a.shell); }
+void editVariableCmd(App& a, uint16_t k) { tools::editVariable(a.shell, char(k)); }
+void swapVariablesCmd(App& a, uint16_t) { tools::swapVariables(a.shell); }
+void clearVariablesCmd(App& a, uint16_t) { tools::clearVariables(a.shell); }
+void fileToVariableCmd(App& a, uint16_t k) { tools::takeFileIntoVariable(a.shell, a.tools, char(k)); }
+void targetDirectoryCmd(App& a, uint16_t) { tools::takeTargetDirectory(a.shell, a.tools); }
+
+// ---- Page menu
+void newPageCmd(App& a, uint16_t) { tools::newPage(a.shell, a.tools); }
+void deletePageCmd(App& a, uint16_t) { tools::deletePage(a.shell, a.tools); }
+void moveReferenceCmd(App& a, uint16_t) { tools::moveReference(a.shell, a.tools); }
+void appendReferenceCmd(App& a, uint16_t) { tools::appendReference(a.shell, a.tools); }
+void removeReferenceCmd(App& a, uint16_t) { tools::removeReference(a.shell, a.tools); }
+void editNameCmd(App& a, uint16_t) { tools::editReferenceName(a.shell, a.tools); }
+void editHotkeyCmd(App& a, uint16_t) { tools::editReferenceHotkey(a.shell, a.tools); }
+void sortReferencesCmd(App& a, uint16_t) { tools::sortPageReferences(a.shell, a.tools); }
 void printCmd(App& a, uint16_t) { runSlot(a, tools::kSlotPrint); }
 void undeleteCmd(App& a, uint16_t) { runSlot(a, tools::kSlotUndelete); }
 void findFileCmd(App& a, uint16_t) { runSlot(a, tools::kSlotFindFile); }
@@ -190,7 +214,8 @@ constexpr H Tab = commandEntryCmd, Help = contextHelpCommand, Drive = driveCmd, 
 // Keys "CM*E*VDROAGBJWK12TZY-XSPLIF", Tab, "?\/>< ,.!@+".
 constexpr std::array<H, 39> kMain{copyCmd, moveCmd, Star, editCmd, Star, viewCmd, deleteCmd, renameCmd,
                                   orderMenuCmd, attributeMenuCmd, toggleTimeCmd, bookmarkCmd, jumpCmd, swapCmd,
-                                  calendarCmd, No, No, No, todoCmd, No, hotkeyCaseCmd, exitCommand,
+                                  calendarCmd, fileToVariableCmd, fileToVariableCmd, targetDirectoryCmd,
+                                  todoCmd, No, hotkeyCaseCmd, exitCommand,
                                   systemMenuCmd, pageMenuCmd, toolMenuCmd, directoryMenuCmd, moreFileMenuCmd,
                                   Tab, Help, Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType,
                                   showVariable1Cmd, showVariable2Cmd, Expand};
@@ -200,14 +225,17 @@ constexpr std::array<H, 26> kSystem{Star, dosShellCmd, calendarCmd, jobsCmd, No,
                                     functionKeyMenuCmd, aboutMenuCmd, Freeze, Help, Back, Drive, Drive,
                                     MaskType, MaskClear, TagOne, Invert, TagType, Expand, Tab};
 // "NDMAREKSZ?", Esc, "\/>< ,.+", Tab. The page commands belong to the pages file.
-constexpr std::array<H, 20> kPage{No, No, No, No, No, No, No, No, Freeze, Help, Back, Drive, Drive,
-                                  MaskType, MaskClear, TagOne, Invert, TagType, Expand, Tab};
-// "LNYIRD*B12WCZ?", Esc, "\/>< ,.+", Tab.
-constexpr std::array<H, 24> kTool{No, No, No, No, runByNameCmd, No, Star, viewBatchCmd, No, No, No, No, Freeze,
+constexpr std::array<H, 20> kPage{newPageCmd, deletePageCmd, moveReferenceCmd, appendReferenceCmd,
+                                  removeReferenceCmd, editNameCmd, editHotkeyCmd, sortReferencesCmd, Freeze,
                                   Help, Back, Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType,
                                   Expand, Tab};
+// "LNYIRD*B12WCZ?", Esc, "\/>< ,.+", Tab.
+constexpr std::array<H, 24> kTool{No, No, No, No, runByNameCmd, debugCmd, Star, viewBatchCmd, editVariableCmd,
+                                  editVariableCmd, swapVariablesCmd, clearVariablesCmd, Freeze, Help, Back,
+                                  Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType, Expand, Tab};
 // "NEFKRT1234BJWZ?", Esc, "\/>< ,.+", Tab.
-constexpr std::array<H, 25> kDirectory{newDirCmd, emptyDirCmd, removeFilesCmd, killDirCmd, renameDirCmd, No,
+constexpr std::array<H, 25> kDirectory{newDirCmd, emptyDirCmd, removeFilesCmd, killDirCmd, renameDirCmd,
+                                       targetDirectoryCmd,
                                        copyTreeCmd, copyTreeCmd, copyTreeCmd, copyTreeCmd, bookmarkCmd, jumpCmd,
                                        swapCmd, Freeze, Help, Back, Drive, Drive, MaskType, MaskClear, TagOne,
                                        Invert, TagType, Expand, Tab};
@@ -247,12 +275,15 @@ MenuHandler menuHandler(size_t menu, size_t position) {
 
 void exitCommand(App& app, uint16_t) {
   Shell& s = app.shell;
+  app.files.dropHomeTree();
   s.settings.setSecondTreePresent(false);
   s.trees.secondTree.clear();
   s.settings.setCurrentMenu(kMainMenu);
   saveSettings(s);
   s.run.pendingAction = ActQuit;
 }
+
+void runToolByNamePrompt(App& app) { tools::runToolByName(app.shell, app.tools); }
 
 void freezeCommand(App& app, uint16_t) {
   SettingsBlock& s = app.shell.settings;

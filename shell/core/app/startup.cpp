@@ -7,7 +7,6 @@
 #include "platform/input/mouse.h"
 #include "platform/kit/popup_list.h"
 #include "platform/screen/display.h"
-#include "shell/core/app/file_message_sink.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
@@ -17,6 +16,7 @@
 #include "shell/files/current_path.h"
 #include "shell/sched/interrupt_hooks.h"
 #include "shell/sched/jobs_file.h"
+#include "shell/tools/page_window.h"
 #include "shell/tools/page_window.h"
 #include "shell/tools/pages_file.h"
 #include "shell/tools/system_tools.h"
@@ -47,7 +47,7 @@ std::string startupDirectory() {
 
 bool enterSavedPath(Shell& shell) {
   if (shell.fileManager.enterCurrentPath) return shell.fileManager.enterCurrentPath();
-  FileMessageSink sink(shell);
+  files::ShellSink sink(shell);
   return files::enterPath(shell.settings.currentPath(), sink);
 }
 
@@ -96,6 +96,7 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   refreshToggleLabels(shell);
   selectMenu(shell, s.currentMenu() < kMenuCount ? s.currentMenu() : 0);
 
+  tools::installPageWindows(shell, app.tools);
   tools::installPageWindows(shell, app.tools);
   tools::loadPageList(shell, app.tools.pages);
   tools::loadCurrentPage(shell, app.tools.pages);
