@@ -17,7 +17,6 @@
 #include "shell/sched/interrupt_hooks.h"
 #include "shell/sched/jobs_file.h"
 #include "shell/tools/page_window.h"
-#include "shell/tools/page_window.h"
 #include "shell/tools/pages_file.h"
 #include "shell/tools/system_tools.h"
 
@@ -96,7 +95,6 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   refreshToggleLabels(shell);
   selectMenu(shell, s.currentMenu() < kMenuCount ? s.currentMenu() : 0);
 
-  tools::installPageWindows(shell, app.tools);
   tools::installPageWindows(shell, app.tools);
   tools::loadPageList(shell, app.tools.pages);
   tools::loadCurrentPage(shell, app.tools.pages);
