@@ -187,6 +187,7 @@ Error execArgs(std::string_view program, const std::vector<std::string>& args, i
       if (endsWithBat(r.dos.parts.back())) {
         auto comspec = getEnv("COMSPEC");
         if (!comspec) return Error::FileNotFound;
+        if (endsWithBat(*comspec)) return Error::InvalidFormat;  // it would only call itself
         std::string line = formatPath(r.dos);
         for (const auto& a : args) line += " " + a;
         return execArgs(*comspec, {"/C", line}, errorlevel);

@@ -125,6 +125,9 @@ TEST_F(Exec, BatchFilesAndCommandLinesGoToTheInterpreter) {
   EXPECT_EQ(record().substr(0, record().find("cwd=")), "/C\ndir  /w > x\n");
   ASSERT_EQ(runCommandLine("", level), Error::None);
   EXPECT_EQ(record().substr(0, 4), "cwd=");
+  setEnv("COMSPEC", "C:\\GO.BAT");
+  EXPECT_EQ(exec("C:\\GO.BAT", "", level), Error::InvalidFormat);
+  EXPECT_EQ(runCommandLine("x", level), Error::InvalidFormat);
 }
 
 TEST(CommandTail, Splitting) {
