@@ -3,7 +3,7 @@
 //
 // The first input byte picks whether the save compacts; the rest is the file (see fileOf). Each
 // listed tool is loaded and run by the engine against a host that answers every question
-// with Enter; a tool saved under a fresh name reads back as saved.
+// with Enter; the first tool saved anew reads back as saved.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -68,6 +68,18 @@ class QuietHost : public tools::RunHost {
   int tagged_ = 0;
 };
 
+// Occurrences of the key in the file, letters folded as the record search folds them.
+size_t occurrences(std::string_view bytes, std::string_view key) {
+  auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; };
+  size_t n = 0;
+  for (size_t i = 0; i + key.size() <= bytes.size(); ++i) {
+    size_t k = 0;
+    while (k < key.size() && fold(bytes[i + k]) == fold(key[k])) ++k;
+    if (k == key.size()) ++n;
+  }
+  return n;
+}
+
 // The file from the input: byte 0x01 stands for a tool header's " T" 0xFE, the next 14 bytes as the
 // name and ","; 0x02 stands for a CR LF. So short inputs reach whole records.
 std::string fileOf(std::string_view bytes) {
@@ -94,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto console = std::make_unique<input::HeadlessConsole>();
   if (size < 1) return 0;
   const uint8_t options = data[0];
-  folder->file("KZ_TOOLS.DAT", fileOf({reinterpret_cast<const char*>(data) + 1, size - 1}));
+  const std::string file = fileOf({reinterpret_cast<const char*>(data) + 1, size - 1});
+  folder->file("KZ_TOOLS.DAT", file);
 
   core::Shell shell;
   shell.run.homeDir = "C:\\";
@@ -116,9 +129,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine.run(names[i], run);
   }
 
-  // Replacing a tool (deleting the old record, perhaps compacting) loses no other tool and
-  // keeps what was saved.
+  // Replacing a tool (deleting the old record, perhaps compacting) keeps what was saved,
+  // unless the damaged file holds the name twice (then the older copy is found first).
   std::string name = names.empty() ? std::string("FUZZ SAVED") : names[0];
+  bool once = occurrences(file, tools::toolKey(name)) <= 1;
   std::vector<tools::ToolLine> saved = {{tools::kConditionBase, 'D', "saved by the fuzzer"},
                                         {tools::kConditionBase | tools::kPauseAfter, '#', "copy %d\\%i %t"}};
   if (options & 0x80) shell.settings.setDeletedTools(tools::kToolCompactionLimit - 1);
@@ -126,6 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tools::ToolHeader header;
   std::vector<tools::ToolLine> lines;
   require(tools::loadTool(shell, name, header, lines));
+  if (!once) {
+    core::closeFile(shell.files.tools);
+    return 0;
+  }
   require(header.flags == tools::kRunForAllTagged && lines.size() == saved.size());
   for (size_t i = 0; i < lines.size(); ++i) require(lines[i].text == saved[i].text && lines[i].type == saved[i].type);
   core::closeFile(shell.files.tools);

@@ -28,15 +28,18 @@ std::string readReferenceLine(core::Shell& shell, size_t wanted) {
 }
 
 // Appends at the end of the file on a line of its own: a damaged file whose last line
-// lacks its CR LF gets one first, so that the record is not glued to that line.
+// lacks its CR (lines end at a CR) gets a CR LF first, so that the record is not glued
+// to that line.
 void appendOnOwnLine(core::Shell& shell, dos::Handle h, std::string text) {
   core::seekTo(shell, h, dos::Origin::End, 0);
-  if (shell.files.filePos > 0) {
-    core::seekTo(shell, h, dos::Origin::End, -1);
-    char last = 0;
-    uint32_t n = 0;
-    if (dos::read(h, &last, 1, n) != dos::Error::None) core::fatalReadWriteError(shell);
-    if (n == 1 && last != '\n') text.insert(0, "\r\n");
+  uint32_t size = shell.files.filePos;
+  if (size > 0) {
+    char tail[2] = {0, 0};
+    uint32_t want = std::min<uint32_t>(size, 2), n = 0;
+    core::seekTo(shell, h, dos::Origin::End, -static_cast<int32_t>(want));
+    if (dos::read(h, tail + 2 - want, want, n) != dos::Error::None || n != want) core::fatalReadWriteError(shell);
+    bool ended = tail[1] == '\r' || (tail[1] == '\n' && tail[0] == '\r');
+    if (!ended) text.insert(0, "\r\n");
     core::seekTo(shell, h, dos::Origin::End, 0);
   }
   core::writeText(shell, h, text);

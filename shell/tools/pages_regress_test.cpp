@@ -64,8 +64,9 @@ TEST(PagesRegress, RecordAppendedAfterAnUnendedLastLineSurvivesCompaction) {
   shell.run.homeDir = "C:\\";
   shell.settings = core::initialSettings();
 
+  // Lines end at a CR: a lone LF does not end one.
   std::string tool = encodeHeaderLine({"OLD", 0});
-  home.write("KZ_TOOLS.DAT", std::string(";v3.0 \0\r\n", 9) + tool.substr(0, tool.size() - 2));
+  home.write("KZ_TOOLS.DAT", std::string(";v3.0 \0\r\n", 9) + tool.substr(0, tool.size() - 2) + "\n");
   shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
   shell.settings.setDeletedTools(kToolCompactionLimit - 1);
   std::vector<ToolLine> lines = {{kConditionBase, '#', "copy a b"}};
