@@ -46,12 +46,18 @@ uint16_t blockCount(const std::vector<uint8_t>& block) {
   return block.size() >= 2 ? uint16_t(block[0] | (block[1] << 8)) : 0;
 }
 
-void writeOrFail(Shell& shell, dos::Handle h, const void* data, size_t size, const std::string& name) {
+// The new file is written beside the old one, which is replaced only once the new one is
+// whole: a full disk leaves the last good settings in place.
+constexpr std::string_view kNewSuffix = ".NEW";
+
+void writeOrFail(Shell& shell, dos::Handle h, const void* data, size_t size, const std::string& name,
+                 const std::string& newPath) {
   uint32_t done = 0;
   dos::Error e = dos::write(h, data, uint32_t(size), done);
   if (e == dos::Error::None && done != size) e = dos::Error::DiskFull;
   if (e != dos::Error::None) {
     closeFile(h);
+    (void)dos::deleteFile(newPath);
     fatalFileError(shell, name, e);
   }
 }
@@ -119,8 +125,8 @@ void saveSettings(Shell& shell) {
     const WindowRecord& w = shell.window(kSavedNumbers[i]);
     s.setWindowPosition(kSavedOrder[i], {w.currentIndex, w.cursorRow});
   }
-  std::string path = s.currentPath();
-  char drive = path.empty() ? '\0' : char(std::toupper(static_cast<unsigned char>(path[0])));
+  const std::string current = s.currentPath();
+  char drive = current.empty() ? '\0' : char(std::toupper(static_cast<unsigned char>(current[0])));
   char home = shell.run.homeDir.empty() ? '\0' : shell.run.homeDir[0];
   shell.run.initDigit = drive == home ? '1' : '2';
 
@@ -136,12 +142,21 @@ void saveSettings(Shell& shell) {
   if (s.secondTreePresent()) s.setSecondTreeSize(uint16_t(shell.trees.secondTree.size()));
 
   const std::string name = settingsFileName(shell.run.initDigit);
-  dos::Handle h = createSystemFile(shell, name);
-  writeOrFail(shell, h, s.image().data(), kSettingsSize, name);
-  writeOrFail(shell, h, tree.data(), tree.size(), name);
+  const std::string path = systemPath(shell, name);
+  const std::string newPath = path.substr(0, path.size() - 4) + std::string(kNewSuffix);
+  (void)dos::setAttributes(newPath, 0);
+  dos::Handle h = -1;
+  dos::Error e = dos::create(newPath, 0, h);
+  if (e != dos::Error::None) fatalFileError(shell, name, e);
+  writeOrFail(shell, h, s.image().data(), kSettingsSize, name, newPath);
+  writeOrFail(shell, h, tree.data(), tree.size(), name, newPath);
   if (s.secondTreePresent())
-    writeOrFail(shell, h, shell.trees.secondTree.data(), shell.trees.secondTree.size(), name);
+    writeOrFail(shell, h, shell.trees.secondTree.data(), shell.trees.secondTree.size(), name, newPath);
   closeFile(h);
+  (void)dos::setAttributes(path, 0);
+  e = dos::deleteFile(path);
+  if (e == dos::Error::None || e == dos::Error::FileNotFound) e = dos::rename(newPath, path);
+  if (e != dos::Error::None) fatalFileError(shell, name, e);
 }
 
 }  // namespace core

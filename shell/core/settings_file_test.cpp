@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/input/console.h"
 #include "shell/core/test_home.h"
 
@@ -94,6 +96,26 @@ TEST_F(SettingsFileTest, MissingOrShortFilesAreRefused) {
   console.pushKey(input::key::Enter);
   EXPECT_THROW(loadSettings(shell, "1"), FatalExit);
   EXPECT_EQ(console.display.frame().readText(9, 24, 31), "file: KZ_INIT1.DAT ( Unknown   ");
+}
+
+TEST_F(SettingsFileTest, AFailedSaveKeepsTheLastGoodFile) {
+  SettingsBlock s = initialSettings();
+  s.setFirstRun(false);
+  s.setCurrentPath("C:\\");
+  auto tree = initialTreeBlock();
+  const std::string file = bytes(s) + std::string(tree.begin(), tree.end());
+  home.write("KZ_INIT1.DAT", file);
+  loadSettings(shell, std::nullopt);
+  // A folder where the new file would be written makes the save fail.
+  std::filesystem::create_directory(home.host("KZ_INIT1.NEW"));
+  console.pushKey(input::key::Enter);
+  EXPECT_THROW(saveSettings(shell), FatalExit);
+  EXPECT_EQ(console.display.frame().readText(9, 24, 31), "file: KZ_INIT1.DAT ( Access    ");
+  EXPECT_EQ(home.read("KZ_INIT1.DAT"), file);
+  std::filesystem::remove(home.host("KZ_INIT1.NEW"));
+  saveSettings(shell);
+  EXPECT_FALSE(home.exists("KZ_INIT1.NEW"));
+  EXPECT_EQ(home.read("KZ_INIT1.DAT").size(), kSettingsSize + 18);
 }
 
 TEST_F(SettingsFileTest, ShortTreeBlockKeepsTheWholeRecords) {
