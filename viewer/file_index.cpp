@@ -51,8 +51,10 @@ void FileIndex::lineStartsAt(uint32_t offset) {
 }
 
 // Line ends 64 bytes at a time: a stretch with no CR and no page start in it is only
-// counted; elsewhere each CR and LF is looked at. The counters live in locals because
-// the compiler must assume that stores through `data` could change members.
+// counted; elsewhere each CR and LF is looked at. A block without any CR (Unix text)
+// skips looking for them. The counters live in locals because the compiler must assume
+// that stores through `data` could change members.
+template <bool kCRs>
 uint32_t FileIndex::scanChunks(const char* data, uint32_t len, uint32_t i) {
 #if defined(__SSE2__)
   const uint32_t base = frontier_;
@@ -78,12 +80,12 @@ uint32_t FileIndex::scanChunks(const char* data, uint32_t len, uint32_t i) {
     const __m128i v1 = _mm_loadu_si128(p + 1);
     const __m128i v2 = _mm_loadu_si128(p + 2);
     const __m128i v3 = _mm_loadu_si128(p + 3);
-    const __m128i l0 = _mm_cmpeq_epi8(v0, lfs), c0 = _mm_cmpeq_epi8(v0, crs);
-    const __m128i l1 = _mm_cmpeq_epi8(v1, lfs), c1 = _mm_cmpeq_epi8(v1, crs);
-    const __m128i l2 = _mm_cmpeq_epi8(v2, lfs), c2 = _mm_cmpeq_epi8(v2, crs);
-    const __m128i l3 = _mm_cmpeq_epi8(v3, lfs), c3 = _mm_cmpeq_epi8(v3, crs);
+    const __m128i l0 = _mm_cmpeq_epi8(v0, lfs), c0 = kCRs ? _mm_cmpeq_epi8(v0, crs) : zero;
+    const __m128i l1 = _mm_cmpeq_epi8(v1, lfs), c1 = kCRs ? _mm_cmpeq_epi8(v1, crs) : zero;
+    const __m128i l2 = _mm_cmpeq_epi8(v2, lfs), c2 = kCRs ? _mm_cmpeq_epi8(v2, crs) : zero;
+    const __m128i l3 = _mm_cmpeq_epi8(v3, lfs), c3 = kCRs ? _mm_cmpeq_epi8(v3, crs) : zero;
     const __m128i anyCr = _mm_or_si128(_mm_or_si128(c0, c1), _mm_or_si128(c2, c3));
-    if (_mm_movemask_epi8(anyCr) == 0) {
+    if (!kCRs || _mm_movemask_epi8(anyCr) == 0) {
       const __m128i anyLf = _mm_or_si128(_mm_or_si128(l0, l1), _mm_or_si128(l2, l3));
       if (_mm_movemask_epi8(anyLf) == 0) {
         i += 64;
@@ -178,7 +180,8 @@ void FileIndex::scan(const char* data, uint32_t len) {
     if (data[0] == kLF) i = 1;
     lineStartsAt(frontier_ + i);
   }
-  i = scanChunks(data, len, i);
+  bool crs = std::memchr(data + i, kCR, len - i) != nullptr;
+  i = crs ? scanChunks<true>(data, len, i) : scanChunks<false>(data, len, i);
   if (i < len) scanTail(data, len, i);
   frontier_ += len;
 }

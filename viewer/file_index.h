@@ -47,6 +47,7 @@ class FileIndex {
 
  private:
   void scan(const char* data, uint32_t len);
+  template <bool kCRs>
   uint32_t scanChunks(const char* data, uint32_t len, uint32_t from);
   void scanTail(const char* data, uint32_t len, uint32_t from);
   void lineStartsAt(uint32_t offset);

@@ -1,4 +1,5 @@
 // zephview: shows a text file one screen at a time, with search.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,10 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (!input::startTerminalConsole()) return 0;
+  if (!input::startTerminalConsole()) {
+    std::fputs("zephview: run it in a terminal of at least 80 x 25 characters.\n", stderr);
+    return 0;
+  }
   int code = viewer::zephview(args);
   input::stopTerminalConsole();
   return code;
