@@ -2,7 +2,8 @@
 # End to end in a real terminal: the start command on a clean home asks the installer's
 # questions, installs into C:\VORTALIX and starts the shell through ZEPH.BAT.
 #   installer_start.sh install   the installation, the shell's start and X to quit
-#   installer_start.sh shell     the same, then the example page, V on a file and back
+#   installer_start.sh shell     the same, then the example page, V on a file and back,
+#                                and context help opening the manual at a section
 # Without a built shell, "install" runs the installer and the start batch chain with a
 # stand-in shell from a copy of the distribution, and "shell" is skipped (exit 77).
 set -euo pipefail
@@ -98,6 +99,14 @@ sleep 0.3
 tmux_ send-keys -t e2e v
 wait_for "Hello from the end-to-end test"
 wait_for "ZEPHVIEW"
+tmux_ send-keys -t e2e q
+wait_for "EXAMPLES"
+# Context help: "?" and the copy command's key open the manual at its section.
+tmux_ send-keys -t e2e '?'
+sleep 0.3
+tmux_ send-keys -t e2e c
+wait_for "8.3.1  Copy (C)"
+wait_for "VORTALIX.DOC"
 tmux_ send-keys -t e2e q
 wait_for "EXAMPLES"
 tmux_ send-keys -t e2e x
