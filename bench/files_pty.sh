@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The file manager side by side with nnn and mc through ptybench: start-up with an
+# 1,800-file current directory, entering it from the tree, and one Down in the list.
+# usage: bench/files_pty.sh BUILD-DIR   (needs kz_main and files_bench_home built there,
+# nnn and mc installed, and the shared ptybench.py)
+set -euo pipefail
+build=$(realpath "${1:?usage: files_pty.sh BUILD-DIR}")
+src=$(cd "$(dirname "$0")/.." && pwd)
+pty=${PTYBENCH:-$src/../shared/bench/ptybench.py}
+runs=${RUNS:-9}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+root=$work/root
+mkdir -p "$root/BIG" "$root/OTHER" "$root/VORTALIX"
+for i in $(seq 0 1799); do : >"$root/BIG/f$i.t$((i % 10))"; done
+cp "$build/bin/kz_main" "$root/VORTALIX/kz_main.exe"
+"$build/bin/files_bench_home" "$root/VORTALIX" BIG BIG OTHER VORTALIX
+cp "$root/VORTALIX/KZ_INIT1.DAT" "$work/KZ_INIT1.SAVED"
+# Each run starts from the same saved state.
+printf '#!/bin/sh\ncp %s %s\nexec %s\n' "$work/KZ_INIT1.SAVED" "$root/VORTALIX/KZ_INIT1.DAT" \
+  "$root/VORTALIX/kz_main.exe" >"$work/kz.sh"
+chmod +x "$work/kz.sh"
+
+kz=(--cwd "$root/VORTALIX" --env "DOS_DRIVES=C=$root" --quit x)
+ready='screen:Files:   0/1800'
+bench() { python3 "$pty" "$@" 2>&1 | grep -v '^label' ; }
+echo "label                              metric              n        min     median        max"
+bench start --runs "$runs" --label kz_main-start "${kz[@]}" --until "$ready" -- "$work/kz.sh"
+command -v nnn >/dev/null && bench start --runs "$runs" --label nnn-start --cwd "$root/BIG" --quit q -- nnn
+command -v mc >/dev/null && bench start --runs "$runs" --label mc-start --cwd "$root/BIG" --quit '{F10}' -- mc
+bench key --runs "$runs" --label kz_main-enter "${kz[@]}" --ready "$ready" --setup '{Up}' --key '{Down}' \
+  --until "$ready" -- "$work/kz.sh"
+command -v nnn >/dev/null && bench key --runs "$runs" --label nnn-enter --cwd "$root" --key '{Enter}' --until quiet --quit q -- nnn
+command -v mc >/dev/null && bench key --runs "$runs" --label mc-enter --cwd "$root" --setup '{Down}' --key '{Enter}' \
+  --until quiet --quit '{F10}' -- mc
+bench key --runs "$runs" --label kz_main-down "${kz[@]}" --ready "$ready" --setup '{Right}' --key '{Down}' \
+  --until quiet -- "$work/kz.sh"
+command -v nnn >/dev/null && bench key --runs "$runs" --label nnn-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit q -- nnn
+command -v mc >/dev/null && bench key --runs "$runs" --label mc-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit '{F10}' -- mc
