@@ -16,6 +16,11 @@ namespace {
 constexpr const char* kAttrName = "user.DOSATTRIB";
 constexpr uint8_t kStoredBits = kReadOnly | kHidden | kSystem | kArchive;
 
+XattrFunctions& xattrs() {
+  static XattrFunctions f{::getxattr, ::setxattr};
+  return f;
+}
+
 uint32_t le32(std::string_view v, size_t off) {
   return static_cast<uint32_t>(static_cast<uint8_t>(v[off])) | static_cast<uint32_t>(static_cast<uint8_t>(v[off + 1])) << 8 |
          static_cast<uint32_t>(static_cast<uint8_t>(v[off + 2])) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(v[off + 3])) << 24;
@@ -36,7 +41,7 @@ std::optional<uint32_t> parseHex(std::string_view s) {
 // What the xattr says, or nullopt when there is none (or the file system has none).
 std::optional<uint32_t> readStored(const std::string& host, int& err) {
   char buf[256];
-  ssize_t n = ::getxattr(host.c_str(), kAttrName, buf, sizeof buf);
+  ssize_t n = xattrs().get(host.c_str(), kAttrName, buf, sizeof buf);
   if (n < 0) {
     err = errno;
     return std::nullopt;
@@ -47,19 +52,21 @@ std::optional<uint32_t> readStored(const std::string& host, int& err) {
 
 int writeStored(const std::string& host, uint8_t bits) {
   std::string v = formatDosAttrib(bits);
-  if (::setxattr(host.c_str(), kAttrName, v.data(), v.size(), 0) == 0) return 0;
+  if (xattrs().set(host.c_str(), kAttrName, v.data(), v.size(), 0) == 0) return 0;
   int err = errno;
   if (err != EACCES && err != EPERM) return err;
   // A read-only file takes the xattr only after write permission is given back for a moment.
   struct stat st{};
   if (::stat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR)) return err;
   if (::chmod(host.c_str(), st.st_mode | S_IWUSR) != 0) return err;
-  int r = ::setxattr(host.c_str(), kAttrName, v.data(), v.size(), 0) == 0 ? 0 : errno;
+  int r = xattrs().set(host.c_str(), kAttrName, v.data(), v.size(), 0) == 0 ? 0 : errno;
   ::chmod(host.c_str(), st.st_mode & 07777);
   return r;
 }
 
 }  // namespace
+
+void setXattrFunctionsForTests(XattrFunctions f) { xattrs() = f.get && f.set ? f : XattrFunctions{::getxattr, ::setxattr}; }
 
 std::optional<uint32_t> parseDosAttrib(std::string_view v) {
   size_t nul = v.find('\0');

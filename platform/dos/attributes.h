@@ -2,6 +2,8 @@
 // in the user.DOSATTRIB extended attribute.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,5 +27,13 @@ uint8_t attributesOf(const std::string& host, const struct stat& st);
 int setHostAttributes(const std::string& host, uint8_t attr);
 // Adds the archive bit, as creating or writing a file does; failures are ignored.
 void markArchive(const std::string& host);
+
+// The host's extended-attribute calls, replaceable for tests of file systems without them.
+struct XattrFunctions {
+  ssize_t (*get)(const char* path, const char* name, void* value, size_t size);
+  int (*set)(const char* path, const char* name, const void* value, size_t size, int flags);
+};
+// {nullptr, nullptr} puts the host's calls back.
+void setXattrFunctionsForTests(XattrFunctions f);
 
 }  // namespace dos

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include <cerrno>
+
 #include "platform/dos/test_folder.h"
 
 namespace dos {
@@ -105,6 +107,48 @@ TEST(Attributes, DefaultsAndHostChanges) {
   ::setxattr(t.path("plain.txt").c_str(), "user.DOSATTRIB", "0x27", 4, 0);
   ASSERT_EQ(getAttributes("PLAIN.TXT", a), Error::None);
   EXPECT_EQ(a, kHidden | kSystem | kArchive);
+}
+
+ssize_t noXattrGet(const char*, const char*, void*, size_t) {
+  errno = ENOTSUP;
+  return -1;
+}
+int noXattrSet(const char*, const char*, const void*, size_t, int) {
+  errno = ENOTSUP;
+  return -1;
+}
+
+TEST(Attributes, FileSystemWithoutExtendedAttributes) {
+  TestFolder t;
+  t.file("f.txt");
+  t.dir("d");
+  setXattrFunctionsForTests({noXattrGet, noXattrSet});
+  struct Case {
+    const char* path;
+    uint8_t set;
+    Error err;
+    uint8_t get;
+  };
+  const Case cases[] = {
+      {"F.TXT", kArchive, Error::None, kArchive},
+      {"F.TXT", 0, Error::None, kArchive},  // archive cannot be cleared, and that is no failure
+      {"F.TXT", kReadOnly | kArchive, Error::None, kReadOnly | kArchive},
+      {"F.TXT", kHidden, Error::AccessDenied, kReadOnly | kArchive},
+      {"F.TXT", kSystem | kArchive, Error::AccessDenied, kReadOnly | kArchive},
+      {"F.TXT", kArchive, Error::None, kArchive},
+      {"D", kDirectory, Error::None, kDirectory},
+      {"D", kReadOnly, Error::AccessDenied, kDirectory},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(setAttributes(c.path, c.set), c.err) << c.path << " " << int(c.set);
+    uint8_t got = 0;
+    ASSERT_EQ(getAttributes(c.path, got), Error::None);
+    EXPECT_EQ(got, c.get) << c.path << " " << int(c.set);
+  }
+  Handle h = -1;
+  EXPECT_EQ(create("NEW.TXT", kHidden, h), Error::None);  // the file still comes
+  close(h);
+  setXattrFunctionsForTests({nullptr, nullptr});
 }
 
 TEST(Attributes, RefusedChanges) {
