@@ -5,11 +5,13 @@
 
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
+#include "shell/core/app/menu_commands.h"
 #include "shell/core/app/startup.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/test_home.h"
+#include "shell/tools/page_record.h"
 
 namespace core {
 namespace {
@@ -65,6 +67,13 @@ TEST(SafetyMask, DeniesExactlyTheListedKeys) {
     }
   }
   for (size_t at = 0; at < kMenus[kCopyToMenu].keys.size(); ++at) EXPECT_TRUE(safetyAllows(kCopyToMenu, at));
+}
+
+TEST(MenuHandlers, OneHandlerPerKeyOfEveryMenu) {
+  for (size_t m = 0; m < kMenus.size(); ++m) {
+    EXPECT_EQ(menuHandlerCount(m), kMenus[m].keys.size()) << "menu " << m;
+    for (size_t at = 0; at < kMenus[m].keys.size(); ++at) EXPECT_NE(menuHandler(m, at), nullptr);
+  }
 }
 
 struct KeyHandlerTest : ::testing::Test {
@@ -178,6 +187,37 @@ TEST_F(KeyHandlerTest, FunctionKeyEditChangesOnlyThatLabel) {
   console.pushKey(input::key::Enter);
   press('*');
   EXPECT_EQ(boxes.back(), "You entered an invalid         ");
+}
+
+TEST(ToolHotkeys, ShiftOrAltLetterRunsThePagesTool) {
+  testing::TestHome home;
+  home.install();
+  home.write("KZ_PAGES.DAT", tools::encodePageRecord("MAIN", {{'C', "COPYTOOL"}}));
+  input::HeadlessConsole console;
+  App app;
+  std::vector<std::string> boxes, menuRows;
+  input::setKeyHook([&] {
+    boxes.push_back(screen::video().readText(8, 24, 14));
+    menuRows.push_back(screen::video().readText(0, 0, 29));
+  });
+  startUp(app, std::nullopt);
+  ASSERT_EQ(app.tools.pages.refs.size(), 1u);
+  // The tools file has no such tool: the engine says so, which shows the hotkey reached it.
+  console.pushKey(input::key::Enter);
+  handleKey(app, {'C', kLeftShift});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Tool 'COPYTOOL");
+  // Alt+letter, either way the terminal reports it, first asks for the tool's input.
+  for (uint16_t key : {uint16_t('c'), input::extended(input::letterScanCode('c'))}) {
+    menuRows.clear();
+    console.pushKey(input::key::Esc);
+    handleKey(app, {key, kAlt});
+    ASSERT_FALSE(menuRows.empty()) << key;
+    EXPECT_EQ(menuRows[0], "Enter desired input for tool:") << key;
+  }
+  boxes.clear();
+  handleKey(app, {'D', kLeftShift});
+  EXPECT_TRUE(boxes.empty()) << "no tool has hotkey D";
 }
 
 TEST_F(KeyHandlerTest, ExitSavesTheMainMenuAndQuits) {
