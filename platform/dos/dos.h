@@ -50,7 +50,10 @@ constexpr uint8_t kDirectory = 0x10;
 constexpr uint8_t kArchive = 0x20;
 
 // ---- drives and directories (drive numbers: 0 = A, 2 = C)
+// DOS starts on the drive and directory of the host working folder when a drive holds it,
+// else at the root of the first mapped drive.
 int currentDrive();
+// Any mapped drive, ready or not, as DOS does; InvalidDrive for one that is not mapped.
 Error selectDrive(int drive);
 bool driveMapped(int drive);
 // Error::None, InvalidDrive (not mapped) or NotReady (host folder missing/unreadable).
