@@ -332,6 +332,25 @@ void FileManager::restoreHomeTree() {
   requestReread();
 }
 
+bool FileManager::visitHomeDirectory() {
+  std::string path = shell_.settings.currentPath();
+  const bool ok = files::visitHomeDirectory(homeVisit_, path, shell_.run.homeDir, sink_);
+  shell_.settings.setCurrentPath(path);
+  return ok;
+}
+
+bool FileManager::returnFromHomeDirectory() {
+  std::string path;
+  const bool ok = files::returnFromHomeDirectory(homeVisit_, path, sink_);
+  shell_.settings.setCurrentPath(path);
+  return ok;
+}
+
+void FileManager::keepFilesPosition() {
+  const core::WindowRecord& w = filesWindow();
+  list_.pendingCursor = ListPosition{w.currentIndex, w.cursorRow};
+}
+
 // ---- tools and file commands
 
 bool FileManager::nextIteratedFile(bool inputIsCurrentFile) {

@@ -85,6 +85,12 @@ class FileManager {
   void resetToDriveRoot(char driveLetter, bool quiet);
   void saveHomeTree();
   void restoreHomeTree();
+  // The run batch's visit to the shell's home directory and the way back.
+  bool visitHomeDirectory();
+  bool returnFromHomeDirectory();
+  // The next read keeps the Files window's bar where it is (after an operation that
+  // changed the directory's contents).
+  void keepFilesPosition();
 
   // ---- what tools and file commands read
   // One call per file: the file becomes the current file; true when another call is due.
@@ -130,6 +136,7 @@ class FileManager {
   SavedTree home_;
   bool firstRead_ = true;
   bool moreTagged_ = false;
+  HomeVisit homeVisit_;
 };
 
 // Fills the tool engine's file side: a struct with the std::function members
