@@ -11,6 +11,10 @@
 
 namespace files {
 
+// The settings file stores the tree block's size in 16 bits, so no tree holds more nodes
+// than fit in 65,535 bytes with the count word (one 64 KB block, as the tree always had).
+constexpr size_t kMaxTreeNodes = (0xFFFF - 2) / 16;
+
 // Where a list window's rows lie (the main windows: from row 5, 16 rows on 25 lines).
 struct ListGeometry {
   int listFirstRow = 5;

@@ -219,5 +219,44 @@ TEST(TreeLineTest, LongNameIsCutAtEighteenColumns) {
   EXPECT_EQ(tree.lineText(7), "     6.LONGNAME.EX");
 }
 
+TEST(TreeLimitTest, TheTreeStopsAtWhatTheSettingsFileCanHold) {
+  const std::string kFull = "The directory tree is full. No more directories can be shown.";
+  struct Case { size_t children; size_t count; bool refused; };
+  const Case cases[] = {{kMaxTreeNodes - 1, kMaxTreeNodes, false}, {kMaxTreeNodes, 1, true}};
+  for (const Case& c : cases) {
+    FakeDisk disk;
+    for (size_t i = 0; i < c.children; ++i) disk.dirs["C:\\"].push_back("D" + std::to_string(i));
+    TestSink sink;
+    DirectoryTree tree;
+    tree.resetToRoot('C', ListGeometry{});
+    TreeContext context{tree, ListGeometry{}, 'C', sink, disk.reader()};
+    EXPECT_EQ(toggleExpansion(context, 1), !c.refused);
+    EXPECT_EQ(tree.count(), c.count);
+    EXPECT_EQ(sink.messages, c.refused ? std::vector<std::string>{kFull} : std::vector<std::string>{});
+  }
+}
+
+TEST(TreeLimitTest, ExpandSubtreeEndsWithOneMessageWhenTheTreeFills) {
+  FakeDisk disk;
+  // Each of 100 directories holds 50 more: 5,100 in all, beyond the limit.
+  for (int i = 0; i < 100; ++i) {
+    const std::string name = "D" + std::to_string(i);
+    disk.dirs["C:\\"].push_back(name);
+    for (int j = 0; j < 50; ++j) {
+      disk.dirs["C:\\" + name].push_back("E" + std::to_string(j));
+      disk.dirs["C:\\" + name + "\\E" + std::to_string(j)] = {};
+    }
+  }
+  TestSink sink;
+  DirectoryTree tree;
+  tree.resetToRoot('C', ListGeometry{});
+  TreeContext context{tree, ListGeometry{}, 'C', sink, disk.reader()};
+  expandSubtree(context);
+  EXPECT_LE(tree.count(), kMaxTreeNodes);
+  EXPECT_GT(tree.count(), kMaxTreeNodes - 50);
+  EXPECT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(tree.currentIndex, 1);
+}
+
 }  // namespace
 }  // namespace files

@@ -8,6 +8,11 @@
 
 namespace files {
 
+namespace {
+constexpr std::string_view kTreeFull =
+    "The directory tree is full. No more directories can be shown.";
+}  // namespace
+
 SubdirectoryReader dosSubdirectoryReader(MessageSink& sink) {
   return [&sink](std::string_view directory, std::vector<std::string>& names) {
     ScanResult scan = scanDirectory(patternIn(directory, "*.*"), ScanKind::DirectoriesOnly, sink);
@@ -33,6 +38,11 @@ bool toggleExpansion(TreeContext& context, size_t index) {
     warnAccessFailed(path.text, context.sink);
     return false;
   }
+  if (tree.count() + names.size() > kMaxTreeNodes) {
+    context.treeFull = true;
+    context.sink.message(kTreeFull);
+    return false;
+  }
   tree.insertChildren(index, std::move(names), context.geometry);
   return true;
 }
@@ -43,6 +53,7 @@ void expandSubtree(TreeContext& context) {
   const int startLevel = tree.node(start).level();
   const uint8_t startRow = tree.cursorRow;
   context.sink.showBusy();
+  context.treeFull = false;
 
   // A shown subtree collapses here; the walk below reads it all again from disk.
   toggleExpansion(context, start);
@@ -50,7 +61,7 @@ void expandSubtree(TreeContext& context) {
 
   size_t at = start;
   bool steppedBack = false;
-  while (at < tree.count()) {
+  while (at < tree.count() && !context.treeFull) {
     ++at;
     if (tree.node(at).level() > startLevel) {
       tree.currentIndex = static_cast<uint16_t>(at);

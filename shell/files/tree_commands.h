@@ -24,11 +24,13 @@ struct TreeContext {
   char driveLetter = 'C';
   MessageSink& sink;
   SubdirectoryReader read;
+  bool treeFull = false;  // an expansion was refused because the tree is at its limit
 };
 
 // Collapses the node when its subtree is shown, else reads and inserts its subdirectories.
-// A directory that cannot be read (or whose path does not fit) is left as it is, with the
-// user told why; then the result is false.
+// A directory that cannot be read (or whose path does not fit, or whose subdirectories
+// would take the tree past its limit) is left as it is, with the user told why; then the
+// result is false.
 bool toggleExpansion(TreeContext& context, size_t index);
 
 // Reads the whole subtree of the current node afresh, however deep; the bar ends on it.
