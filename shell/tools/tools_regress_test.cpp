@@ -1,15 +1,28 @@
-// Faults found by fuzzing the pages and tools files, kept as tests.
+// The pages and tools files when damaged or missing: faults found by fuzzing, kept as tests.
 #include <gtest/gtest.h>
 
 #include "platform/input/console.h"
+#include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_home.h"
 #include "shell/tools/pages_file.h"
+#include "shell/tools/system_tools.h"
 #include "shell/tools/tool_record.h"
 #include "shell/tools/tools_file.h"
 
 namespace tools {
 namespace {
+
+// The words of a text, one space between them.
+std::string words(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c != ' ') out.push_back(c);
+    else if (!out.empty() && out.back() != ' ') out.push_back(' ');
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
 
 std::vector<ToolReference> references(size_t n) {
   std::vector<ToolReference> refs;
@@ -19,7 +32,7 @@ std::vector<ToolReference> references(size_t n) {
 
 // A page at 43 or 50 rows has a reference line longer than one 500-byte line read;
 // compaction must copy it whole, not cut it into two lines.
-TEST(PagesRegress, CompactionKeepsReferenceLinesLongerThanOneRead) {
+TEST(ToolsRegress, CompactionKeepsReferenceLinesLongerThanOneRead) {
   for (size_t count : {31u, 32u, 34u, 41u}) {
     SCOPED_TRACE(count);
     core::testing::TestHome home;
@@ -47,7 +60,7 @@ TEST(PagesRegress, CompactionKeepsReferenceLinesLongerThanOneRead) {
 
 // A P line whose text merely looks like a digest (0xFF and 64 characters that are not
 // lower-case hex digits) is a password in clear and must be written as its digest.
-TEST(PagesRegress, PasswordThatLooksLikeADigestIsNotWrittenInClear) {
+TEST(ToolsRegress, PasswordThatLooksLikeADigestIsNotWrittenInClear) {
   std::string clear = "\xFF" + std::string(64, 'Z');
   std::string encoded = encodeCommandLine({kConditionBase, 'P', clear});
   EXPECT_EQ(encoded.substr(3, 65), passwordDigestText(clear));
@@ -57,7 +70,7 @@ TEST(PagesRegress, PasswordThatLooksLikeADigestIsNotWrittenInClear) {
 
 // A damaged file whose last line has no CR LF: a record appended to it must still start a
 // line of its own, or the next compaction drops it together with the line it was glued to.
-TEST(PagesRegress, RecordAppendedAfterAnUnendedLastLineSurvivesCompaction) {
+TEST(ToolsRegress, RecordAppendedAfterAnUnendedLastLineSurvivesCompaction) {
   core::testing::TestHome home;
   input::HeadlessConsole console;
   core::Shell shell;
@@ -92,6 +105,30 @@ TEST(PagesRegress, RecordAppendedAfterAnUnendedLastLineSurvivesCompaction) {
   writeCurrentPage(shell, pages);
   loadCurrentPage(shell, pages);
   EXPECT_EQ(pages.refs, references(3));
+}
+
+// An older tools file with no kzephtls.sys to update it from: the fatal system-file
+// message, and the tools file as it was (no system tool deleted first).
+TEST(ToolsRegress, MissingSystemToolsFileIsFatalAndChangesNothing) {
+  core::testing::TestHome home;
+  input::HeadlessConsole console;
+  core::Shell shell;
+  shell.run.homeDir = "C:\\";
+  shell.settings = core::initialSettings();
+  std::string old = ";v2.1 x\r\n" + encodeHeaderLine({"SYS_VIEW", 3}) + encodeCommandLine({kConditionBase, '#', "view %i"});
+  home.write("KZ_TOOLS.DAT", old);
+  shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+  console.pushKey(input::key::Enter);  // "Tool file prior to version 3.0 found..."
+  console.pushKey(input::key::Enter);  // the fatal message
+  EXPECT_THROW(updateSystemTools(shell), core::FatalExit);
+  // The box as it was shown, its lines joined, spacing and the frame left out.
+  std::string shown;
+  for (int row = 0; row < 25; ++row) shown += console.display.frame().readText(row, 20, 38) + " ";
+  EXPECT_NE(words(shown).find(words(core::systemFileMessage("kzephtls.sys", dos::Error::FileNotFound))),
+            std::string::npos)
+      << shown;
+  core::closeFile(shell.files.tools);
+  EXPECT_EQ(home.read("KZ_TOOLS.DAT"), old);
 }
 
 }  // namespace
