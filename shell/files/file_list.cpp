@@ -62,8 +62,8 @@ void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& ge
     entries.push_back(e, 0);
     if (e.isDirectory())
       subdirectoryFound = '+';
-    else
-      listingTotal += f.size;
+    else  // a 32-bit total that stops at its largest value rather than wrapping
+      listingTotal = f.size > UINT32_MAX - listingTotal ? UINT32_MAX : listingTotal + f.size;
   }
   entries.reserve(entries.bytesInUse() / 16 + 1);
 

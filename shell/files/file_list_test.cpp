@@ -71,6 +71,9 @@ TEST_F(ListTest, ReadSetsTotalsAndTheSubdirectoryFlag) {
   FileList plain;
   plain.load({{"X", 0x20, 0, 0, 1}}, geometry);
   EXPECT_EQ(plain.subdirectoryFound, '-');
+  FileList huge;  // sizes past 4 GB in all: the total stays at the 32-bit maximum
+  huge.load({{"A", 0x20, 0, 0, 0xF0000000u}, {"B", 0x20, 0, 0, 0x20000000u}, {"C", 0x20, 0, 0, 5}}, geometry);
+  EXPECT_EQ(huge.listingTotal, 0xFFFFFFFFu);
 }
 
 TEST_F(ListTest, SpaceTogglesFilesAndLeavesDirectoriesSilently) {
