@@ -4,8 +4,8 @@
 #include "platform/input/keyboard.h"
 #include "platform/kit/text.h"
 #include "platform/screen/display.h"
+#include "shell/core/choose_prompt.h"
 #include "shell/core/fatal_error.h"
-#include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
 #include "shell/core/settings_file.h"
@@ -20,7 +20,6 @@ using kit::trimRight;
 
 namespace {
 
-constexpr std::string_view kInputChoiceKeys = "MI12ON";
 
 class ShellRunHost : public RunHost {
  public:
@@ -42,26 +41,13 @@ class ShellRunHost : public RunHost {
     return checkToolPassword(shell_, stored, kRunPasswordPrompt);
   }
 
-  // The input-source choice menu in the menu lines until one of its keys or Esc.
+  // The input-source choice menu on the menu lines: M, I, 1, 2, O, N or Esc.
   std::optional<char> chooseInputSource() override {
     input::discardKeys();
-    uint8_t menu = shell_.settings.currentMenu();
-    uint8_t freeze = shell_.settings.freezeState();
-    core::selectMenu(shell_, core::kInputChoiceMenu);
-    std::optional<char> choice;
-    for (;;) {
-      input::KeyEvent k = input::readKey();
-      if (k.code == input::key::Esc) break;
-      char c = static_cast<char>(k.code < 0x100 ? std::toupper(k.code) : 0);
-      if (c && kInputChoiceKeys.find(c) != std::string_view::npos) {
-        choice = c;
-        break;
-      }
-    }
-    shell_.settings.setCurrentMenu(menu);
-    core::selectMenu(shell_, menu);
-    shell_.settings.setFreezeState(freeze);
-    return choice;
+    static constexpr std::string_view kKeys = "MI12ON\x1B";
+    size_t chosen = core::choosePrompt(shell_, core::kInputChoiceMenu, kKeys);
+    if (chosen >= kKeys.size() - 1) return std::nullopt;
+    return kKeys[chosen];
   }
 
   bool safetyMode() override { return shell_.settings.safetyMode(); }
