@@ -104,7 +104,8 @@ void DirectoryTree::collapse(size_t index) {
 
 void DirectoryTree::removeCurrent(const ListGeometry& geometry) {
   if (currentIndex <= 1 || currentIndex > nodes_.size()) return;  // the root stays
-  nodes_.erase(currentIndex - 1, currentIndex);
+  // A removed directory takes its shown subdirectories with it; they are gone from disk too.
+  nodes_.erase(currentIndex - 1, subtreeEnd(currentIndex));
   --currentIndex;
   if (cursorRow > geometry.listFirstRow) --cursorRow;
 }

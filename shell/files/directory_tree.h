@@ -59,7 +59,7 @@ class DirectoryTree {
   // Removes the shown subtree (all but the root when the node is the root).
   void collapse(size_t index);
 
-  // Removes the current node; the bar goes to the node above.
+  // Removes the current node (with its shown subtree); the bar goes to the node above.
   void removeCurrent(const ListGeometry& geometry);
   void renameCurrent(std::string_view name) { node(currentIndex).setName(name); }
 

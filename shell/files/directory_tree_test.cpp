@@ -150,6 +150,12 @@ TEST_F(TreeTest, RemoveAndRenameTheCurrentNode) {
   EXPECT_EQ(tree.cursorRow, 7);
   tree.renameCurrent("LIB");
   EXPECT_EQ(tree.lineText(3), " 2.LIB            ");
+  // A node whose subtree is shown goes with it.
+  tree.currentIndex = 4;  // GAMES
+  toggleExpansion(context, 4);
+  tree.currentIndex = 4;
+  tree.removeCurrent(context.geometry);
+  EXPECT_EQ(lines(tree), (std::vector<std::string>{"C:\\", "1.DOS", " 2.LIB", "1.WORK"}));
 }
 
 // A chain of directories, one per level.
