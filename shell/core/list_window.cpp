@@ -17,9 +17,20 @@ uint8_t entryColour(const Shell& shell, std::string_view text) {
   return shell.colour(!text.empty() && text[0] == '>' ? ColourItem::TaggedFiles : ColourItem::Entries);
 }
 
+// The bar's row lies in the list area, and no higher up than its entry's place in the list
+// allows (an owner that resets the index may leave the row anywhere).
+void keepBarInList(WindowRecord& w) {
+  if (w.currentIndex < 1) w.currentIndex = 1;
+  if (w.itemCount > 0 && w.currentIndex > w.itemCount) w.currentIndex = w.itemCount;
+  int row = std::clamp(int(w.cursorRow), w.top, w.bottom);
+  row = std::min(row, w.top + int(w.currentIndex) - 1);
+  w.cursorRow = uint8_t(row);
+}
+
 }  // namespace
 
 void drawListWindow(Shell& shell, WindowRecord& w) {
+  keepBarInList(w);
   if (w.itemCount == 0 || !w.lineText) return;
   const int first = int(w.currentIndex) - 1 - (int(w.cursorRow) - w.top);
   if (first < 0) return;
@@ -34,6 +45,7 @@ void drawListWindow(Shell& shell, WindowRecord& w) {
 void highlightBar(Shell& shell, WindowRecord& w, bool on) {
   std::string& bar = shell.barText[w.number - 1];
   if (on) {
+    keepBarInList(w);
     if (w.itemCount == 0) {
       bar.clear();
       return;

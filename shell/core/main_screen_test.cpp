@@ -106,6 +106,32 @@ TEST_F(MainScreenTest, FileBarGivesTheCurrentFileName) {
   EXPECT_EQ(shell.video().attrAt(5, 49), shell.colour(ColourItem::Entries)) << "and no bar";
 }
 
+TEST_F(MainScreenTest, ABarOutsideItsListIsBroughtBack) {
+  struct Case {
+    uint16_t count, index;
+    int row;
+    uint16_t wantIndex;
+    int wantRow;
+  };
+  // Tools on Page: rows 5-20.
+  const Case cases[] = {{10, 1, 0, 1, 5}, {10, 11, 15, 10, 14}, {10, 3, 15, 3, 7}, {30, 25, 40, 25, 20}};
+  WindowRecord& w = shell.window(kToolsOnPageWindow);
+  w.lineText = [](uint16_t i) { return "R" + std::to_string(i); };
+  for (const Case& c : cases) {
+    w.itemCount = c.count;
+    w.currentIndex = c.index;
+    w.cursorRow = uint8_t(c.row);
+    drawWindow(shell, w, RedrawContents);
+    highlightBar(shell, w, true);
+    EXPECT_EQ(w.currentIndex, c.wantIndex);
+    EXPECT_EQ(w.cursorRow, c.wantRow);
+    const std::string first = "R" + std::to_string(c.wantIndex - (c.wantRow - 5));
+    EXPECT_EQ(shell.video().readText(5, 11, int(first.size())), first) << "the list starts where the bar says";
+    const std::string current = "R" + std::to_string(c.wantIndex);
+    EXPECT_EQ(shell.video().readText(c.wantRow, 11, int(current.size())), current);
+  }
+}
+
 TEST_F(MainScreenTest, ShowFileByNamePutsTheEntryUnderTheBar) {
   WindowRecord& files = shell.window(kFilesWindow);
   files.itemCount = 40;
