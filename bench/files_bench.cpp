@@ -47,6 +47,22 @@ void BM_ReadDirectory(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDirectory)->Arg('N')->Arg('S')->Arg('L')->Unit(benchmark::kMillisecond);
 
+// The DOS layer's own share: find first / next over the folder, nothing kept.
+void BM_DosFindOnly(benchmark::State& state) {
+  folder();
+  QuietSink sink;
+  files::enterPath("C:\\BIG", sink);
+  for (auto _ : state) {
+    dos::FindData fd;
+    int n = 0;
+    for (dos::Error e = dos::findFirst("*.*", dos::kHidden | dos::kSystem | dos::kDirectory, fd);
+         e == dos::Error::None; e = dos::findNext(fd))
+      ++n;
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_DosFindOnly)->Unit(benchmark::kMillisecond);
+
 void BM_SortOnly(benchmark::State& state) {
   folder();
   QuietSink sink;
