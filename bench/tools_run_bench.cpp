@@ -9,6 +9,7 @@
 #include "platform/input/console.h"
 #include "shell/core/record_file.h"
 #include "shell/core/settings_block.h"
+#include "shell/core/settings_file.h"
 #include "shell/tools/page_record.h"
 #include "shell/tools/tool_record.h"
 #include "shell/tools/tools_state.h"
@@ -65,6 +66,13 @@ void BM_RunByHotkey(benchmark::State& state) {
   state.SetLabel("tool " + std::to_string(index + 1) + " of " + std::to_string(kTools));
 }
 BENCHMARK(BM_RunByHotkey)->Arg(0)->Arg(kTools / 2)->Arg(kTools - 1)->Unit(benchmark::kMicrosecond);
+
+// What BM_RunByHotkey spends after the batch is closed: the settings saved for the restart.
+void BM_SaveSettings(benchmark::State& state) {
+  Home home;
+  for (auto _ : state) core::saveSettings(home.shell);
+}
+BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
