@@ -183,6 +183,16 @@ TEST_F(KeyHandlerTest, FunctionKeyEditChangesOnlyThatLabel) {
   EXPECT_EQ(text.substr(57, 33), "*F^4:Backup        ^? ^<^e^s^c^>!");
   EXPECT_EQ(text.substr(text.size() - 9), "unfree~ze");
 
+  console.pushKey('8');
+  console.pushKey(input::key::CtrlEnd);
+  console.pushText("Last");
+  console.pushKey(input::key::Enter);
+  console.pushKey(input::key::Enter);
+  press('*');
+  const std::string after = app.shell.settings.functionKeyMenuText();
+  EXPECT_EQ(after.substr(152, 23), "Last          unfree~ze") << "F8's label, then the freeze item";
+  EXPECT_EQ(after.substr(0, 152), text.substr(0, 152)) << "nothing before F8's label changed";
+
   console.pushKey('9');
   console.pushKey(input::key::Enter);
   press('*');
