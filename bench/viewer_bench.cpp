@@ -44,6 +44,10 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+double least(const std::vector<double>& v) {
+  return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
+
 // Lower-case words in lines of 20 to 79 columns (so that no viewer wraps them), each led
 // by its number; the needle has a line of its own in the last megabyte, and the marked
 // last line ends the file.
@@ -243,7 +247,8 @@ int main(int argc, char** argv) {
     grep.push_back(timeCommand({"grep", "-i", kNeedleTyped, file}));
   }
   double catMs = median(cat);
-  std::printf("cat:     %8.1f ms\ngrep -i: %8.1f ms\n", catMs, median(grep));
+  std::printf("cat:     %8.1f (%5.1f) ms\ngrep -i: %8.1f (%5.1f) ms\n", catMs, least(cat),
+              median(grep), least(grep));
 
   std::vector<ViewerProgram> viewers;
   const std::string drives = "DOS_DRIVES=C=" + dir;
@@ -265,7 +270,8 @@ int main(int argc, char** argv) {
   else
     std::printf("less: not installed, skipped\n");
 
-  std::printf("%-9s %12s %12s %12s %12s\n", "viewer", "first page", "last page", "search",
+  std::printf("median (least) of %d runs\n", runs);
+  std::printf("%-9s %18s %18s %20s %12s\n", "viewer", "first page", "last page", "search",
               "peak memory");
   std::optional<Figures> zeph, less;
   for (const ViewerProgram& v : viewers) {
@@ -276,8 +282,9 @@ int main(int argc, char** argv) {
       std::printf("%-9s did not show the expected text in time\n", v.name.c_str());
       continue;
     }
-    std::printf("%-9s %9.1f ms %9.1f ms %9.1f ms %9ld KB\n", v.name.c_str(), median(f.first),
-                median(f.last), median(f.search), f.peakKb);
+    std::printf("%-9s %7.1f (%5.1f) ms %7.1f (%5.1f) ms %9.1f (%5.1f) ms %9ld KB\n",
+                v.name.c_str(), median(f.first), least(f.first), median(f.last), least(f.last),
+                median(f.search), least(f.search), f.peakKb);
     (v.name == "less" ? less : zeph) = f;
   }
   setenv("DOS_DRIVES", ("C=" + dir).c_str(), 1);
