@@ -89,6 +89,9 @@ void loadSettings(Shell& shell, std::optional<std::string_view> argument) {
   }
 
   SettingsBlock& s = shell.settings;
+  // Values that choose a window or a menu must name one, whatever the file holds.
+  if (s.currentWindow() < kPagesWindow || s.currentWindow() > kFilesWindow) s.setCurrentWindow(kToolsOnPageWindow);
+  if (s.currentMenu() >= kMenuCount) s.setCurrentMenu(0);
   if (s.firstRun()) {
     s.setSafetyMode(false);
     std::string root = rootOf(shell.run.homeDir);

@@ -77,6 +77,22 @@ TEST_F(StartupTest, FreshInstallationShowsTheMainScreenOnTheHomeRoot) {
   EXPECT_EQ(saved.substr(0x122, 4), std::string("C:\\\0", 4));
 }
 
+TEST_F(StartupTest, DamagedChoicesInTheSettingsStartOnDefaults) {
+  home.install();
+  std::string init = home.read("KZ_INIT1.DAT");
+  init[0x171] = 0;            // current window
+  init[0x443] = char(200);    // current menu
+  init[0x3F5] = char(99);     // order label
+  init[0x391] = char(0xFF);   // Files bar index far beyond the list
+  init[0x393] = char(0xFF);   // and its row off the screen
+  home.write("KZ_INIT1.DAT", init);
+  input::setKeyHook(nullptr);
+  console.pushKey('x');
+  EXPECT_EQ(runShell(app, std::nullopt), 0);
+  EXPECT_EQ(app.shell.settings.currentWindow(), kToolsOnPageWindow);
+  EXPECT_EQ(app.shell.settings.currentMenu(), 0);
+}
+
 TEST(ExitSequence, ErrorlevelFollowsTheActionAndTheSettingsFile) {
   struct Case {
     uint8_t action;
