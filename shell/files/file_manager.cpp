@@ -284,6 +284,13 @@ void FileManager::onTreeMove() {
   }
 }
 
+void FileManager::refresh() {
+  pullTree();
+  drawTree();
+  list_.pendingCursor.reset();
+  refreshFiles();
+}
+
 void FileManager::treeCommand(core::WindowCommand command, uint8_t) {
   pullTree();
   TreeContext context = treeContext();

@@ -80,6 +80,8 @@ class FileManager {
 
   // ---- the Directory Tree window
   void onTreeMove();
+  // Both windows drawn again, the file list read afresh.
+  void refresh();
   void treeCommand(core::WindowCommand command, uint8_t shift);
   // For the drive choice: a new one-node tree for the drive (quiet: no drawing).
   void resetToDriveRoot(char driveLetter, bool quiet);
