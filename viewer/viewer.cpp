@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/input/keyboard.h"
 #include "platform/kit/line_editor.h"
