@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/input/keys.h"
+#include "shell/core/fatal_error.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
 #include "shell/files/current_path.h"
@@ -53,6 +54,8 @@ void ShellSink::hideBusy() { core::hideBusy(shell_); }
 // ---- state in line with the shell
 
 FileManager::FileManager(core::Shell& shell) : shell_(shell), sink_(shell) {}
+
+FileManager::~FileManager() { setOutOfMemoryHandler(nullptr); }
 
 ListGeometry FileManager::geometryOf(const core::WindowRecord& w) const {
   return ListGeometry{w.top, w.listRows()};
@@ -122,6 +125,8 @@ void FileManager::drawFiles(uint16_t mask) {
 }
 
 void FileManager::install() {
+  // A refused list block is the shell's fatal memory stop.
+  setOutOfMemoryHandler([this] { core::fatalMemoryError(shell_); });
   core::FileManagerHooks& h = shell_.fileManager;
   h.loadTree = [this](const std::vector<uint8_t>& block) { loadTree(block); };
   h.saveTree = [this] { return saveTree(); };

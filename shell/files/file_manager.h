@@ -49,6 +49,7 @@ class FileManager {
     connectToolSide(*this, shell, toolSide);
     runCurrentFile = std::move(runFile);
   }
+  ~FileManager();
   FileManager(const FileManager&) = delete;
   FileManager& operator=(const FileManager&) = delete;
 

@@ -203,5 +203,24 @@ TEST_F(WindowsTest, ToolSideWalksTheTaggedFilesAsTheEngineDoes) {
   EXPECT_TRUE(side.checkCurrentFile());
 }
 
+TEST(FileManagerMemoryTest, RefusedListBlockIsTheFatalMemoryStop) {
+  ::setenv("DOS_MEMORY_KB", "48", 1);  // read when the folder mounts its drive
+  {
+    dos::TestFolder folder;
+    for (int i = 0; i < 1000; ++i) folder.file("MANY/F" + std::to_string(i), "");
+    input::HeadlessConsole console;
+    core::Shell shell;
+    shell.settings = core::initialSettings();
+    shell.settings.setCurrentPath("C:\\MANY");
+    FileManager manager{shell};
+    manager.install();
+    ASSERT_TRUE(manager.enterCurrentPath());
+    console.pushKey(input::key::Enter);  // the message before the end
+    EXPECT_THROW(manager.readFileList(), core::FatalExit);
+  }
+  ::unsetenv("DOS_MEMORY_KB");
+  dos::resetForTests();
+}
+
 }  // namespace
 }  // namespace files
