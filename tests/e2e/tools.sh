@@ -99,6 +99,6 @@ wait_for "NEWFILE" '%d=C:\WORK' "Copy Out"
 [[ "$(exit_codes)" == "101" ]] || fail "the in-memory run ended the shell (exit codes \"$(exit_codes)\")"
 
 tmux_ send-keys -t e2e x
-wait_for "E2E-ENDED 0"
+wait_for "E2E-ENDED"
 [[ "$(exit_codes)" == "101 0" ]] || fail "the shell's exit codes were \"$(exit_codes)\", not \"101 0\""
 echo "tools end to end passed: restart through the start batch and an in-memory run"
