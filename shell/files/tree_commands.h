@@ -1,4 +1,4 @@
-// The tree's commands that read the disk: toggle expansion and expand a whole subtree.
+// The tree's commands that read the disk or change the current path: toggle, expand a subtree, reset to a root, home visit.
 #pragma once
 
 #include <functional>
