@@ -1,4 +1,4 @@
-// The tree's commands that read the disk or change the current path: toggle, expand a subtree, reset to a root, home visit.
+// Tree commands on the disk and the current path: toggle, subtree, drive root, home visit.
 #pragma once
 
 #include <functional>
