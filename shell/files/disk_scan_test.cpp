@@ -90,6 +90,21 @@ TEST_F(DiskTest, EighteenHundredEntriesAndOneMore) {
   }
 }
 
+TEST_F(DiskTest, TreeLimitCountsSubdirectoriesOnly) {
+  for (int i = 0; i < 2000; ++i) folder.file("FILES/F" + std::to_string(i), "");
+  for (int i = 0; i < 3; ++i) folder.dir("FILES/D" + std::to_string(i));
+  for (int i = 0; i < 1801; ++i) folder.dir("DIRS/D" + std::to_string(i));
+  struct Case { std::string dir; size_t children; bool message; };
+  const Case cases[] = {{"C:\\FILES", 3, false}, {"C:\\DIRS", 1800, true}};
+  for (const Case& c : cases) {
+    sink.messages.clear();
+    std::vector<std::string> names;
+    ASSERT_TRUE(dosSubdirectoryReader(sink)(c.dir, names)) << c.dir;
+    EXPECT_EQ(names.size(), c.children) << c.dir;
+    EXPECT_EQ(sink.messages, c.message ? std::vector<std::string>{kTooMany} : std::vector<std::string>{}) << c.dir;
+  }
+}
+
 TEST_F(DiskTest, TreeReadsSubdirectoriesOnlyAndWholeSubtrees) {
   folder.dir("ZETA/DEEP/DEEPER");
   folder.dir("ALPHA");
