@@ -103,7 +103,7 @@ tmux_ send-keys -t e2e q
 wait_for "EXAMPLES"
 # Context help: "?" and the copy command's key open the manual at its section.
 tmux_ send-keys -t e2e '?'
-sleep 0.3
+wait_for "Enter hotkey"
 tmux_ send-keys -t e2e c
 wait_for "8.3.1  Copy (C)"
 wait_for "VORTALIX.DOC"
