@@ -62,7 +62,7 @@ void loadPageList(core::Shell& shell, PageState& pages) {
   w.itemCount = static_cast<uint16_t>(pages.names.size());
   if (pages.names.empty() || w.currentIndex > pages.names.size()) {
     w.currentIndex = 1;
-    w.cursorRow = 0;
+    w.cursorRow = static_cast<uint8_t>(w.top);
   }
 }
 
@@ -85,7 +85,7 @@ void loadCurrentPage(core::Shell& shell, PageState& pages) {
   tools.itemCount = static_cast<uint16_t>(pages.refs.size());
   if (tools.currentIndex > pages.refs.size() || tools.currentIndex == 0) {
     tools.currentIndex = 1;
-    tools.cursorRow = 0;
+    tools.cursorRow = static_cast<uint8_t>(tools.top);
   }
 }
 

@@ -76,8 +76,12 @@ TEST_F(PagesFileTest, DamagedCountsAndMissingRecordsShowWhatThereIs) {
   select(1);
   EXPECT_EQ(pages.refs.size(), 3u);
   pages.names.push_back("Ghost");
+  shell.window(core::kToolsOnPageWindow).currentIndex = 3;
   select(2);
   EXPECT_TRUE(pages.refs.empty());
+  // The selection falls back to the first entry, on the list's first row.
+  EXPECT_EQ(shell.window(core::kToolsOnPageWindow).currentIndex, 1);
+  EXPECT_EQ(shell.window(core::kToolsOnPageWindow).cursorRow, shell.window(core::kToolsOnPageWindow).top);
 }
 
 TEST_F(PagesFileTest, TwentiethDeletionCompactsAtTheWrite) {
