@@ -2,9 +2,10 @@
 #include "viewer/text_search.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "viewer/file_index.h"
@@ -27,25 +28,42 @@ struct ByteTest {
   bool operator()(uint8_t c) const { return static_cast<uint8_t>(c | mask) == value; }
 };
 
-}  // namespace
+// The bytes between the first and the last of the string, folded, match.
+bool middleMatches(const uint8_t* at, const uint8_t* up, size_t m) {
+  for (size_t j = 1; j + 1 < m; ++j)
+    if (fold(at[j]) != up[j]) return false;
+  return true;
+}
 
-std::optional<size_t> findFolded(std::string_view hay, std::string_view needle) {
-  const size_t m = needle.size();
-  if (m == 0 || hay.size() < m) return std::nullopt;
-  std::string up(needle);
-  for (char& c : up) c = static_cast<char>(fold(static_cast<uint8_t>(c)));
-  const auto* h = reinterpret_cast<const uint8_t*>(hay.data());
-  const auto* u = reinterpret_cast<const uint8_t*>(up.data());
-  const ByteTest first(u[0]);
-  const ByteTest last(u[m - 1]);
-  auto middleMatches = [&](size_t at) {
-    for (size_t j = 1; j + 1 < m; ++j)
-      if (fold(h[at + j]) != u[j]) return false;
-    return true;
-  };
-  const size_t starts = hay.size() - m + 1;  // candidate positions 0 .. starts-1
-  size_t i = 0;
-#if defined(__SSE2__)
+constexpr size_t kNoHit = SIZE_MAX;
+
+#if defined(__x86_64__)
+// 32 candidate positions a step: most of the search's time goes here.
+__attribute__((target("avx2"))) size_t filterAvx2(const uint8_t* h, size_t& i, size_t starts,
+                                                  const uint8_t* up, size_t m, ByteTest first,
+                                                  ByteTest last) {
+  const __m256i fm = _mm256_set1_epi8(static_cast<char>(first.mask));
+  const __m256i fv = _mm256_set1_epi8(static_cast<char>(first.value));
+  const __m256i lm = _mm256_set1_epi8(static_cast<char>(last.mask));
+  const __m256i lv = _mm256_set1_epi8(static_cast<char>(last.value));
+  for (; i + 32 <= starts; i += 32) {
+    __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + i));
+    __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + i + m - 1));
+    __m256i both = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(a, fm), fv),
+                                    _mm256_cmpeq_epi8(_mm256_or_si256(b, lm), lv));
+    auto bits = static_cast<uint32_t>(_mm256_movemask_epi8(both));
+    while (bits != 0) {
+      size_t at = i + static_cast<size_t>(__builtin_ctz(bits));
+      if (middleMatches(h + at, up, m)) return at;
+      bits &= bits - 1;
+    }
+  }
+  return kNoHit;
+}
+
+// 16 candidate positions a step, on every x86-64.
+size_t filterSse2(const uint8_t* h, size_t& i, size_t starts, const uint8_t* up, size_t m,
+                  ByteTest first, ByteTest last) {
   const __m128i fm = _mm_set1_epi8(static_cast<char>(first.mask));
   const __m128i fv = _mm_set1_epi8(static_cast<char>(first.value));
   const __m128i lm = _mm_set1_epi8(static_cast<char>(last.mask));
@@ -58,13 +76,36 @@ std::optional<size_t> findFolded(std::string_view hay, std::string_view needle) 
     auto bits = static_cast<unsigned>(_mm_movemask_epi8(both));
     while (bits != 0) {
       size_t at = i + static_cast<size_t>(__builtin_ctz(bits));
-      if (middleMatches(at)) return at;
+      if (middleMatches(h + at, up, m)) return at;
       bits &= bits - 1;
     }
   }
+  return kNoHit;
+}
+
+const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+}  // namespace
+
+std::optional<size_t> findFolded(std::string_view hay, std::string_view needle) {
+  const size_t m = needle.size();
+  if (m == 0 || hay.size() < m) return std::nullopt;
+  std::string up(needle);
+  for (char& c : up) c = static_cast<char>(fold(static_cast<uint8_t>(c)));
+  const auto* h = reinterpret_cast<const uint8_t*>(hay.data());
+  const auto* u = reinterpret_cast<const uint8_t*>(up.data());
+  const ByteTest first(u[0]);
+  const ByteTest last(u[m - 1]);
+  const size_t starts = hay.size() - m + 1;  // candidate positions 0 .. starts-1
+  size_t i = 0;
+#if defined(__x86_64__)
+  size_t hit = kHaveAvx2 ? filterAvx2(h, i, starts, u, m, first, last) : kNoHit;
+  if (hit == kNoHit) hit = filterSse2(h, i, starts, u, m, first, last);
+  if (hit != kNoHit) return hit;
 #endif
   for (; i < starts; ++i)
-    if (first(h[i]) && last(h[i + m - 1]) && middleMatches(i)) return i;
+    if (first(h[i]) && last(h[i + m - 1]) && middleMatches(h + i, u, m)) return i;
   return std::nullopt;
 }
 
