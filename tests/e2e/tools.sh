@@ -60,18 +60,19 @@ tmux_ new-session -d -s e2e -x 80 -y 25 \
 # The first start merges the system tools and shows the first page.
 limit=30 wait_for "Pages" "AFIRST" "TOOLTEST" "About Tests"
 
-# Page TOOLTEST; in the tree, OUT becomes %t, then WORK is entered; SOURCE.TXT is made
-# the current file.
-tmux_ send-keys -t e2e Down
-wait_for "Copy Out" "Make New"
+# A new installation starts in Tools on Page. Page TOOLTEST; in the tree, OUT becomes %t,
+# then WORK is entered; SOURCE.TXT is made the current file.
+tmux_ send-keys -t e2e Left Down
+wait_for "Copy Out" "Make New" "Tool Info: Copies the current file"
 tmux_ send-keys -t e2e Right Right Down
 wait_for '%d=C:\OUT'
 tmux_ send-keys -t e2e t
 wait_for '%t=C:\OUT'
 tmux_ send-keys -t e2e Down Down
 wait_for '%d=C:\WORK' "SOURCE"
+# No screen text tells the current file; the keys are taken in order, and the copy below
+# shows which file %i was.
 tmux_ send-keys -t e2e Right Down
-wait_for '%i=SOURCE.TXT'
 
 # Shift+C: the shell leaves memory, the start batch runs the copy and restarts the shell.
 tmux_ send-keys -t e2e C
@@ -88,14 +89,16 @@ until [[ "$(exit_codes)" == "101" ]]; do
 done
 [[ ! -e "$home/kz_init2.dat" ]] || fail "the shell restarted through KZ_INIT2.DAT"
 grep -qF 'copy C:\WORK\SOURCE.TXT C:\OUT' "$home/kz_runx.bat" || fail "KZ_RUNX.BAT does not hold the copy: $(cat -v "$home/kz_runx.bat")"
-# The restarted shell: same page, directory, file and target.
-wait_for "Copy Out" "Make New" '%d=C:\WORK' '%i=SOURCE.TXT' '%t=C:\OUT'
+# The restarted shell: same page, directory and target (the file is checked below).
+wait_for "Copy Out" "Make New" '%d=C:\WORK' '%t=C:\OUT' "SOURCE   TXT"
 
-# Shift+N runs with the shell kept in memory; the file window is read again.
+# Shift+N runs with the shell kept in memory and writes %i into NEWFILE.TXT: the current
+# file is SOURCE.TXT again. The file window is read again and lists the new file.
 window_has "NEWFILE" && fail "NEWFILE.TXT is listed before the tool made it"
 tmux_ send-keys -t e2e N
-wait_for "NEWFILE" '%d=C:\WORK' "Copy Out"
-[[ -f "$drive_c/work/newfile.txt" ]] || fail "NEWFILE.TXT was not made"
+wait_for "NEWFILE  TXT" '%d=C:\WORK' "Copy Out"
+[[ "$(tr -d '\r' <"$drive_c/work/newfile.txt" 2>/dev/null)" == "SOURCE.TXT" ]] ||
+  fail "NEWFILE.TXT holds \"$(cat -v "$drive_c/work/newfile.txt" 2>/dev/null)\", not the current file SOURCE.TXT"
 [[ "$(exit_codes)" == "101" ]] || fail "the in-memory run ended the shell (exit codes \"$(exit_codes)\")"
 
 tmux_ send-keys -t e2e x
