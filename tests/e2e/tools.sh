@@ -4,9 +4,10 @@
 # On the page TOOLTEST, "Copy Out" (Remove from memory.) copies the current file to %t:
 # its hotkey ends the shell with errorlevel 101, ZEPHX.BAT (as the installer wrote it)
 # runs KZ_RUNX.BAT and starts the shell again, which comes back on the same page,
-# directory and file; the copy exists. "Make New" (Keep but refresh files.) runs in memory
-# and the file window shows the file it made. kz_main.exe is wrapped so that each exit
-# code is logged; the start batch files are left as the installer wrote them.
+# directory and file; the copy exists. "Make New" (Keep but refresh files.) runs in memory,
+# writes %i into NEWFILE.TXT, and the file window shows that file. kz_main.exe is wrapped
+# so that each exit code is logged; the start batch files are left as the installer wrote
+# them.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${VORTALIX_BUILD_DIR:?}"
