@@ -127,7 +127,8 @@ class SystemToolsRun : public ::testing::Test {
       writeHost(p, "#!/bin/sh\nprintf '%s\\n' \"" + name + " $*\" >> '" + log_.string() + "'\n", true);
     };
     standIn(root_ / "c/z/zephview.exe", "zephview");
-    standIn(root_ / "c/z/fakesh.exe", "comspec");
+    // Named as the interpreter itself is: a host program without a DOS extension.
+    standIn(root_ / "c/z/fakesh", "comspec");
     standIn(root_ / "c/docs/prog.exe", "prog");
     standIn(root_ / "bin/fakeedit", "fakeedit");
     standIn(root_ / "bin/lp", "lp");
@@ -145,7 +146,7 @@ class SystemToolsRun : public ::testing::Test {
     dos::setEnv("DOS_TYPEAHEAD", keys_.string());
     dos::setEnv("PATH", (root_ / "bin").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : ""));
     dos::setEnv("EDITOR", "fakeedit");
-    dos::setEnv("COMSPEC", "C:\\Z\\FAKESH.EXE");
+    dos::setEnv("COMSPEC", "C:\\Z\\FAKESH");
     dos::selectDrive(2);
     dos::changeDirectory("C:\\DOCS");
     shell_.vars['Z'] = "C:\\Z";

@@ -67,7 +67,13 @@ std::optional<FoundProgram> findProgram(const std::string& name) {
   bool runnable = !hasExtension || ext == ".COM" || ext == ".EXE" || ext == ".BAT";
 
   if (runnable) {
-    if (!dir.empty()) return findIn(dir, base, hasExtension);
+    if (!dir.empty()) {
+      if (auto found = findIn(dir, base, hasExtension)) return found;
+      // A host program named by its path keeps its host name without a DOS extension:
+      // COMSPEC names this interpreter so, and batch files run it as %COMSPEC%.
+      if (!hasExtension && isFile(name)) return FoundProgram{FoundProgram::Kind::Program, name};
+      return std::nullopt;
+    }
     if (auto found = findIn("", base, hasExtension)) return found;
     for (const auto& folder : dosPathFolders())
       if (auto found = findIn(folder, base, hasExtension)) return found;
