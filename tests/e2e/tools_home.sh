@@ -6,7 +6,7 @@
 # Exit 77: tmux is missing.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-build="$1"
+build="$(cd "$1" && pwd)"
 drive_c="$2"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
 [[ -x "$build/dist/install.exe" && -x "$build/bin/doscmd" ]] || { echo "FAIL: $build has no distribution or doscmd" >&2; exit 1; }
