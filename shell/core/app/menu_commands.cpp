@@ -17,7 +17,9 @@
 #include "shell/sched/jobs_file.h"
 #include "shell/sched/todo_list.h"
 #include "shell/tools/page_commands.h"
+#include "shell/tools/safety_mode.h"
 #include "shell/tools/tool_commands.h"
+#include "shell/tools/tool_list.h"
 #include "shell/tools/tool_slots.h"
 
 namespace core {
@@ -99,7 +101,7 @@ void showVariable2Cmd(App& a, uint16_t) {
 }
 
 // ---- common keys
-void commandEntryCmd(App& a, uint16_t) { sched::commandEntry(a.shell); }
+void commandEntryCmd(App& a, uint16_t) { sched::runTypedCommand(a.shell, a.tools); }
 void driveCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::ChooseDrive, k); }
 void maskOnTypeCmd(App& a, uint16_t) { windowCommand(a, kFilesWindow, WindowCommand::MaskOnType); }
 void clearMaskCmd(App& a, uint16_t) { windowCommand(a, kFilesWindow, WindowCommand::ClearMask); }
@@ -126,8 +128,10 @@ void keyClearingCmd(App& a, uint16_t) { sched::keyboardClearingCommand(a.shell);
 void keyRateCmd(App& a, uint16_t) { sched::keyRateCommand(a.shell); }
 void functionKeyMenuCmd(App& a, uint16_t) { openMenu(a, kFunctionKeyMenu); }
 void aboutMenuCmd(App& a, uint16_t) { openMenu(a, kAboutMenu); }
+void safetyCmd(App& a, uint16_t) { tools::toggleSafetyMode(a.shell); }
 
 // ---- Tool and More File menus
+void toolListCmd(App& a, uint16_t) { tools::toolListCommand(a.shell, a.tools); }
 void runByNameCmd(App& a, uint16_t) { runToolByNamePrompt(a); }
 void viewBatchCmd(App& a, uint16_t) {
   if (a.shell.menu.editMode) {
@@ -220,7 +224,7 @@ constexpr std::array<H, 39> kMain{copyCmd, moveCmd, Star, editCmd, Star, viewCmd
                                   Tab, Help, Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType,
                                   showVariable1Cmd, showVariable2Cmd, Expand};
 // "*DKJSIBRMPLYFAZ?", Esc, "\/>< ,.+", Tab.
-constexpr std::array<H, 26> kSystem{Star, dosShellCmd, calendarCmd, jobsCmd, No, displayCmd, blankerCmd,
+constexpr std::array<H, 26> kSystem{Star, dosShellCmd, calendarCmd, jobsCmd, safetyCmd, displayCmd, blankerCmd,
                                     rowsCommand, mouseCmd, pageScrollCommand, keyClearingCmd, keyRateCmd,
                                     functionKeyMenuCmd, aboutMenuCmd, Freeze, Help, Back, Drive, Drive,
                                     MaskType, MaskClear, TagOne, Invert, TagType, Expand, Tab};
@@ -230,7 +234,7 @@ constexpr std::array<H, 20> kPage{newPageCmd, deletePageCmd, moveReferenceCmd, a
                                   Help, Back, Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType,
                                   Expand, Tab};
 // "LNYIRD*B12WCZ?", Esc, "\/>< ,.+", Tab.
-constexpr std::array<H, 24> kTool{No, No, No, No, runByNameCmd, debugCmd, Star, viewBatchCmd, editVariableCmd,
+constexpr std::array<H, 24> kTool{toolListCmd, No, No, No, runByNameCmd, debugCmd, Star, viewBatchCmd, editVariableCmd,
                                   editVariableCmd, swapVariablesCmd, clearVariablesCmd, Freeze, Help, Back,
                                   Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType, Expand, Tab};
 // "NEFKRT1234BJWZ?", Esc, "\/>< ,.+", Tab.
