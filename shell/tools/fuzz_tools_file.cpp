@@ -3,7 +3,8 @@
 //
 // The first input byte picks whether the save compacts; the rest is the file (see fileOf). Each
 // listed tool is loaded and run by the engine against a host that answers every question
-// with Enter; the first tool saved anew reads back as saved.
+// with Enter; the first tool saved anew reads back as saved. The bytes are also imported
+// as a batch file.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -128,6 +129,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     run.alt = (options & 1) != 0;
     engine.run(names[i], run);
   }
+
+  // The same bytes as a batch file to import: 20 lines at most, 132 characters each.
+  folder->file("IMPORT.BAT", std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  std::vector<tools::ToolLine> imported;
+  tools::ImportResult result = tools::importBatchFile("C:\\IMPORT.BAT", imported);
+  require(result != tools::ImportResult::CannotOpen && imported.size() <= tools::kToolLineSlots);
+  for (const tools::ToolLine& l : imported) require(l.type == '#' && l.text.size() <= tools::kToolLineTextLength);
 
   // Replacing a tool (deleting the old record, perhaps compacting) keeps what was saved,
   // unless the damaged file holds the name twice (then the older copy is found first).
