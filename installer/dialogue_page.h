@@ -1,9 +1,8 @@
 // The installer's screen: blue dialogue pages written line by line, scrolling at the bottom.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
-
-#include "platform/input/keys.h"
 
 namespace installer {
 

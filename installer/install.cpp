@@ -1,6 +1,7 @@
 // One installation run, step by step as the user meets it.
 #include "installer/install.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
