@@ -147,8 +147,13 @@ TerminalCaps TerminalCaps::load(const std::string& term) {
   if (!vpa.empty())
     for (int n = 0; n < kMaxRows; ++n) c.row[n] = param(vpa, n);
   c.cup.assign(kMaxRows, std::vector<std::string>(kMaxCols));
+  // Formatting 4000 positions through terminfo costs milliseconds at every start; the
+  // common ANSI form is checked at a few positions and then written directly.
+  auto ansiCup = [](int r, int col) { return csi(std::to_string(r + 1) + ";" + std::to_string(col + 1) + "H"); };
+  bool ansiForm = !cup.empty() && param(cup, 0, 0) == ansiCup(0, 0) && param(cup, 12, 34) == ansiCup(12, 34) &&
+                  param(cup, kMaxRows - 1, kMaxCols - 1) == ansiCup(kMaxRows - 1, kMaxCols - 1);
   for (int r = 0; r < kMaxRows && !cup.empty(); ++r)
-    for (int col = 0; col < kMaxCols; ++col) c.cup[r][col] = param(cup, r, col);
+    for (int col = 0; col < kMaxCols; ++col) c.cup[r][col] = ansiForm ? ansiCup(r, col) : param(cup, r, col);
   std::string home = str("home");
   if (!home.empty() && home.size() < c.cup[0][0].size()) c.cup[0][0] = home;
 
