@@ -18,6 +18,7 @@
 #include "shell/sched/jobs_file.h"
 #include "shell/tools/page_window.h"
 #include "shell/tools/pages_file.h"
+#include "shell/tools/safety_mode.h"
 #include "shell/tools/system_tools.h"
 
 namespace core {
@@ -90,6 +91,7 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   shell.files.tools = openSystemFile(shell, "KZ_TOOLS.DAT", dos::Access::ReadWrite);
 
   paintMainScreen(shell);
+  tools::drawSafetyIndicator(shell);
   initMenuTexts(shell);
   if (s.hotkeyCase() == 'A') flipMenuHotkeys(shell);
   refreshToggleLabels(shell);

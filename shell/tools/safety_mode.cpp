@@ -1,0 +1,111 @@
+// Safety mode: the System menu's toggle, its password, the corner indicator.
+#include "shell/tools/safety_mode.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "platform/kit/text.h"
+#include "shell/core/menu_lines.h"
+#include "shell/core/message_box.h"
+
+namespace tools {
+namespace {
+
+constexpr std::string_view kSetPassword =
+    "Enter password to be used later to turn off the safety mode (if blank, no password will be needed).";
+constexpr std::string_view kAskPassword = "Supply password needed for turning safety mode off:";
+constexpr std::string_view kWrongPassword = "Password is incorrect. Safety mode will remain on!";
+constexpr uint8_t kDigestMark = 0xFF;
+constexpr int kIndicatorRow = 24;
+
+uint8_t upper(uint8_t c) { return static_cast<uint8_t>(std::toupper(c)); }
+
+// A clear password as stored: up to the first zero, space-filled to 8.
+SafetyPassword clearForm(std::span<const uint8_t> stored) {
+  SafetyPassword out;
+  out.fill(' ');
+  for (size_t i = 0; i < out.size() && i < stored.size() && stored[i] != 0; ++i) out[i] = stored[i];
+  return out;
+}
+
+bool clearMatches(std::span<const uint8_t> stored, std::string_view typed) {
+  const std::string answer = kit::trimRight(typed);
+  if (answer.size() > kSafetyPasswordLength) return false;
+  SafetyPassword want = clearForm(stored), got;
+  got.fill(' ');
+  std::copy(answer.begin(), answer.end(), got.begin());
+  return std::equal(want.begin(), want.end(), got.begin(), [](uint8_t a, uint8_t b) { return upper(a) == upper(b); });
+}
+
+}  // namespace
+
+SafetyPassword safetyPasswordDigest(std::string_view typed) {
+  SafetyPassword out{};
+  std::string normal = kit::trimRight(typed);
+  if (normal.empty()) return out;
+  for (char& c : normal) c = static_cast<char>(upper(static_cast<uint8_t>(c)));
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EVP_Digest(normal.data(), normal.size(), digest, &size, EVP_sha256(), nullptr);
+  out[0] = kDigestMark;
+  std::copy(digest, digest + kSafetyPasswordLength - 1, out.begin() + 1);
+  return out;
+}
+
+bool safetyPasswordIsBlank(std::span<const uint8_t> stored) {
+  const SafetyPassword clear = clearForm(stored);
+  return stored.empty() || (stored[0] != kDigestMark &&
+                            std::all_of(clear.begin(), clear.end(), [](uint8_t c) { return c == ' '; }));
+}
+
+bool safetyPasswordMatches(std::span<const uint8_t> stored, std::string_view typed) {
+  if (stored.size() < kSafetyPasswordLength) return false;
+  if (stored[0] != kDigestMark) return clearMatches(stored, typed);
+  const SafetyPassword got = safetyPasswordDigest(typed);
+  return CRYPTO_memcmp(got.data(), stored.data(), kSafetyPasswordLength) == 0;
+}
+
+void drawSafetyIndicator(core::Shell& shell) {
+  const char marker = static_cast<char>(shell.settings.safetyMarker());
+  shell.video().writeChars(shell.layout.mainRow(kIndicatorRow), 0, std::string_view(&marker, 1));
+}
+
+void toggleSafetyMode(core::Shell& shell) {
+  core::SettingsBlock& s = shell.settings;
+  std::span<uint8_t> stored = s.safetyPassword();
+  std::string answer;
+  if (!s.safetyMode()) {
+    if (core::messageBoxInput(shell, core::MbInput | core::MbEsc, kSetPassword, answer, kSafetyPasswordLength) ==
+        input::key::Esc)
+      return;
+    const SafetyPassword digest = safetyPasswordDigest(answer);
+    std::copy(digest.begin(), digest.end(), stored.begin());
+    stored[kSafetyPasswordLength] = 0;
+    s.setSafetyMode(true);
+  } else {
+    if (!safetyPasswordIsBlank(stored)) {
+      if (core::messageBoxInput(shell, core::MbInput | core::MbEsc, kAskPassword, answer, kSafetyPasswordLength) ==
+          input::key::Esc)
+        return;
+      if (!safetyPasswordMatches(stored, answer)) {
+        core::messageBox(shell, core::MbContinue, kWrongPassword);
+        return;
+      }
+      if (stored[0] != kDigestMark) {
+        const SafetyPassword digest = safetyPasswordDigest(answer);
+        std::copy(digest.begin(), digest.end(), stored.begin());
+        stored[kSafetyPasswordLength] = 0;
+      }
+    }
+    s.setSafetyMode(false);
+  }
+  drawSafetyIndicator(shell);
+  core::refreshToggleLabels(shell);
+  core::drawMenuLines(shell);
+}
+
+}  // namespace tools
