@@ -21,12 +21,13 @@ namespace key = input::key;
 
 // A stack file holding the commands, with 'x' behind each NUL so kept bytes show.
 std::string stackFile(const std::vector<std::string>& commands) {
-  std::string bytes(kStackFileSize, 'x');
+  std::string bytes(kStackFileSize + 1, 'x');
   bytes[0] = char(commands.size());
   for (size_t k = 0; k < commands.size(); ++k) {
     bytes.replace(1 + k * kStackSlotSize, commands[k].size(), commands[k]);
     bytes[1 + k * kStackSlotSize + commands[k].size()] = '\0';
   }
+  bytes.resize(kStackFileSize);
   return bytes;
 }
 

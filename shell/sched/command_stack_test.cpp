@@ -9,9 +9,9 @@ namespace sched {
 namespace {
 
 // An image with the count byte and slots holding the texts, NUL-ended, filled behind the
-// NUL with 'x' so that kept bytes show.
+// NUL with 'x' so that kept bytes show, cut to `size` (by default slot 10 loses its 80th byte).
 std::vector<uint8_t> image(uint8_t count, const std::vector<std::string>& texts, size_t size = kStackFileSize) {
-  std::vector<uint8_t> bytes(kStackFileSize, 'x');
+  std::vector<uint8_t> bytes(kStackFileSize + 1, 'x');
   bytes[0] = count;
   for (size_t k = 0; k < texts.size(); ++k) {
     size_t at = 1 + k * kStackSlotSize;
