@@ -59,6 +59,7 @@ std::optional<InputEvent> TerminalInput::poll(int timeoutMs) {
     int wait = remaining;
     int esc = decoder_.msUntilExpiry(now);
     if (esc >= 0 && (wait < 0 || esc < wait)) wait = esc;
+    if (wait != 0) syncMouseTracking();
     if (waitReadable(wait))
       readInput();
     else if (remaining == 0 && esc != 0)
@@ -71,10 +72,15 @@ bool TerminalInput::setKeyRepeat(int delayMs, int charsPerSecond) {
   return ::ioctl(fd_, KDKBDREP, &rate) == 0;
 }
 
-void TerminalInput::setMouseVisible(bool on) {
-  if (!display_ || !mouse_) return;
+void TerminalInput::setMouseVisible(bool on) { wantMotion_ = on; }
+
+// Programs show the pointer while they wait and hide it while they work, once per key;
+// the tracking mode follows only when a wait begins, so a steady loop writes nothing.
+void TerminalInput::syncMouseTracking() {
+  if (!display_ || !mouse_ || wantMotion_ == wroteMotion_) return;
   // The tracking modes are one setting: leaving any-motion falls back to drags.
-  display_->writeRaw(on ? "\x1b[?1003h" : "\x1b[?1003l\x1b[?1002h");
+  display_->writeRaw(wantMotion_ ? "\x1b[?1003h" : "\x1b[?1003l\x1b[?1002h");
+  wroteMotion_ = wantMotion_;
 }
 
 }  // namespace input

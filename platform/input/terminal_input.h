@@ -29,6 +29,7 @@ class TerminalInput : public EventSource {
   bool setKeyRepeat(int delayMs, int charsPerSecond) override;
 
  private:
+  void syncMouseTracking();
   // Waits up to ms (-1: no limit) for input; true when there is some to read.
   bool waitReadable(int ms);
   void readInput();
@@ -36,6 +37,8 @@ class TerminalInput : public EventSource {
   int fd_;
   screen::TerminalDisplay* display_;
   bool mouse_;
+  bool wantMotion_ = false;
+  bool wroteMotion_ = false;
   bool closed_ = false;
   KeyDecoder decoder_;
   std::chrono::steady_clock::time_point start_;
