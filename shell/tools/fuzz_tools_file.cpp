@@ -1,10 +1,10 @@
 // Fuzz target: KZ_TOOLS.DAT of arbitrary bytes through listing, finding, reading, saving
 // and running its tools.
 //
-// The first input byte picks whether the save compacts; the rest is the file (see fileOf). Each
-// listed tool is loaded and run by the engine against a host that answers every question
-// with Enter; the first tool saved anew reads back as saved. The bytes are also imported
-// as a batch file.
+// The first input byte picks the answers and modes of the runs and whether the save
+// compacts; the rest is the file (see fileOf). Each listed tool is loaded and run by the
+// engine; the first tool saved anew reads back as saved. The bytes are also imported as a
+// batch file.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -23,49 +23,77 @@ void require(bool ok) {
   if (!ok) std::abort();
 }
 
-// Loads from the real file; every other question is answered with Enter.
-class QuietHost : public tools::RunHost {
+// Loads from the real file. The options byte picks Enter or Esc for the questions, safety
+// and debug mode and the number of tagged files. The batch must be started, written and
+// closed (or launched) in that order, once per run.
+class CheckingHost : public tools::RunHost {
  public:
-  explicit QuietHost(core::Shell& shell) : shell_(shell) {}
+  CheckingHost(core::Shell& shell, uint8_t options) : shell_(shell), options_(options) {}
   bool loadTool(std::string_view name, tools::ToolHeader& header, std::vector<tools::ToolLine>& lines) override {
     return tools::loadTool(shell_, name, header, lines);
   }
-  bool showMessage(std::string_view, bool) override { return true; }
+  bool showMessage(std::string_view, bool escAllowed) override { return !escAllowed || !(options_ & 0x02); }
   bool askInput(std::string_view, std::string& text, size_t length) override {
     text = "INPUT.TXT";
     text.resize(std::min<size_t>(text.size(), length));
-    return true;
+    return !(options_ & 0x02);
   }
   bool askPassword(std::string_view stored) override { return tools::passwordMatches(stored, "SECRET"); }
   std::optional<char> chooseInputSource() override { return 'I'; }
-  bool safetyMode() override { return false; }
-  bool debugMode() override { return false; }
+  bool safetyMode() override { return options_ & 0x04; }
+  bool debugMode() override { return options_ & 0x08; }
   void goToPage(std::string_view) override {}
   std::string variable(char letter) override { return vars_[static_cast<uint8_t>(letter)]; }
   void setVariable(char letter, std::string value) override { vars_[static_cast<uint8_t>(letter)] = std::move(value); }
   std::string currentFileName() override { return file_; }
   void setCurrentFileName(std::string value) override { file_ = std::move(value); }
   bool beginTaggedFiles() override {
+    require(!iterating_);
     tagged_ = 0;
-    return true;
+    iterating_ = taggedCount() > 0;
+    return iterating_;
   }
-  bool lastTaggedFile() override { return tagged_ == 2; }
-  bool nextTaggedFile() override { return ++tagged_ <= 2; }
-  void endTaggedFiles() override { file_ = "CURSOR.TXT"; }
-  void startBatch() override { batch_ = "@ECHO off\r\n"; }
+  bool lastTaggedFile() override { return tagged_ + 1 == taggedCount(); }
+  bool nextTaggedFile() override {
+    require(iterating_);
+    return ++tagged_ < taggedCount();
+  }
+  void endTaggedFiles() override {
+    require(iterating_);
+    iterating_ = false;
+    file_ = "CURSOR.TXT";
+  }
+  void startBatch() override {
+    require(!open_);
+    open_ = true;
+    batch_ = "@ECHO off\r\n";
+  }
   void appendBatch(std::string_view text) override {
-    require(text.ends_with("\r\n"));
+    require(open_ && text.ends_with("\r\n"));
     batch_ += text;
   }
-  void closeBatch() override {}
-  void launch(tools::MemoryMode) override {}
-  void runEnded() override {}
+  void closeBatch() override {
+    require(open_);
+    open_ = false;
+  }
+  void launch(tools::MemoryMode) override {
+    require(open_ && batch_.size() > 11);  // something beyond the first line
+    open_ = false;
+  }
+  void runEnded() override { require(settled()); }
+  // No batch left open, no walk over the tagged files left running.
+  bool settled() const { return !open_ && !iterating_; }
 
  private:
+  int taggedCount() const { return (options_ >> 4) & 3; }
+
   core::Shell& shell_;
+  uint8_t options_;
   std::string vars_[256];
   std::string file_ = "CURSOR.TXT";
   std::string batch_;
+  bool open_ = false;
+  bool iterating_ = false;
   int tagged_ = 0;
 };
 
@@ -117,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   require(shell.files.tools >= 0);
 
   std::vector<std::string> names = tools::listTools(shell);
-  QuietHost host(shell);
+  CheckingHost host(shell, options);
   for (size_t i = 0; i < names.size() && i < 8; ++i) {
     tools::ToolHeader header;
     std::vector<tools::ToolLine> lines;
@@ -128,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tools::RunOptions run;
     run.alt = (options & 1) != 0;
     engine.run(names[i], run);
+    require(host.settled());
   }
 
   // The same bytes as a batch file to import: 20 lines at most, 132 characters each.
