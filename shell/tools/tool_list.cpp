@@ -43,7 +43,7 @@ constexpr Text kTexts[] = {
 };
 constexpr int kCountRow = 20;
 constexpr int kCountCol = 34;
-constexpr int kCountWidth = 5;
+constexpr int kCountWidth = 4;  // up to 2000
 constexpr screen::Rect kBox{3, 18, 22, 60};
 // Inner frames around the commands and the list.
 constexpr screen::Rect kInnerFrames[] = {{4, 21, 21, 38}, {4, 41, 21, 56}};

@@ -10,6 +10,7 @@
 #include "shell/core/app/key_handler.h"
 #include "shell/core/app/startup.h"
 #include "shell/core/record_file.h"
+#include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"
 #include "shell/tools/tools_file.h"
 
@@ -40,7 +41,7 @@ struct ToolListTest : ::testing::Test {
       boxes.push_back(screen::video().readText(8, 24, 31));
       const core::WindowRecord& w = shell.window(core::kToolListWindow);
       bars.push_back(kit::trimRight(screen::video().readText(w.cursorRow, w.left, w.width)));
-      counts.push_back(kit::trimRight(screen::video().readText(shell.layout.toolListRow(20), 23, 16)));
+      counts.push_back(kit::trimRight(screen::video().readText(shell.layout.toolListRow(20), 23, 15)));
     });
   }
   ~ToolListTest() override { input::setKeyHook(nullptr); }
@@ -220,6 +221,35 @@ TEST_F(ToolListTest, EditorHooksGetTheSelectedNameAndANewNameRereadsTheList) {
   open(ToolListMode::Full, editor);
   EXPECT_EQ(edited, (std::vector<std::string>{"ALPHA", "NOTE", "ALPHA"})) << "re-read: the first entry again";
   EXPECT_EQ(counts.back(), "of Tools = 3");
+}
+
+TEST(ToolListRows, FiftyRowsMoveTheWholeScreenSixRowsDown) {
+  core::testing::TestHome home;
+  input::HeadlessConsole console(50);
+  home.install();
+  home.write("KZ_TOOLS.DAT", ";v3.0 \r\n" + tool("BETA") + tool("ALPHA"));
+  core::App app;
+  core::startUp(app, std::nullopt);
+  app.shell.settings.setRowCountText("50");
+  std::vector<std::string> shown;
+  input::setKeyHook([&] {
+    for (int r : {11, 12, 13, 14, 26}) shown.push_back(kit::trimRight(screen::video().readText(r, 23, 33)));
+  });
+  console.pushKey(input::key::Esc);
+  // The row count takes effect at the next start.
+  core::App fifty;
+  core::saveSettings(app.shell);
+  core::startUp(fifty, std::nullopt);
+  ASSERT_EQ(fifty.shell.layout.screenRows(), 50);
+  EXPECT_EQ(toolListScreen(fifty.shell, ToolListMode::Full), std::nullopt);
+  input::setKeyHook(nullptr);
+  ASSERT_EQ(shown.size(), 5u);
+  // Read from column 23: the commands box ends at column 38, the list box starts at 41.
+  EXPECT_EQ(shown[0], "  Commands:    \xB3  \xB3 ** Tools **");
+  EXPECT_EQ(shown[1], "               \xB3  \xB3" "ALPHA");
+  EXPECT_EQ(shown[2], "               \xB3  \xB3" "BETA");
+  EXPECT_EQ(shown[3], "<ENTER> - run  \xB3  \xB3");
+  EXPECT_EQ(shown[4], "of Tools = 2   \xB3  \xB3");
 }
 
 }  // namespace
