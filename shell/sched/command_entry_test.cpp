@@ -171,10 +171,12 @@ TEST_F(CommandEntryTest, TheEleventhCommandPushesOutTheOldest) {
 }
 
 TEST_F(CommandEntryTest, SlotOneRewritesTheFileByteForByte) {
-  std::string file = stackFile({"DIR /W", "COPY A B", std::string(79, 'Z')});
+  // Slot 3 fills its 80 bytes with no NUL; the bytes past the count are kept too.
+  std::string file = stackFile({"DIR /W", "COPY A B", std::string(80, 'Z')});
   file[700] = char(0xB3);
   start(file);
-  keys({{key::Down, 0}, {key::Enter, 0}});
+  // Walking through the slots without changing them changes no byte.
+  keys({{key::Down, 0}, {key::Down, 0}, {key::Down, 0}, {key::Up, 0}, {key::Up, 0}, {key::Enter, 0}});
   runTypedCommand(app.shell, app.tools);
   EXPECT_EQ(batchLine(), "DIR /W");
   EXPECT_EQ(home.read("KZ_STACK.DAT"), file);
