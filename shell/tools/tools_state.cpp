@@ -205,6 +205,9 @@ std::string slotToolName(const ToolsState& tools, int slot) {
 RunOutcome runSlot(core::Shell& shell, ToolsState& tools, int slot, const RunOptions& options) {
   std::string name = trimRight(slotToolName(tools, slot));
   if (name.empty()) return {};
+  // Edit, view and print work on the current file: nothing without a valid one.
+  bool needsFile = slot == kSlotEdit || slot == kSlotView || slot == kSlotPrint;
+  if (needsFile && tools.files.checkCurrentFile && !tools.files.checkCurrentFile()) return {};
   if (tools.batch.home().empty()) {
     std::string home = shell.run.homeDir;
     if (!home.empty() && home.back() == '\\') home.pop_back();

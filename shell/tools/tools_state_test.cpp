@@ -123,6 +123,16 @@ TEST_F(ToolRunTest, SystemSlotsAndFunctionKeys) {
   EXPECT_FALSE(runFunctionKey(shell, tools, 3).launched);  // an empty name runs nothing
 }
 
+TEST_F(ToolRunTest, EditViewAndPrintNeedAValidCurrentFile) {
+  toolsFile(tool("SYS_VIEW", 0, {line('#', "zephview %I")}) + tool("SYS_SHELL", 0, {line('#', "doscmd")}));
+  bool valid = false;
+  tools.files.checkCurrentFile = [&] { return valid; };
+  EXPECT_FALSE(runSlot(shell, tools, kSlotView).launched);
+  EXPECT_TRUE(runSlot(shell, tools, kSlotShell).launched);  // needs no file
+  valid = true;
+  EXPECT_TRUE(runSlot(shell, tools, kSlotView).launched);
+}
+
 TEST_F(ToolRunTest, ContextHelpRunsInMemoryWithTheSection) {
   toolsFile(tool("SYS_HELP", 0, {line('#', "help %U")}));
   tools.secondInput = "old";
