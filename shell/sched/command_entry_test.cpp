@@ -291,5 +291,21 @@ TEST_F(CommandEntryTest, AMissingStackFileIsTheFatalSystemFileError) {
   EXPECT_FALSE(home.exists("KZ_STACK.DAT"));
 }
 
+
+TEST_F(CommandEntryTest, ABatchThatCannotBeWrittenIsFatalNotARestart) {
+  start();
+  // Folders in the way of the batch and its backup: neither can be made a file.
+  std::filesystem::create_directory(home.host("kz_runx.bat"));
+  std::filesystem::create_directory(home.host("kz_runx.bak"));
+  std::vector<std::string> boxes;
+  input::setKeyHook([&] { boxes.push_back(screen::video().readText(8, 24, 31) + screen::video().readText(9, 24, 31)); });
+  console->pushText("DIR");
+  keys({{key::Enter, 0}, {key::Enter, 0}});
+  EXPECT_THROW(runTypedCommand(app.shell, app.tools), core::FatalExit);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().find("KZ_RUNX.BAT"), std::string::npos) << boxes.back();
+  EXPECT_NE(app.shell.run.pendingAction, core::ActRestart);
+}
+
 }  // namespace
 }  // namespace sched
