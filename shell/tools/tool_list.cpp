@@ -107,6 +107,10 @@ class ToolListScreen {
     core::PopupArea saved = core::savePopupArea(shell_, rect(kBox));
     drawFrame();
     w_.lineText = [this](uint16_t index) { return names_.name(index - 1u); };
+    // Home and End move the bar without scrolling the list: scroll it here.
+    w_.onMove = [this] {
+      if (firstShown() != firstDrawn_) drawList();
+    };
     reread();
     core::SettingsBlock& s = shell_.settings;
     const uint8_t previousWindow = s.currentWindow();
@@ -114,6 +118,7 @@ class ToolListScreen {
     std::optional<std::string> chosen = keyLoop();
     s.setCurrentWindow(previousWindow);
     w_.lineText = nullptr;
+    w_.onMove = nullptr;
     w_.itemCount = 0;
     core::restorePopupArea(shell_, saved);
     return chosen;
@@ -141,7 +146,10 @@ class ToolListScreen {
     count.resize(kCountWidth, ' ');
     shell_.video().write(row(kCountRow), kCountCol, count, shell_.colour(core::ColourItem::Popups));
     core::drawWindow(shell_, w_, core::RedrawContents);
+    firstDrawn_ = firstShown();
   }
+
+  int firstShown() const { return int(w_.currentIndex) - (int(w_.cursorRow) - w_.top); }
 
   void reread() {
     names_.read();
@@ -240,6 +248,7 @@ class ToolListScreen {
   const ToolListEditor& editor_;
   NameList names_;
   core::WindowRecord& w_;
+  int firstDrawn_ = 1;
 };
 
 }  // namespace

@@ -102,6 +102,24 @@ TEST_F(ToolListTest, ShiftLetterJumpsToTheFirstNameNotBelowIt) {
   }
 }
 
+TEST_F(ToolListTest, TheBarShowsTheSelectedNameAfterEveryMove) {
+  std::string records;
+  for (int i = 0; i < 40; ++i) records += encodeHeaderLine({"T" + std::to_string(100 + i), 0});
+  toolsFile(records);
+  struct Step {
+    input::KeyCode key;
+    std::string bar;
+  };
+  const Step steps[] = {{key::End, "T139"}, {key::Up, "T138"}, {key::Home, "T100"}, {key::PgDn, "T115"},
+                        {key::PgDn, "T130"}, {key::PgDn, "T139"}, {key::Home, "T100"}};
+  for (const Step& st : steps) console.pushKey(st.key);
+  console.pushKey(key::Enter);
+  const std::optional<std::string> chosen = open();
+  ASSERT_EQ(bars.size(), std::size(steps) + 1);
+  for (size_t i = 0; i < std::size(steps); ++i) EXPECT_EQ(bars[i + 1], steps[i].bar) << "after step " << i;
+  EXPECT_EQ(chosen, "T100");
+}
+
 TEST_F(ToolListTest, EmptyListTakesOnlyNewFastFindHelpAndExit) {
   int created = 0;
   ToolListEditor editor;
