@@ -103,6 +103,15 @@ class ToolListScreen {
   ToolListScreen(core::Shell& shell, ToolListMode mode, const ToolListEditor& editor)
       : shell_(shell), mode_(mode), editor_(editor), names_(shell), w_(shell.window(core::kToolListWindow)) {}
 
+  // The window's hooks point into this screen; they go when it closes, on every way out.
+  ~ToolListScreen() {
+    w_.lineText = nullptr;
+    w_.onMove = nullptr;
+    w_.itemCount = 0;
+  }
+  ToolListScreen(const ToolListScreen&) = delete;
+  ToolListScreen& operator=(const ToolListScreen&) = delete;
+
   std::optional<std::string> run() {
     core::PopupArea saved = core::savePopupArea(shell_, rect(kBox));
     drawFrame();
@@ -117,9 +126,6 @@ class ToolListScreen {
     s.setCurrentWindow(core::kToolListWindow);
     std::optional<std::string> chosen = keyLoop();
     s.setCurrentWindow(previousWindow);
-    w_.lineText = nullptr;
-    w_.onMove = nullptr;
-    w_.itemCount = 0;
     core::restorePopupArea(shell_, saved);
     return chosen;
   }
