@@ -45,8 +45,8 @@ class TestHome {
     dos::resetForTests();
     dos::setProgramPath(root_ + "/c/kz_main");
   }
-  // A fresh installation: the settings as installed, an empty pages file and a tools
-  // file with its version line.
+  // A fresh installation: the settings as installed, an empty pages file, a tools file
+  // with its version line and the empty command stack.
   void install(char monitor = 'C') const;
 
   // Host path of a file in the home directory (drive C's root).
@@ -84,6 +84,7 @@ inline void TestHome::install(char monitor) const {
   write("KZ_INIT1.DAT", std::string(s.image().begin(), s.image().end()) + std::string(tree.begin(), tree.end()));
   write("KZ_PAGES.DAT", "");
   write("KZ_TOOLS.DAT", ";v3.0 \r\n");
+  write("KZ_STACK.DAT", std::string_view("\0", 1));
 }
 
 }  // namespace core::testing

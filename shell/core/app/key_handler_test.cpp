@@ -111,8 +111,10 @@ TEST_F(KeyHandlerTest, SafetyModeRefusesDeniedCommandsOnly) {
 
   selectMenu(app.shell, kFunctionKeyMenu);
   boxes.clear();
+  console.pushKey(input::key::Esc);  // closes the command line Tab opens
   press(input::key::Tab);
-  EXPECT_TRUE(boxes.empty()) << "Tab is allowed in the function-key menu";
+  ASSERT_EQ(boxes.size(), 1u) << "Tab is allowed in the function-key menu: the command line reads the Esc";
+  EXPECT_NE(boxes[0], "The operation you selected is  ");
 }
 
 TEST_F(KeyHandlerTest, UnfrozenSubmenuReturnsToMainAfterOneCommand) {
@@ -122,6 +124,7 @@ TEST_F(KeyHandlerTest, UnfrozenSubmenuReturnsToMainAfterOneCommand) {
   console.pushKey(input::key::Esc);
   press('?');  // help prompt, cancelled: "?" keeps the menu
   EXPECT_EQ(menu(), kSystemMenu);
+  console.pushKey(input::key::Esc);  // the command line, left at once
   press(input::key::Tab);
   EXPECT_EQ(menu(), kSystemMenu);
   console.pushKey(input::key::Enter);
