@@ -208,7 +208,11 @@ input::KeyEvent navigationLoop(Shell& shell) {
       const int page = w.listRows();
       const int step = shell.settings.pageScroll() ? page / 2 : page;
       if (std::optional<BarMove> m = moveBar(w, k.code, step)) {
-        if (m->clamped && w.scrollRedraw) {
+        // Home and End can land on an entry that is not shown without any clamping:
+        // whenever the first shown entry changes, the list is drawn anew.
+        const int firstBefore = w.currentIndex - 1 - (w.cursorRow - w.top);
+        const int firstAfter = m->index - 1 - (m->row - w.top);
+        if ((m->clamped || firstAfter != firstBefore) && w.scrollRedraw) {
           if (m->index != w.currentIndex) {
             w.currentIndex = uint16_t(m->index);
             w.cursorRow = uint8_t(m->row);

@@ -84,6 +84,20 @@ TEST_F(NavigationTest, HeldDownMovesTheBarAndCallsOnMoveOnceTypingStops) {
   EXPECT_EQ(shell.video().attrAt(5, 29), shell.colour(ColourItem::Entries));
 }
 
+TEST_F(NavigationTest, EndAndHomeShowTheEntryUnderTheBar) {
+  console.pushKey(End);
+  console.pushKey('q');
+  navigationLoop(shell);
+  WindowRecord& w = shell.window(kDirectoryTreeWindow);
+  EXPECT_EQ(w.currentIndex, 30);
+  EXPECT_EQ(shell.video().readText(w.cursorRow, 29, 8), " ENTRY30");
+  console.pushKey(Home);
+  console.pushKey('q');
+  navigationLoop(shell);
+  EXPECT_EQ(w.currentIndex, 1);
+  EXPECT_EQ(shell.video().readText(w.cursorRow, 29, 8), " ENTRY1 ");
+}
+
 TEST_F(NavigationTest, LeftAndRightSwitchWindowsWithWrapAround) {
   console.pushKey(Right);
   console.pushKey(Right);
