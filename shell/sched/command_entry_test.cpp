@@ -307,5 +307,25 @@ TEST_F(CommandEntryTest, ABatchThatCannotBeWrittenIsFatalNotARestart) {
   EXPECT_NE(app.shell.run.pendingAction, core::ActRestart);
 }
 
+
+TEST_F(CommandEntryTest, NoMemoryForThePopupIsTheFatalMemoryError) {
+  ::setenv("DOS_MEMORY_KB", "640", 1);
+  dos::resetForTests();
+  dos::setProgramPath(home.host("kz_main"));
+  start();
+  // Take all the memory that is left.
+  std::vector<dos::Block> taken;
+  for (dos::Block b; dos::largestFreeParagraphs() > 0 && dos::allocate(dos::largestFreeParagraphs(), b) == dos::Error::None;)
+    taken.push_back(b);
+  ASSERT_FALSE(taken.empty());
+  std::vector<std::string> boxes;
+  input::setKeyHook([&] { boxes.push_back(screen::video().readText(8, 24, 31)); });
+  keys({{key::Enter, 0}});
+  EXPECT_THROW(runTypedCommand(app.shell, app.tools), core::FatalExit);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Insufficient memory for        ");
+  for (dos::Block& b : taken) dos::release(b);
+}
+
 }  // namespace
 }  // namespace sched
