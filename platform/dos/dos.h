@@ -94,10 +94,14 @@ struct FindData {
   std::string pattern;
   uint8_t mask = 0;
   size_t next = 0;
+  bool directoriesOnly = false;
 };
 // Nothing matching gives NoMoreFiles (treat FileNotFound alike); a missing directory
 // PathNotFound. "." and ".." come first in a subdirectory, then the names in 8.3 order.
 Error findFirst(std::string_view pattern, uint8_t attrMask, FindData& fd);
+// The same search for directories only ("." and ".." included): the other entries are
+// passed over without looking at each, which a tree scan of a large folder needs.
+Error findFirstDirectories(std::string_view pattern, uint8_t attrMask, FindData& fd);
 Error findNext(FindData& fd);
 // DOS wildcard match of a name against a pattern (FCB rules).
 bool wildcardMatch(std::string_view pattern, std::string_view name);

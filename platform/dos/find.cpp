@@ -49,8 +49,11 @@ bool wildcardMatch(std::string_view pattern, std::string_view name) {
   return true;
 }
 
-Error findFirst(std::string_view pattern, uint8_t attrMask, FindData& fd) {
+namespace {
+
+Error startSearch(std::string_view pattern, uint8_t attrMask, FindData& fd, bool directoriesOnly) {
   fd = FindData{};
+  fd.directoriesOnly = directoriesOnly;
   Resolved r;
   if (Error e = resolve(pattern, r, false, true); e != Error::None) return e == Error::FileNotFound ? Error::NoMoreFiles : e;
   if (r.isRoot) return Error::NoMoreFiles;
@@ -83,6 +86,7 @@ Error findFirst(std::string_view pattern, uint8_t attrMask, FindData& fd) {
     }
   }
   for (const auto& entry : table->entries) {
+    if (directoriesOnly && !entry.maybeDirectory) continue;
     if (!wildcardMatch(last, entry.alias)) continue;
     fd.pending.push_back(entry.alias);
     fd.pendingHost.push_back(joinHost(r.hostParent, entry.raw));
@@ -91,6 +95,16 @@ Error findFirst(std::string_view pattern, uint8_t attrMask, FindData& fd) {
   fd.pattern = last;
   fd.mask = attrMask;
   return findNext(fd);
+}
+
+}  // namespace
+
+Error findFirst(std::string_view pattern, uint8_t attrMask, FindData& fd) {
+  return startSearch(pattern, attrMask, fd, false);
+}
+
+Error findFirstDirectories(std::string_view pattern, uint8_t attrMask, FindData& fd) {
+  return startSearch(pattern, attrMask, fd, true);
 }
 
 Error findNext(FindData& fd) {
@@ -105,6 +119,7 @@ Error findNext(FindData& fd) {
     }
     uint8_t attr = attributesOf(host, st);
     if ((attr & kFilteredBits) & ~fd.mask) continue;
+    if (fd.directoriesOnly && !(attr & kDirectory)) continue;
     fd.attr = attr;
     fd.name = fd.pending[i];
     fd.size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);

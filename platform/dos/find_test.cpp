@@ -86,6 +86,27 @@ TEST(Find, AttributeFilterAndOrder) {
   EXPECT_TRUE(findAll("C:\\SUB\\*.*", kVolume, &e).empty());
 }
 
+TEST(Find, DirectoriesOnlyFollowsLinksAndTheAttributeFilter) {
+  TestFolder t;
+  t.file("sub/file.txt");
+  t.dir("sub/inner");
+  t.dir("sub/secret");
+  t.dir("target");
+  ::setxattr(t.path("sub/secret").c_str(), "user.DOSATTRIB", "0x12", 4, 0);
+  ASSERT_EQ(::symlink(t.path("target").c_str(), t.path("sub/linked").c_str()), 0);
+  ASSERT_EQ(::symlink(t.path("sub/file.txt").c_str(), t.path("sub/tofile").c_str()), 0);
+  auto all = [](uint8_t mask) {
+    std::vector<std::string> names;
+    FindData fd;
+    for (Error e = findFirstDirectories("C:\\SUB\\*.*", mask, fd); e == Error::None; e = findNext(fd))
+      names.push_back(fd.name);
+    return names;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(all(kDirectory), (V{".", "..", "INNER", "LINKED"}));
+  EXPECT_EQ(all(kDirectory | kHidden), (V{".", "..", "INNER", "LINKED", "SECRET"}));
+}
+
 TEST(Find, ReturnsSizeDateAndAttribute) {
   TestFolder t;
   t.file("data.bin", std::string(1234, 'x'));

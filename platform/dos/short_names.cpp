@@ -304,15 +304,18 @@ std::shared_ptr<const DirTable> dirTable(const std::string& hostDir, int& err) {
     return nullptr;
   }
   std::vector<std::string> names;
+  std::vector<bool> maybeDirectory;
   while (dirent* e = ::readdir(d)) {
     if (e->d_name[0] == '.') continue;  // ".", ".." and the host's hidden names
     names.emplace_back(e->d_name);
+    // A link or an unknown type may still lead to a directory.
+    maybeDirectory.push_back(e->d_type == DT_DIR || e->d_type == DT_LNK || e->d_type == DT_UNKNOWN);
   }
   ::closedir(d);
   auto aliases = makeAliases(names);
   auto table = std::make_shared<DirTable>();
   for (size_t i = 0; i < names.size(); ++i)
-    if (!aliases[i].empty()) table->entries.push_back({aliases[i], names[i]});
+    if (!aliases[i].empty()) table->entries.push_back({aliases[i], names[i], maybeDirectory[i]});
   std::sort(table->entries.begin(), table->entries.end(),
             [](const DirEntry& a, const DirEntry& b) { return a.alias < b.alias; });
   if (c.size() >= kMaxCachedDirs) c.clear();

@@ -22,6 +22,7 @@ std::vector<std::string> makeAliases(const std::vector<std::string>& rawNames);
 struct DirEntry {
   std::string alias;  // "NAME.EXT", CP437
   std::string raw;    // host name, raw bytes
+  bool maybeDirectory = true;  // false only when the listing said it is no directory
 };
 
 // One host directory as DOS sees it: dot-names left out, sorted by alias.

@@ -20,7 +20,8 @@ std::string patternIn(std::string_view directory, std::string_view pattern) {
 ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& sink) {
   ScanResult result;
   dos::FindData fd;
-  dos::Error error = dos::findFirst(pattern, kSearchAttributes, fd);
+  dos::Error error = kind == ScanKind::DirectoriesOnly ? dos::findFirstDirectories(pattern, kSearchAttributes, fd)
+                                                       : dos::findFirst(pattern, kSearchAttributes, fd);
   while (error == dos::Error::None) {
     bool keep = !fd.name.empty() && fd.name[0] != '.' && (fd.attr & dos::kVolume) == 0;
     if (keep && kind == ScanKind::DirectoriesOnly) keep = (fd.attr & dos::kDirectory) != 0;
