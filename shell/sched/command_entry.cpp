@@ -35,32 +35,6 @@ constexpr int kHintCol = 24;
 constexpr std::string_view kHeading = "Enter command (you may include VORTALIX variables):";
 constexpr std::string_view kHint = "Use \x18\x19 keys to traverse the stack.";
 
-// The text of a variable in a typed command: %I is the current file's name.
-std::string variableText(core::Shell& shell, tools::ToolsState& tools, char letter) {
-  switch (letter) {
-    case 'I':
-      return tools.files.currentFileName ? tools.files.currentFileName()
-                                         : kit::trimRight(shell.settings.currentFileName());
-    case '1': return shell.settings.variable1();
-    case '2': return shell.settings.variable2();
-    case 'O': return shell.settings.variableO();
-    case 'U': return tools.userInput;
-    case 'W': return tools.secondInput;
-    case 'T': return shell.settings.targetDirectory();
-    case 'D':
-      return tools.files.currentDirectory ? tools.files.currentDirectory() : shell.settings.currentPath();
-    case 'M': return shell.settings.fileMask();
-    case 'Z': {
-      std::string home = shell.run.homeDir;
-      if (!home.empty() && home.back() == '\\') home.pop_back();
-      return home;
-    }
-    case 'A': return tools.files.attributes ? tools.files.attributes() : std::string();
-    case 'R': return shell.settings.rowCountText();
-    default: return {};
-  }
-}
-
 class CommandEntry {
  public:
   CommandEntry(core::Shell& shell, tools::ToolsState& tools)
@@ -158,7 +132,7 @@ class CommandEntry {
       core::fatalFileError(shell_, "KZ_RUNX.BAT", e);
     // The stack keeps the command as typed; only the batch gets it expanded.
     std::string line = tools::expandVariables(
-        command, [this](char letter) { return variableText(shell_, tools_, letter); }, true);
+        command, [this](char letter) { return tools::variableText(shell_, tools_, letter); }, true);
     if (tools_.batch.append(line) != dos::Error::None || tools_.batch.appendPause() != dos::Error::None)
       core::fatalReadWriteError(shell_);
     tools_.batch.close();

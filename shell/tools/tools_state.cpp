@@ -69,62 +69,9 @@ class ShellRunHost : public RunHost {
     shell_.run.pendingAction = std::max<uint8_t>(shell_.run.pendingAction, core::ActRedrawAll);
   }
 
-  std::string variable(char letter) override {
-    switch (letter) {
-      case '1':
-        return shell_.settings.variable1();
-      case '2':
-        return shell_.settings.variable2();
-      case 'O':
-        return shell_.settings.variableO();
-      case 'U':
-        return tools_.userInput;
-      case 'W':
-        return tools_.secondInput;
-      case 'T':
-        return shell_.settings.targetDirectory();
-      case 'D':
-        return tools_.files.currentDirectory ? tools_.files.currentDirectory() : shell_.settings.currentPath();
-      case 'M':
-        return shell_.settings.fileMask();
-      case 'Z': {
-        std::string home = shell_.run.homeDir;
-        if (!home.empty() && home.back() == '\\') home.pop_back();
-        return home;
-      }
-      case 'A':
-        return tools_.files.attributes ? tools_.files.attributes() : std::string();
-      case 'R':
-        return shell_.settings.rowCountText();
-      default:
-        return {};
-    }
-  }
+  std::string variable(char letter) override { return variableText(shell_, tools_, letter); }
 
-  void setVariable(char letter, std::string value) override {
-    switch (letter) {
-      case '1':
-        shell_.settings.setVariable1(value);
-        break;
-      case '2':
-        shell_.settings.setVariable2(value);
-        break;
-      case 'O':
-        shell_.settings.setVariableO(value);
-        break;
-      case 'U':
-        tools_.userInput = std::move(value);
-        break;
-      case 'W':
-        tools_.secondInput = std::move(value);
-        break;
-      case 'T':
-        shell_.settings.setTargetDirectory(value);
-        break;
-      default:
-        break;
-    }
-  }
+  void setVariable(char letter, std::string value) override { setVariableText(shell_, tools_, letter, std::move(value)); }
 
   std::string currentFileName() override {
     return tools_.files.currentFileName ? tools_.files.currentFileName() : trimRight(shell_.settings.currentFileName());
@@ -193,6 +140,65 @@ class ShellRunHost : public RunHost {
 };
 
 }  // namespace
+
+std::string variableText(core::Shell& shell, ToolsState& tools, char letter) {
+  switch (letter) {
+    case 'I':
+      return tools.files.currentFileName ? tools.files.currentFileName() : trimRight(shell.settings.currentFileName());
+    case '1':
+      return shell.settings.variable1();
+    case '2':
+      return shell.settings.variable2();
+    case 'O':
+      return shell.settings.variableO();
+    case 'U':
+      return tools.userInput;
+    case 'W':
+      return tools.secondInput;
+    case 'T':
+      return shell.settings.targetDirectory();
+    case 'D':
+      return tools.files.currentDirectory ? tools.files.currentDirectory() : shell.settings.currentPath();
+    case 'M':
+      return shell.settings.fileMask();
+    case 'Z': {
+      std::string home = shell.run.homeDir;
+      if (!home.empty() && home.back() == '\\') home.pop_back();
+      return home;
+    }
+    case 'A':
+      return tools.files.attributes ? tools.files.attributes() : std::string();
+    case 'R':
+      return shell.settings.rowCountText();
+    default:
+      return {};
+  }
+}
+
+void setVariableText(core::Shell& shell, ToolsState& tools, char letter, std::string value) {
+  switch (letter) {
+    case '1':
+      shell.settings.setVariable1(value);
+      break;
+    case '2':
+      shell.settings.setVariable2(value);
+      break;
+    case 'O':
+      shell.settings.setVariableO(value);
+      break;
+    case 'U':
+      tools.userInput = std::move(value);
+      break;
+    case 'W':
+      tools.secondInput = std::move(value);
+      break;
+    case 'T':
+      shell.settings.setTargetDirectory(value);
+      break;
+    default:
+      break;
+  }
+}
 
 std::string slotToolName(const ToolsState& tools, int slot) {
   if (slot >= 1 && slot <= kPageSlots)

@@ -39,6 +39,11 @@ struct ToolsState {
   std::function<void()> restoreHooks;
 };
 
+// The text of a variable other than %I (1 2 O U W T D M Z A R) and setting one (1 2 O U W T);
+// with 'I' the current file's name, as a typed command sees it.
+std::string variableText(core::Shell& shell, ToolsState& tools, char letter);
+void setVariableText(core::Shell& shell, ToolsState& tools, char letter, std::string value);
+
 // The name a slot (1-53) refers to.
 std::string slotToolName(const ToolsState& tools, int slot);
 
