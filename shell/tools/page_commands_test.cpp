@@ -6,6 +6,8 @@
 #include "platform/input/console.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_home.h"
+#include "shell/core/main_screen.h"
+#include "shell/tools/page_window.h"
 #include "shell/tools/tools_file.h"
 
 namespace tools {
@@ -103,6 +105,18 @@ TEST_F(PageCommandsTest, ReferenceCommands) {
   tools.pages.refs.clear();
   loadCurrentPage(shell, tools.pages);
   EXPECT_EQ(refNames(), (std::vector<std::string>{"THREE", "TWO", "NEW TOOL"}));
+}
+
+TEST_F(PageCommandsTest, WindowShowsThePageNameAndHotkeysInTheHotkeyCase) {
+  installPageWindows(shell, tools);
+  core::paintMainScreen(shell);
+  core::WindowRecord& w = shell.window(core::kToolsOnPageWindow);
+  core::drawWindow(shell, w, core::RedrawContents);
+  EXPECT_EQ(console.video().readText(4, 12, 8), "Main    ");
+  EXPECT_EQ(console.video().readText(5, 11, 16), "A ONE           ");
+  shell.settings.setHotkeyCase('A');  // plain letters run tools: hotkeys shown in lower case
+  core::drawWindow(shell, w, core::RedrawContents);
+  EXPECT_EQ(console.video().readText(6, 11, 16), "b TWO           ");
 }
 
 TEST_F(PageCommandsTest, OutsideTheToolWindow) {

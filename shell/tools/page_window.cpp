@@ -47,6 +47,13 @@ void installPageWindows(core::Shell& shell, ToolsState& tools) {
     core::drawHighlightBars(shell, core::kToolsOnPageWindow);
     core::drawToolInfo(shell);
   };
+  // The window's second title row names the page its references come from.
+  refs.drawContents = [&shell, &tools]() {
+    core::WindowRecord& w = shell.window(core::kToolsOnPageWindow);
+    core::drawListWindow(shell, w);
+    const int row = w.top - 1;
+    shell.video().writeChars(row, w.left + 1, paddedPageName(tools.pages.shownName));
+  };
   refs.onMove = [&shell]() { core::drawToolInfo(shell); };
   shell.toolDescription = [&shell, &tools]() { return toolDescription(shell, tools); };
 }

@@ -112,8 +112,8 @@ void writeCurrentPage(core::Shell& shell, PageState& pages) {
     pages.modified = false;
     return;
   }
-  markPageDeleted(shell, pages.shownName);
-  shell.settings.setDeletedPages(static_cast<uint8_t>(shell.settings.deletedPages() + 1));
+  if (markPageDeleted(shell, pages.shownName))
+    shell.settings.setDeletedPages(static_cast<uint8_t>(shell.settings.deletedPages() + 1));
   std::vector<ToolReference> kept = pages.refs;
   if (kept.size() > pageCapacity(shell)) kept.resize(pageCapacity(shell));
   appendPage(shell, pages.shownName, kept);
