@@ -29,6 +29,7 @@ struct Field {
     int shownPos = std::min(pos, opt.maxLength - 1);
     first = std::clamp(first, std::max(0, shownPos - opt.visibleWidth + 1), shownPos);
     std::string shown = first < length() ? text.substr(static_cast<size_t>(first)) : "";
+    if (opt.masked) shown.assign(shown.size(), '*');
     shown.resize(static_cast<size_t>(opt.visibleWidth), ' ');
     screen::Screen& v = screen::video();
     v.write(opt.row, opt.col, shown, opt.attr);

@@ -18,6 +18,7 @@ struct LineEditOptions {
   uint8_t attr = 0x70;
   InputFilter filter = InputFilter::Any;
   bool endOnUpDown = false;  // also end on Up/Down (the command line needs it)
+  bool masked = false;       // show "*" for each character (passwords)
 };
 
 // Edits `text` in place; returns the key that ended the edit (Enter or Esc, or Up/Down

@@ -97,6 +97,7 @@ uint16_t answer(Shell& shell, uint8_t flags, std::string* buffer, size_t length,
       opt.maxLength = int(length);
       opt.attr = shell.colour(ColourItem::InputFields);
       opt.filter = filter;
+      opt.masked = shell.box.maskInput;
       k.code = kit::editLine(*buffer, opt);
       trimRight(*buffer);
       shell.box.lastInputLength = buffer->size();
@@ -176,6 +177,15 @@ uint16_t messageBox(Shell& shell, uint8_t flags, std::string_view text) {
 uint16_t messageBoxInput(Shell& shell, uint8_t flags, std::string_view text, std::string& buffer,
                          size_t length, kit::InputFilter filter) {
   return run(shell, uint8_t(flags | MbInput), text, &buffer, length, filter);
+}
+
+uint16_t messageBoxPassword(Shell& shell, uint8_t flags, std::string_view text, std::string& buffer, size_t length) {
+  struct Masked {
+    bool& on;
+    explicit Masked(bool& flag) : on(flag) { on = true; }
+    ~Masked() { on = false; }
+  } masked(shell.box.maskInput);
+  return run(shell, uint8_t(flags | MbInput), text, &buffer, length, kit::InputFilter::Any);
 }
 
 uint16_t messageBoxSkip(Shell& shell, uint8_t flags, std::string_view text) {

@@ -50,6 +50,8 @@ uint16_t messageBox(Shell& shell, uint8_t flags, std::string_view text);
 // An input box: edits `buffer` (cut to `length`) and leaves it without trailing spaces.
 uint16_t messageBoxInput(Shell& shell, uint8_t flags, std::string_view text, std::string& buffer,
                          size_t length, kit::InputFilter filter = kit::InputFilter::Any);
+// An input box that shows "*" for each character typed: a password is never on screen.
+uint16_t messageBoxPassword(Shell& shell, uint8_t flags, std::string_view text, std::string& buffer, size_t length);
 // The Esc label reads "Skip    " or "Turn OFF" instead of "Cancel  ".
 uint16_t messageBoxSkip(Shell& shell, uint8_t flags, std::string_view text);
 uint16_t messageBoxTurnOff(Shell& shell, uint8_t flags, std::string_view text);

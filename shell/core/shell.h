@@ -69,6 +69,7 @@ struct MessageBoxState {
   bool busyShown = false;
   bool innerBox = false;
   bool letterPick = false;
+  bool maskInput = false;  // the input box shows "*" for what is typed
   const char* escLabel = "Cancel  ";
 };
 

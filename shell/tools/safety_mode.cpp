@@ -79,7 +79,7 @@ void toggleSafetyMode(core::Shell& shell) {
   std::span<uint8_t> stored = s.safetyPassword();
   std::string answer;
   if (!s.safetyMode()) {
-    if (core::messageBoxInput(shell, core::MbInput | core::MbEsc, kSetPassword, answer, kSafetyPasswordLength) ==
+    if (core::messageBoxPassword(shell, core::MbEsc, kSetPassword, answer, kSafetyPasswordLength) ==
         input::key::Esc)
       return;
     const SafetyPassword digest = safetyPasswordDigest(answer);
@@ -88,7 +88,7 @@ void toggleSafetyMode(core::Shell& shell) {
     s.setSafetyMode(true);
   } else {
     if (!safetyPasswordIsBlank(stored)) {
-      if (core::messageBoxInput(shell, core::MbInput | core::MbEsc, kAskPassword, answer, kSafetyPasswordLength) ==
+      if (core::messageBoxPassword(shell, core::MbEsc, kAskPassword, answer, kSafetyPasswordLength) ==
           input::key::Esc)
         return;
       if (!safetyPasswordMatches(stored, answer)) {

@@ -9,7 +9,7 @@ namespace tools {
 bool checkToolPassword(core::Shell& shell, std::string_view stored, std::string_view prompt) {
   constexpr size_t kPasswordLength = 130;
   std::string answer;
-  if (core::messageBoxInput(shell, core::MbInput | core::MbEsc, prompt, answer, kPasswordLength) == input::key::Esc)
+  if (core::messageBoxPassword(shell, core::MbEsc, prompt, answer, kPasswordLength) == input::key::Esc)
     return false;
   if (passwordMatches(stored, answer)) return true;
   core::messageBox(shell, core::MbContinue, "Password is incorrect.");

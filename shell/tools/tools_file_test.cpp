@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/console.h"
+#include "platform/input/timer.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_home.h"
 #include "shell/tools/system_tools.h"
@@ -99,6 +100,22 @@ TEST_F(ToolsFileTest, ToolWithAPasswordOpensForEditingOnlyWithIt) {
   EXPECT_EQ(tool.mode, 'E');
   EXPECT_EQ(tool.lines.size(), 2u);
   EXPECT_EQ(loadToolForEditing(shell, "none", tool), EditLoad::NotFound);
+}
+
+TEST_F(ToolsFileTest, PasswordIsNeverShownWhileTyped) {
+  openTools(kVersionLine + record("LOCKED", 0, {{0x20, 'P', passwordDigestText("topsecret")}}));
+  std::string screenAtEnter;
+  input::setKeyHook([&] {
+    screenAtEnter.clear();
+    for (int row = 0; row < 25; ++row) screenAtEnter += console.rowText(row);
+  });
+  console.pushText("topsecret");
+  console.pushKey(input::key::Enter);
+  EditedTool tool;
+  EXPECT_EQ(loadToolForEditing(shell, "LOCKED", tool), EditLoad::Loaded);
+  input::setKeyHook(nullptr);
+  EXPECT_EQ(screenAtEnter.find("topsecret"), std::string::npos);
+  EXPECT_NE(screenAtEnter.find("*********"), std::string::npos);
 }
 
 TEST_F(ToolsFileTest, NameChecks) {
