@@ -27,6 +27,27 @@ if [[ -n "${DOS_DRIVES:-}" ]]; then
   fi
 fi
 home="$drive_c/vortalix"
+
+# The installer and doscmd run from the build folder, which DOS must see on some drive:
+# add a free letter for it when DOS_DRIVES leaves it out.
+if [[ -n "${DOS_DRIVES:-}" ]]; then
+  covered=""
+  used=""
+  IFS=';' read -ra mappings <<<"$DOS_DRIVES"
+  for m in "${mappings[@]}"; do
+    folder="$(realpath -m "${m#*=}")"
+    used+="${m%%=*}"
+    [[ "$build/" == "$folder"/* || "$folder" == / ]] && covered=yes
+  done
+  if [[ -z "$covered" ]]; then
+    for letter in Z Y X W V U T S R Q P; do
+      if [[ "${used^^}" != *"$letter"* ]]; then
+        export DOS_DRIVES="$DOS_DRIVES;$letter=$build"
+        break
+      fi
+    done
+  fi
+fi
 doscmd="$build/bin/doscmd"
 
 # DOS creates its names in lower case on the host.
