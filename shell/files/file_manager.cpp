@@ -145,6 +145,9 @@ void FileManager::install() {
   core::WindowRecord& f = filesWindow();
   f.lineText = [this](uint16_t index) { return index >= 1 && index <= list_.count() ? list_.lineText(index) : std::string(); };
   f.onCommand = [this](core::WindowCommand c, uint8_t shift) { filesCommand(c, shift); };
+  h.command = [this](core::FileCommand c, uint16_t key, uint8_t shift) {
+    if (!operations_.command(c, key, shift) && c == core::FileCommand::ForgetTags) forgetTags();
+  };
 }
 
 // ---- start-up and exit

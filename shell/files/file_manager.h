@@ -11,6 +11,7 @@
 #include "shell/core/shell.h"
 #include "shell/files/directory_tree.h"
 #include "shell/files/file_list.h"
+#include "shell/files/file_operations.h"
 #include "shell/files/home_tree.h"
 #include "shell/files/message_sink.h"
 #include "shell/files/tree_commands.h"
@@ -117,6 +118,7 @@ class FileManager {
   DirectoryTree& tree() { return tree_; }
   FileList& list() { return list_; }
   const SavedTree& homeTree() const { return home_; }
+  FileOperations& operations() { return operations_; }
 
  private:
   core::WindowRecord& treeWindow() { return shell_.window(core::kDirectoryTreeWindow); }
@@ -140,6 +142,7 @@ class FileManager {
   bool firstRead_ = true;
   bool moreTagged_ = false;
   HomeVisit homeVisit_;
+  FileOperations operations_{shell_, *this};
 };
 
 // Fills the tool engine's file side: a struct with the std::function members
