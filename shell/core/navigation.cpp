@@ -203,7 +203,6 @@ input::KeyEvent navigationLoop(Shell& shell) {
     if (!a.key) continue;  // a window or entry was chosen
     input::KeyEvent k = *a.key;
 
-    if (shell.menu.singleWindowMode) return k;
     if (w.itemCount > 0) {
       const int page = w.listRows();
       const int step = shell.settings.pageScroll() ? page / 2 : page;
@@ -228,6 +227,9 @@ input::KeyEvent navigationLoop(Shell& shell) {
         continue;
       }
     }
+    // Single-window mode moves the bar but returns every other key as it is; a move
+    // stays owed.
+    if (shell.menu.singleWindowMode) return k;
     if (owed && w.onMove) {
       owed = false;
       w.onMove();

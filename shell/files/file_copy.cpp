@@ -119,6 +119,12 @@ void FileOperations::endDestinationChoice(core::FileCommand how) {
     }
     default: break;
   }
+  // Keys typed quickly leave the bar's last move owed: the choice takes the node under it.
+  bool& owed = shell_.menu.moveOwed[core::kDirectoryTreeWindow - 1];
+  if (owed) {
+    owed = false;
+    files_.onTreeMove();
+  }
   const bool escaped = how == FileCommand::EndDestinationChoice;
   const Mode mode = choice_.mode;
   auto treeCopy = std::move(choice_.treeCopy);

@@ -9,6 +9,7 @@
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
+#include "shell/core/navigation.h"
 #include "shell/files/file_manager.h"
 
 namespace files {
@@ -145,6 +146,23 @@ TEST_F(FileOperationsTest, CopyToAnotherDirectoryKeepsNamesAndAttributesRestores
   EXPECT_EQ(shell.colour(core::ColourItem::Entries), entries);
   EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).currentIndex, treeBefore.currentIndex);
   EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).cursorRow, treeBefore.cursorRow);
+}
+
+TEST_F(FileOperationsTest, BarMovedByTypedAheadKeysChoosesTheDestination) {
+  selectFile("C.DOC");
+  command(FileCommand::Copy);
+  console.typingGapMs = 0;  // Up and S wait together: the move is still owed when S arrives
+  console.pushKey(input::key::Up);
+  console.pushKey('s');
+  const input::KeyEvent k = core::navigationLoop(shell);
+  ASSERT_EQ(k.code, 's');
+  EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).currentIndex, 2);
+  console.typingGapMs = 20;
+  console.pushKey(Enter);
+  command(FileCommand::DestinationSelected, 'S');
+  expectAnswersUsed();
+  EXPECT_EQ(folder.read("DEST/c.doc"), "c");
+  EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).currentIndex, 3);
 }
 
 TEST_F(FileOperationsTest, CopyIntoTheSourceDirectory) {
