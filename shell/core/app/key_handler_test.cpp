@@ -166,8 +166,10 @@ TEST_F(KeyHandlerTest, SystemToolPromptAcceptsOnlyStarredCommands) {
 
   boxes.clear();
   console.pushKey('e');
+  console.pushKey(input::key::Enter);
   press('*');
-  EXPECT_EQ(boxes.size(), 1u) << "e has a system tool: no second message";
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], "Tool 'SYS_EDIT'       could    ") << "e has a system tool: the editor looks for it";
   EXPECT_FALSE(app.shell.menu.editMode) << "cleared at the end of the key";
 }
 

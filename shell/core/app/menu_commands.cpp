@@ -18,6 +18,7 @@
 #include "shell/sched/todo_list.h"
 #include "shell/tools/page_commands.h"
 #include "shell/tools/safety_mode.h"
+#include "shell/tools/tool_editor.h"
 #include "shell/tools/tool_commands.h"
 #include "shell/tools/tool_list.h"
 #include "shell/tools/tool_slots.h"
@@ -28,11 +29,15 @@ namespace {
 // ---- helpers
 void nothing(App&, uint16_t) {}
 
+tools::ToolEditorHooks toolEditorHooks(App& app) {
+  return {[&app] { contextHelpCommand(app, '?'); }};
+}
+
 void runSlot(App& app, int slot) {
-  // In edit mode the key opens its system tool in the tool editor instead; until the
-  // editor is built that does nothing.
+  // In edit mode the key opens its system tool in the tool editor instead.
   if (app.shell.menu.editMode) {
     app.shell.menu.editMode = false;
+    tools::editTool(app.shell, app.tools, tools::slotToolName(app.tools, slot), toolEditorHooks(app));
     return;
   }
   tools::runSlot(app.shell, app.tools, slot);
@@ -131,7 +136,22 @@ void aboutMenuCmd(App& a, uint16_t) { openMenu(a, kAboutMenu); }
 void safetyCmd(App& a, uint16_t) { tools::toggleSafetyMode(a.shell); }
 
 // ---- Tool and More File menus
-void toolListCmd(App& a, uint16_t) { tools::toolListCommand(a.shell, a.tools); }
+void toolListCmd(App& a, uint16_t) {
+  const tools::ToolEditorHooks hooks = toolEditorHooks(a);
+  tools::ToolListEditor editor{
+      [&](Shell& s, std::string_view name) { return tools::editTool(s, a.tools, name, hooks); },
+      [&](Shell& s) { return tools::newTool(s, a.tools, false, hooks); }};
+  tools::toolListCommand(a.shell, a.tools, editor);
+}
+void newToolCmd(App& a, uint16_t) { tools::newTool(a.shell, a.tools, false, toolEditorHooks(a)); }
+// The tool under the Tools on Page bar.
+void editToolCmd(App& a, uint16_t) {
+  const WindowRecord& w = a.shell.window(kToolsOnPageWindow);
+  if (w.itemCount == 0) return;
+  tools::editTool(a.shell, a.tools, tools::slotToolName(a.tools, w.currentIndex), toolEditorHooks(a));
+  a.shell.run.toolInfoStale = true;
+}
+void importToolCmd(App& a, uint16_t) { tools::importToolCommand(a.shell, a.tools, toolEditorHooks(a)); }
 void runByNameCmd(App& a, uint16_t) { runToolByNamePrompt(a); }
 void viewBatchCmd(App& a, uint16_t) {
   if (a.shell.menu.editMode) {
@@ -219,7 +239,7 @@ constexpr H Tab = commandEntryCmd, Help = contextHelpCommand, Drive = driveCmd, 
 constexpr std::array<H, 39> kMain{copyCmd, moveCmd, Star, editCmd, Star, viewCmd, deleteCmd, renameCmd,
                                   orderMenuCmd, attributeMenuCmd, toggleTimeCmd, bookmarkCmd, jumpCmd, swapCmd,
                                   calendarCmd, fileToVariableCmd, fileToVariableCmd, targetDirectoryCmd,
-                                  todoCmd, No, hotkeyCaseCmd, exitCommand,
+                                  todoCmd, editToolCmd, hotkeyCaseCmd, exitCommand,
                                   systemMenuCmd, pageMenuCmd, toolMenuCmd, directoryMenuCmd, moreFileMenuCmd,
                                   Tab, Help, Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType,
                                   showVariable1Cmd, showVariable2Cmd, Expand};
@@ -234,7 +254,7 @@ constexpr std::array<H, 20> kPage{newPageCmd, deletePageCmd, moveReferenceCmd, a
                                   Help, Back, Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType,
                                   Expand, Tab};
 // "LNYIRD*B12WCZ?", Esc, "\/>< ,.+", Tab.
-constexpr std::array<H, 24> kTool{toolListCmd, No, No, No, runByNameCmd, debugCmd, Star, viewBatchCmd, editVariableCmd,
+constexpr std::array<H, 24> kTool{toolListCmd, newToolCmd, editToolCmd, importToolCmd, runByNameCmd, debugCmd, Star, viewBatchCmd, editVariableCmd,
                                   editVariableCmd, swapVariablesCmd, clearVariablesCmd, Freeze, Help, Back,
                                   Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType, Expand, Tab};
 // "NEFKRT1234BJWZ?", Esc, "\/>< ,.+", Tab.
