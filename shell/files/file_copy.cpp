@@ -98,6 +98,13 @@ void FileOperations::endDestinationChoice(core::FileCommand how) {
   using core::FileCommand;
   if (!choice_.running) return;
   core::SettingsBlock& s = shell_.settings;
+  // Keys typed quickly leave the bar's last move owed: the node under the bar is the
+  // chosen one, and %t, a bookmark or a root replace it.
+  bool& owed = shell_.menu.moveOwed[core::kDirectoryTreeWindow - 1];
+  if (owed) {
+    owed = false;
+    files_.onTreeMove();
+  }
   switch (how) {
     case FileCommand::DestinationTarget: s.setCurrentPath(trimmed(s.targetDirectory())); break;
     case FileCommand::DestinationBookmark: {
@@ -118,12 +125,6 @@ void FileOperations::endDestinationChoice(core::FileCommand how) {
       break;
     }
     default: break;
-  }
-  // Keys typed quickly leave the bar's last move owed: the choice takes the node under it.
-  bool& owed = shell_.menu.moveOwed[core::kDirectoryTreeWindow - 1];
-  if (owed) {
-    owed = false;
-    files_.onTreeMove();
   }
   const bool escaped = how == FileCommand::EndDestinationChoice;
   const Mode mode = choice_.mode;

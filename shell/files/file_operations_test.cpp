@@ -274,9 +274,13 @@ TEST_F(FileOperationsTest, TargetVariableAndRootDestinations) {
   shell.settings.setTargetDirectory("C:\\DEST");
   selectFile("B.TXT");
   command(FileCommand::Copy);
+  // A bar move still owed does not override %t.
+  shell.window(core::kDirectoryTreeWindow).currentIndex = 1;
+  shell.menu.moveOwed[core::kDirectoryTreeWindow - 1] = true;
   console.pushKey(Enter);
   command(FileCommand::DestinationTarget, 'T');
   EXPECT_EQ(folder.read("DEST/b.txt"), "bbbb");
+  EXPECT_FALSE(folder.exists("b.txt"));
 
   manager.operations().drivePrompt = [] { return uint16_t('c'); };
   command(FileCommand::Copy);
