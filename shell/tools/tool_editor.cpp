@@ -92,6 +92,7 @@ constexpr ConditionChoice kConditions[] = {
     {"only If tool not nested", kIfNotNested},
     {"Cancel", 0},
 };
+constexpr uint32_t kLineBlockParagraphs = (kToolHeaderLength + kToolLineSlots * (kToolLineLength + 1) + 15) / 16;
 constexpr int kPickTop = 8;
 constexpr int kPickLeft = 20;
 
@@ -128,6 +129,8 @@ class ToolEditor {
     const uint8_t previousWindow = s.settings.currentWindow();
     const int previousRows = s.layout.screenRows();
     core::PopupArea saved = core::savePopupArea(s, {0, 0, previousRows - 1, screen::kColumns - 1});
+    // The header and the 20 line slots take their DOS memory while the editor is open.
+    dos::Block block = core::allocateBlock(s, kLineBlockParagraphs);
     core::shiftPopups(s, false);
     setRows(25);
     s.files.toolEditorActive = true;
@@ -141,6 +144,7 @@ class ToolEditor {
     if (import) importCurrentFile();
     loop();
 
+    core::releaseBlock(s, block);
     s.files.toolEditorActive = false;
     setRows(previousRows);
     core::shiftPopups(s, true);
@@ -381,8 +385,11 @@ class ToolEditor {
       case 'O': tool_.header.flags &= uint8_t(~kMemoryModeBits); break;
       case 'R': tool_.header.flags = uint8_t((tool_.header.flags & ~kMemoryModeBits) | 0x01); break;
       case 'L': lookUp(); drawAll(); break;
-      case 'F': formatInfo(); break;
-      case '?': if (hooks_.contextHelp) hooks_.contextHelp(); break;
+      case 'F': formatInfo(); drawAll(); break;
+      case '?':
+        if (hooks_.contextHelp) hooks_.contextHelp();
+        drawAll();
+        break;
       case 'S':
         if (tool_.mode == 'N') return saveAs();
         saveTool(shell_, tool_.header, tool_.lines);
