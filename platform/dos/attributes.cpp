@@ -2,13 +2,16 @@
 #include "platform/dos/attributes.h"
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
 
 namespace dos {
 namespace {
@@ -19,6 +22,42 @@ constexpr uint8_t kStoredBits = kReadOnly | kHidden | kSystem | kArchive;
 XattrFunctions& xattrs() {
   static XattrFunctions f{::getxattr, ::setxattr};
   return f;
+}
+
+// getxattrat (Linux 6.13) reads the xattr relative to a directory, without walking the
+// full path again for every entry of a listing. Older C libraries do not know its number.
+#if defined(__NR_getxattrat)
+constexpr long kGetxattrat = __NR_getxattrat;
+#elif defined(__x86_64__) || defined(__aarch64__)
+constexpr long kGetxattrat = 464;
+#else
+constexpr long kGetxattrat = -1;
+#endif
+
+struct XattrArgs {
+  uint64_t value;
+  uint32_t size;
+  uint32_t flags;
+};
+
+bool& haveGetxattrat() {
+  static bool have = kGetxattrat >= 0;
+  return have;
+}
+
+// -1 with errno ENOSYS where the kernel lacks the call (or a sandbox refuses it).
+ssize_t getxattrAt(int dirFd, const char* name, const char* attr, void* buf, size_t size) {
+  if (!haveGetxattrat()) {
+    errno = ENOSYS;
+    return -1;
+  }
+  XattrArgs args{reinterpret_cast<uintptr_t>(buf), static_cast<uint32_t>(size), 0};
+  long n = ::syscall(kGetxattrat, dirFd, name, 0, attr, &args, sizeof args);
+  if (n < 0 && (errno == ENOSYS || errno == EPERM)) {
+    haveGetxattrat() = false;
+    errno = ENOSYS;
+  }
+  return static_cast<ssize_t>(n);
 }
 
 uint32_t le32(std::string_view v, size_t off) {
@@ -107,16 +146,34 @@ int hostAttributes(const std::string& host, uint8_t& attr) {
   return 0;
 }
 
-uint8_t attributesOf(const std::string& host, const struct stat& st) {
+namespace {
+
+uint8_t combine(std::optional<uint32_t> stored, const struct stat& st) {
   bool dir = S_ISDIR(st.st_mode);
-  int err = 0;
-  auto stored = readStored(host, err);
   uint8_t a = 0;
   if (stored) a = static_cast<uint8_t>(*stored & (dir ? (kReadOnly | kHidden | kSystem | kArchive) : (kHidden | kSystem | kArchive)));
   else if (!dir) a = kArchive;
   if (dir) a |= kDirectory;
   else if (!(st.st_mode & S_IWUSR)) a |= kReadOnly;
   return a;
+}
+
+}  // namespace
+
+uint8_t attributesOf(const std::string& host, const struct stat& st) {
+  int err = 0;
+  return combine(readStored(host, err), st);
+}
+
+uint8_t attributesAt(int dirFd, const std::string& name, const std::string& dir, const struct stat& st) {
+  if (xattrs().get != &::getxattr) return attributesOf(joinHost(dir, name), st);
+  char buf[256];
+  ssize_t n = getxattrAt(dirFd, name.c_str(), kAttrName, buf, sizeof buf);
+  if (n >= 0) return combine(parseDosAttrib(std::string_view(buf, static_cast<size_t>(n))), st);
+  // No xattr, or none on this file system, is the common answer; anything odder is asked
+  // again the ordinary way.
+  if (errno == ENODATA || errno == ENOTSUP) return combine(std::nullopt, st);
+  return attributesOf(joinHost(dir, name), st);
 }
 
 int setHostAttributes(const std::string& host, uint8_t attr) {

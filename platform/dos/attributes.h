@@ -22,6 +22,8 @@ std::string formatDosAttrib(uint8_t attr);
 int hostAttributes(const std::string& host, uint8_t& attr);
 // The same for an entry already stat()ed.
 uint8_t attributesOf(const std::string& host, const struct stat& st);
+// The same for the entry `name` of the host directory `dir`, open as `dirFd`.
+uint8_t attributesAt(int dirFd, const std::string& name, const std::string& dir, const struct stat& st);
 // Sets them: read-only through the write bits (files) or the xattr (directories),
 // hidden/system/archive through the xattr. Returns an errno.
 int setHostAttributes(const std::string& host, uint8_t attr);

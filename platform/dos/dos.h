@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,7 @@ Error hostPath(std::string_view path, std::string& out);
 std::optional<std::string> dosPathOfHost(std::string_view host);
 
 // ---- find first / next
+struct OpenHostDir;
 struct FindData {
   uint8_t attr = 0;
   uint16_t time = 0;
@@ -89,8 +91,9 @@ struct FindData {
   std::string name;  // "NAME.EXT"
   // search state
   std::vector<std::string> pending;
-  std::vector<std::string> pendingHost;  // host path of each pending entry
+  std::vector<std::string> pendingRaw;  // host name of each pending entry within `dir`
   std::string dir;
+  std::shared_ptr<const OpenHostDir> openDir;  // `dir` held open while searching
   std::string pattern;
   uint8_t mask = 0;
   size_t next = 0;

@@ -1,5 +1,7 @@
 // Find first / next: FCB-style wildcard matching and the attribute filter.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 
@@ -11,6 +13,18 @@
 #include "platform/dos/short_names.h"
 
 namespace dos {
+
+// Entries are looked at relative to their directory, not through their full path each.
+struct OpenHostDir {
+  int fd = -1;
+  explicit OpenHostDir(const std::string& dir) : fd(::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+  ~OpenHostDir() {
+    if (fd >= 0) ::close(fd);
+  }
+  OpenHostDir(const OpenHostDir&) = delete;
+  OpenHostDir& operator=(const OpenHostDir&) = delete;
+};
+
 namespace {
 
 using FcbImage = std::array<char, 11>;
@@ -82,16 +96,17 @@ Error startSearch(std::string_view pattern, uint8_t attrMask, FindData& fd, bool
     for (std::string_view dots : {".", ".."}) {
       if (!wildcardMatch(last, dots)) continue;
       fd.pending.emplace_back(dots);
-      fd.pendingHost.push_back(joinHost(r.hostParent, dots));
+      fd.pendingRaw.emplace_back(dots);
     }
   }
   for (const auto& entry : table->entries) {
     if (directoriesOnly && !entry.maybeDirectory) continue;
     if (!wildcardMatch(last, entry.alias)) continue;
     fd.pending.push_back(entry.alias);
-    fd.pendingHost.push_back(joinHost(r.hostParent, entry.raw));
+    fd.pendingRaw.push_back(entry.raw);
   }
   fd.dir = r.hostParent;
+  if (!fd.pending.empty()) fd.openDir = std::make_shared<const OpenHostDir>(fd.dir);
   fd.pattern = last;
   fd.mask = attrMask;
   return findNext(fd);
@@ -108,16 +123,21 @@ Error findFirstDirectories(std::string_view pattern, uint8_t attrMask, FindData&
 }
 
 Error findNext(FindData& fd) {
-  while (fd.next < fd.pending.size() && fd.next < fd.pendingHost.size()) {
+  int dirFd = fd.openDir ? fd.openDir->fd : -1;
+  while (fd.next < fd.pending.size() && fd.next < fd.pendingRaw.size()) {
     size_t i = fd.next++;
-    const std::string& host = fd.pendingHost[i];
+    const std::string& raw = fd.pendingRaw[i];
+    // Without the open directory the full path does the same.
+    std::string host = dirFd >= 0 ? std::string() : joinHost(fd.dir, raw);
+    int at = dirFd >= 0 ? dirFd : AT_FDCWD;
+    const char* name = dirFd >= 0 ? raw.c_str() : host.c_str();
     struct stat st{};
-    if (::stat(host.c_str(), &st) != 0) {
+    if (::fstatat(at, name, &st, 0) != 0) {
       // A dangling link still shows, as a file of no size; a vanished entry does not.
-      if (::lstat(host.c_str(), &st) != 0) continue;
+      if (::fstatat(at, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
       st.st_size = 0;
     }
-    uint8_t attr = attributesOf(host, st);
+    uint8_t attr = dirFd >= 0 ? attributesAt(dirFd, raw, fd.dir, st) : attributesOf(host, st);
     if ((attr & kFilteredBits) & ~fd.mask) continue;
     if (fd.directoriesOnly && !(attr & kDirectory)) continue;
     fd.attr = attr;
@@ -127,6 +147,7 @@ Error findNext(FindData& fd) {
     packHostTime(st.st_mtime, fd.date, fd.time);
     return Error::None;
   }
+  fd.openDir.reset();  // the search is over: its directory need not stay open
   return Error::NoMoreFiles;
 }
 

@@ -10,7 +10,8 @@
 #include <ctime>
 #include <cstring>
 #include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/dos/dos.h"
 #include "platform/screen/cp437.h"
@@ -114,7 +115,36 @@ std::string mapPart(const std::vector<HostChar>& chars, bool& lossy, bool& resha
   return out;
 }
 
+bool keptAscii(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+         kKeptPunctuation.find(c) != std::string_view::npos;
+}
+
+// Most names are plain ASCII with at most one inner dot: their shape needs no decoding.
+bool plainShape(std::string_view raw, Shape& s) {
+  size_t dot = std::string_view::npos;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    char c = raw[i];
+    if (c == '.' && dot == std::string_view::npos && i > 0 && i + 1 < raw.size()) dot = i;
+    else if (!keptAscii(c)) return false;
+  }
+  if (raw.empty()) return false;
+  auto upper = [](std::string_view part) {
+    std::string out(part);
+    for (char& c : out)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+  };
+  s.base = upper(raw.substr(0, dot));
+  s.ext = dot == std::string_view::npos ? std::string() : upper(raw.substr(dot + 1));
+  bool reserved = std::find(std::begin(kReservedNames), std::end(kReservedNames), s.base) != std::end(kReservedNames);
+  s.fits = s.base.size() <= 8 && s.ext.size() <= 3 && !reserved;
+  s.plain = s.ext.empty() ? s.base : s.base + "." + s.ext;
+  return true;
+}
+
 Shape shapeOf(std::string_view raw) {
+  if (Shape plain; plainShape(raw, plain)) return plain;
   auto chars = decodeUtf8(raw);
   bool lossy = false, reshaped = false;
   size_t start = 0;
@@ -214,10 +244,12 @@ std::vector<std::string> makeAliases(const std::vector<std::string>& rawNames) {
   for (const auto& r : rawNames) shapes.push_back(shapeOf(r));
 
   std::vector<std::string> alias(rawNames.size());
-  std::set<std::string> used;
+  std::unordered_set<std::string> used;
+  used.reserve(rawNames.size());
 
   // Plain names first: in each group the exact spelling wins, else the smallest raw name.
-  std::map<std::string, size_t> winner;
+  std::unordered_map<std::string, size_t> winner;
+  winner.reserve(rawNames.size());
   for (size_t i = 0; i < shapes.size(); ++i) {
     if (!shapes[i].fits) continue;
     auto [it, inserted] = winner.emplace(shapes[i].plain, i);
@@ -247,7 +279,7 @@ std::vector<std::string> makeAliases(const std::vector<std::string>& rawNames) {
   // Where to go on per candidate prefix, extension and tail width: every smaller number
   // there is taken, so this gives what trying ~1, ~2, ... each time would, without the
   // quadratic walk over a big group.
-  std::map<std::string, int> nextTail;
+  std::unordered_map<std::string, int> nextTail;
   for (size_t i : rest) {
     const Shape& s = shapes[i];
     std::string ext = s.ext.empty() ? "" : "." + s.ext.substr(0, 3);

@@ -18,6 +18,14 @@ namespace {
 // the plain C locale (often all a container or a service has) is taken as UTF-8, as
 // nearly every terminal is.
 bool localeIsUtf8() {
+  // Loading the locale costs more than the rest of the start-up; its name mostly answers.
+  const char* name = nullptr;
+  for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"})
+    if (const char* v = std::getenv(var); v && *v) {
+      name = v;
+      break;
+    }
+  if (auto known = utf8FromLocaleName(name ? name : "")) return *known;
   locale_t loc = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
   if (loc == static_cast<locale_t>(0)) return true;
   const char* cs = nl_langinfo_l(CODESET, loc);
@@ -38,6 +46,20 @@ void fillCounts(std::vector<std::string>& out, const std::string& cap, int max, 
 std::string csi(const std::string& body) { return "\x1b[" + body; }
 
 }  // namespace
+
+std::optional<bool> utf8FromLocaleName(std::string_view name) {
+  if (name.empty() || name == "C" || name == "POSIX") return true;
+  size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  std::string_view codeset = name.substr(dot + 1);
+  codeset = codeset.substr(0, codeset.find('@'));
+  std::string folded;
+  for (char c : codeset)
+    if (c != '-' && c != '_') folded += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  // A UTF-8 locale, or one not installed (taken as UTF-8 as well).
+  if (folded == "utf8") return true;
+  return std::nullopt;
+}
 
 TerminalCaps TerminalCaps::ansi(ColourDepth depth) {
   TerminalCaps c;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace screen {
@@ -39,5 +41,9 @@ struct TerminalCaps {
   // The ANSI/xterm set, 16 colours; also what load falls back to (with 8 colours).
   static TerminalCaps ansi(ColourDepth depth = ColourDepth::Sixteen);
 };
+
+// What a locale name alone says of UTF-8 output, where it settles it: the C locale and any
+// name with a UTF-8 code set say yes; nullopt where the locale itself must be looked at.
+std::optional<bool> utf8FromLocaleName(std::string_view name);
 
 }  // namespace screen
