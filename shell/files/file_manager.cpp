@@ -9,6 +9,7 @@
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
 #include "shell/files/current_path.h"
+#include "shell/files/drives.h"
 #include "shell/files/tree_settings.h"
 
 namespace files {
@@ -148,6 +149,8 @@ void FileManager::install() {
   h.command = [this](core::FileCommand c, uint16_t key, uint8_t shift) {
     if (!operations_.command(c, key, shift) && c == core::FileCommand::ForgetTags) forgetTags();
   };
+
+  installDriveCommands(shell_, *this);
 }
 
 // ---- start-up and exit
