@@ -47,7 +47,10 @@ uint16_t drivePrompt(core::Shell& shell) {
 
 bool changeDrive(core::Shell& shell, FileManager& files, char letter, bool quiet) {
   letter = upper(letter);
-  if (letter < 'A' || letter > 'Z') return false;
+  if (letter < 'A' || letter > 'Z') {  // a damaged bookmark
+    core::messageBox(shell, core::MbContinue, kDriveNotFound);
+    return false;
+  }
   const int drive = letter - 'A';
   const char previous = pathDrive(shell.settings.currentPath());
   core::showBusy(shell);

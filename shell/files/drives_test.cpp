@@ -123,6 +123,15 @@ TEST_F(DrivesTest, MissingDriveTurnsLowerCaseUntilItIsFound) {
   EXPECT_TRUE(shown("Drive not found!"));
   EXPECT_EQ(path(), "C:\\");
 
+  // A bookmark whose drive is no letter at all.
+  log.shown.clear();
+  shell.settings.setBookmark(0, "#:\\X");
+  console.pushText("1");
+  console.pushKey(Enter);
+  command(FileCommand::Jump);
+  EXPECT_TRUE(shown("Drive not found!"));
+  EXPECT_EQ(path(), "C:\\");
+
   folder.dir("q");
   drives.add("Q=" + folder.path("q"));
   console.pushText("q");
