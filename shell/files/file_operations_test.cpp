@@ -299,6 +299,22 @@ TEST_F(FileOperationsTest, TargetVariableAndRootDestinations) {
   expectAnswersUsed();
 }
 
+TEST_F(FileOperationsTest, BookmarkDestination) {
+  shell.settings.setBookmark(0, "C:\\DEST");
+  selectFile("C.DOC");
+  command(FileCommand::Copy);
+  console.pushKey('2');    // an unset slot: its message, and the choice goes on
+  console.pushKey(Enter);
+  command(FileCommand::DestinationBookmark, 'B');
+  EXPECT_TRUE(manager.operations().choosingDestination());
+  console.pushKey('1');
+  console.pushKey(Enter);  // the target prompt
+  command(FileCommand::DestinationBookmark, 'B');
+  expectAnswersUsed();
+  EXPECT_FALSE(manager.operations().choosingDestination());
+  EXPECT_EQ(folder.read("DEST/c.doc"), "c");
+}
+
 TEST_F(FileOperationsTest, TreeCopyGetsTheChosenDestination) {
   std::vector<std::optional<std::string>> handed;
   for (FileCommand end : {FileCommand::DestinationSelected, FileCommand::EndDestinationChoice}) {
