@@ -149,8 +149,8 @@ const BatchCase kCases[] = {
     {"invalid drive",
      {{"T.BAT", "@echo off\nq:\ndir q:\\\ncd q:\\x\nmd q:\\x\necho after"}},
      {"T.BAT"},
-     "Invalid drive specification\r\nInvalid drive specification\r\nInvalid drive specification\r\n"
-     "Invalid drive specification\r\nafter\r\n",
+     "Invalid drive\r\nInvalid drive\r\nInvalid drive\r\n"
+     "Invalid drive\r\nafter\r\n",
      0},
     {"search order: current directory, then PATH; .COM, .EXE, .BAT",
      {{"BIN/PROG.COM", "x"},

@@ -12,7 +12,7 @@ void cmdCd(Interpreter&, std::string_view args) {
     int drive = path.empty() ? dos::currentDrive() : upper(path)[0] - 'A';
     std::string dir;
     if (dos::Error e = dos::currentDirectory(drive, dir); e != dos::Error::None) {
-      outLine(e == dos::Error::NotReady ? "Drive not ready" : "Invalid drive specification");
+      outLine(errorText(static_cast<int>(e == dos::Error::NotReady ? e : dos::Error::InvalidDrive)));
       return;
     }
     outLine(std::string(1, static_cast<char>('A' + drive)) + ":\\" + dir);
@@ -20,7 +20,7 @@ void cmdCd(Interpreter&, std::string_view args) {
   }
   dos::Error e = dos::changeDirectory(path);
   if (e == dos::Error::InvalidDrive)
-    outLine("Invalid drive specification");
+    outLine(errorText(static_cast<int>(dos::Error::InvalidDrive)));
   else if (e != dos::Error::None)
     outLine("Invalid directory");
 }

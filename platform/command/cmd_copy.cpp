@@ -42,7 +42,7 @@ void cmdCopy(Interpreter&, std::string_view args) {
     outLine("Invalid parameter");
     return;
   }
-  std::string source = expandFolderSpec(names[0]);
+  std::string source = expandFolderPattern(names[0]);
   std::string target = names.size() > 1 ? names[1] : std::string();
   std::string sourceDir;
   std::vector<MatchedEntry> entries;

@@ -1,4 +1,4 @@
-// DEL / ERASE: deletes the files a specification matches; all files of a folder only
+// DEL / ERASE: deletes the files a pattern matches; all files of a folder only
 // after the user said yes.
 #include "platform/command/commands.h"
 #include "platform/command/console_key.h"
@@ -32,19 +32,19 @@ bool confirmAll() {
 
 void cmdDel(Interpreter&, std::string_view args) {
   std::string_view text = trim(args);
-  std::string spec(text.substr(0, text.find_first_of(" \t")));
-  if (spec.empty()) {
+  std::string pattern(text.substr(0, text.find_first_of(" \t")));
+  if (pattern.empty()) {
     outLine("Required parameter missing");
     return;
   }
-  spec = expandFolderSpec(spec);
+  pattern = expandFolderPattern(pattern);
   std::string dir, name;
-  splitDirectory(spec, dir, name);
+  splitDirectory(pattern, dir, name);
   if (name == "*.*" || name == "????????.???") {
     if (!confirmAll()) return;
   }
   std::vector<MatchedEntry> entries;
-  dos::Error e = matchEntries(spec, 0, dir, entries);
+  dos::Error e = matchEntries(pattern, 0, dir, entries);
   if (e != dos::Error::None) {
     outLine(e == dos::Error::FileNotFound || e == dos::Error::NoMoreFiles ? "File not found" : errorText(static_cast<int>(e)));
     return;

@@ -51,7 +51,7 @@ std::string entryLine(const MatchedEntry& e) {
 
 void cmdDir(Interpreter&, std::string_view args) {
   bool wide = false, bare = false;
-  std::string spec;
+  std::string pattern;
   for (auto& w : splitBatchParameters(args)) {
     std::string u = upper(w);
     if (u == "/W")
@@ -61,25 +61,25 @@ void cmdDir(Interpreter&, std::string_view args) {
     else if (u.front() == '/')
       continue;  // /P /O /S: not offered
     else
-      spec = w;
+      pattern = w;
   }
-  spec = expandFolderSpec(spec);
+  pattern = expandFolderPattern(pattern);
   {
     std::string dir, name;
-    splitDirectory(spec, dir, name);
-    if (name.find('.') == std::string::npos) spec += ".*";  // DIR NAME means NAME.*
+    splitDirectory(pattern, dir, name);
+    if (name.find('.') == std::string::npos) pattern += ".*";  // DIR NAME means NAME.*
   }
   std::string dir, name;
-  splitDirectory(spec, dir, name);
+  splitDirectory(pattern, dir, name);
   std::string folder;
-  std::string folderSpec = dir.empty() ? "." : dir;
-  if (dos::Error e = dos::fullPath(folderSpec, folder); e != dos::Error::None) {
-    outLine(e == dos::Error::InvalidDrive ? "Invalid drive specification" : "Path not found");
+  std::string folderPath = dir.empty() ? "." : dir;
+  if (dos::Error e = dos::fullPath(folderPath, folder); e != dos::Error::None) {
+    outLine(errorText(static_cast<int>(e == dos::Error::InvalidDrive ? e : dos::Error::PathNotFound)));
     return;
   }
   if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
   std::vector<MatchedEntry> entries;
-  dos::Error e = matchEntries(spec, dos::kDirectory, dir, entries);
+  dos::Error e = matchEntries(pattern, dos::kDirectory, dir, entries);
   if (!bare) {
     out("\r\n");
     outLine(std::string(" Volume in drive ") + folder[0] + " has no label");

@@ -16,7 +16,7 @@ bool changeDriveCommand(std::string_view word) {
   if (status == dos::Error::NotReady)
     outLine(std::string("Not ready reading drive ") + c);
   else if (status != dos::Error::None)
-    outLine("Invalid drive specification");
+    outLine(errorText(static_cast<int>(dos::Error::InvalidDrive)));
   return true;
 }
 

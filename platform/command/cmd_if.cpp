@@ -26,9 +26,9 @@ std::string_view nextWord(std::string_view& s) {
 }
 
 // "dir\NUL" is true for an existing folder, the way DOS finds its NUL device anywhere.
-bool existsNulDevice(const std::string& spec) {
+bool existsNulDevice(const std::string& pattern) {
   std::string dir, name;
-  splitDirectory(spec, dir, name);
+  splitDirectory(pattern, dir, name);
   std::string base = upper(name.substr(0, name.find('.')));
   if (base != "NUL") return false;
   if (dir.empty()) return true;
@@ -39,10 +39,10 @@ bool existsNulDevice(const std::string& spec) {
   return dos::getAttributes(folder, attr) == dos::Error::None && (attr & dos::kDirectory);
 }
 
-bool fileExists(const std::string& spec) {
-  if (existsNulDevice(spec)) return true;
+bool fileExists(const std::string& pattern) {
+  if (existsNulDevice(pattern)) return true;
   dos::FindData fd;
-  return dos::findFirst(spec, dos::kHidden | dos::kSystem, fd) == dos::Error::None;
+  return dos::findFirst(pattern, dos::kHidden | dos::kSystem, fd) == dos::Error::None;
 }
 
 // Splits "s1==s2 rest" (blanks allowed around ==); false on a malformed comparison.
@@ -99,12 +99,12 @@ void cmdIf(Interpreter& in, std::string_view args) {
     result = in.errorlevel >= n;
     rest = probe;
   } else if (equalsNoCase(word, "EXIST")) {
-    std::string_view spec = nextWord(probe);
-    if (spec.empty()) {
+    std::string_view pattern = nextWord(probe);
+    if (pattern.empty()) {
       outLine("Syntax error");
       return;
     }
-    result = fileExists(std::string(spec));
+    result = fileExists(std::string(pattern));
     rest = probe;
   } else {
     std::string left, right;

@@ -14,7 +14,7 @@ void cmdMd(Interpreter&, std::string_view args) {
   }
   dos::Error e = dos::makeDirectory(path);
   if (e == dos::Error::InvalidDrive)
-    outLine("Invalid drive specification");
+    outLine(errorText(static_cast<int>(dos::Error::InvalidDrive)));
   else if (e != dos::Error::None)
     outLine("Unable to create directory");
 }

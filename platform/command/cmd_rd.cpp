@@ -14,7 +14,7 @@ void cmdRd(Interpreter&, std::string_view args) {
   }
   dos::Error e = dos::removeDirectory(path);
   if (e == dos::Error::InvalidDrive)
-    outLine("Invalid drive specification");
+    outLine(errorText(static_cast<int>(dos::Error::InvalidDrive)));
   else if (e == dos::Error::RemoveCurrentDirectory)
     outLine("Attempt to remove current directory - " + displayPath(path));
   else if (e != dos::Error::None)

@@ -67,7 +67,7 @@ std::string errorText(int dosError) {
     case dos::Error::PathNotFound: return "Path not found";
     case dos::Error::TooManyOpenFiles: return "Too many open files";
     case dos::Error::AccessDenied: return "Access denied";
-    case dos::Error::InvalidDrive: return "Invalid drive specification";
+    case dos::Error::InvalidDrive: return "Invalid drive";
     case dos::Error::NotSameDevice: return "Not same device";
     case dos::Error::WriteProtect: return "Write protect error";
     case dos::Error::NotReady: return "Drive not ready";

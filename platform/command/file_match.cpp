@@ -5,12 +5,12 @@
 
 namespace command {
 
-dos::Error matchEntries(std::string_view spec, uint8_t mask, std::string& dir, std::vector<MatchedEntry>& out) {
+dos::Error matchEntries(std::string_view pattern, uint8_t mask, std::string& dir, std::vector<MatchedEntry>& out) {
   std::string name;
-  splitDirectory(spec, dir, name);
+  splitDirectory(pattern, dir, name);
   out.clear();
   dos::FindData fd;
-  dos::Error e = dos::findFirst(spec, mask, fd);
+  dos::Error e = dos::findFirst(pattern, mask, fd);
   while (e == dos::Error::None) {
     out.push_back({fd.name, fd.attr, fd.size, fd.date, fd.time});
     e = dos::findNext(fd);
@@ -19,8 +19,8 @@ dos::Error matchEntries(std::string_view spec, uint8_t mask, std::string& dir, s
   return e == dos::Error::NoMoreFiles ? dos::Error::FileNotFound : e;
 }
 
-std::string expandFolderSpec(std::string_view spec) {
-  std::string s(spec);
+std::string expandFolderPattern(std::string_view pattern) {
+  std::string s(pattern);
   if (s.empty()) return "*.*";
   if (hasWildcards(s)) return s;
   char last = s.back();

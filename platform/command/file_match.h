@@ -1,4 +1,4 @@
-// The entries a file specification matches, through find first / next.
+// The entries a file pattern matches, through find first / next.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +18,11 @@ struct MatchedEntry {
   uint16_t time = 0;
 };
 
-// Entries of `spec` ("DIR\*.TXT") allowed by `mask`; `dir` gets the folder part of the
-// spec, to put before each name. The error of the first search when it fails.
-dos::Error matchEntries(std::string_view spec, uint8_t mask, std::string& dir, std::vector<MatchedEntry>& out);
+// Entries of `pattern` ("DIR\*.TXT") allowed by `mask`; `dir` gets the folder part of the
+// pattern, to put before each name. The error of the first search when it fails.
+dos::Error matchEntries(std::string_view pattern, uint8_t mask, std::string& dir, std::vector<MatchedEntry>& out);
 
-// A spec that names a folder means every file in it: "SUB" -> "SUB\*.*".
-std::string expandFolderSpec(std::string_view spec);
+// A pattern that names a folder means every file in it: "SUB" -> "SUB\*.*".
+std::string expandFolderPattern(std::string_view pattern);
 
 }  // namespace command
