@@ -14,25 +14,9 @@ top=$(mktemp -d)
 home="$top/c/VORTALIX"
 sock="vortalix-drives-$$"
 session=one
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
+. "$(dirname "$0")/pane_lib.sh"
 cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$top"; }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  tm capture-pane -p -t "$session" 2>/dev/null
-  exit 1
-}
-wait_until() {
-  for _ in $(seq 1 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-pane_has() { tm capture-pane -p -t "$session" 2>/dev/null | grep -qF -- "$1"; }
-cells() { tm capture-pane -p -t "$session" 2>/dev/null | sed -n "$(($1 + 1))p" | cut -c$(($2 + 1))-$(($2 + $3)); }
-cells_are() { [ "$(cells "$1" "$2" "${#3}")" = "$3" ]; }
 
 mkdir -p "$home" "$top/c/GAMES" "$top/d/ARCHIVE" "$top/d/WORK"
 printf 'x' >"$top/d/WORK/NOTE.TXT"

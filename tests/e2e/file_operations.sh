@@ -14,25 +14,9 @@ drive=$(mktemp -d)
 home="$drive/VORTALIX"
 sock="vortalix-fileops-$$"
 session=ops
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
+. "$(dirname "$0")/pane_lib.sh"
 cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$drive"; }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  tm capture-pane -p -t "$session" 2>/dev/null
-  exit 1
-}
-wait_until() {
-  for _ in $(seq 1 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-pane_has() { tm capture-pane -p -t "$session" 2>/dev/null | grep -qF -- "$1"; }
-cells() { tm capture-pane -p -t "$session" 2>/dev/null | sed -n "$(($1 + 1))p" | cut -c$(($2 + 1))-$(($2 + $3)); }
-cells_are() { [ "$(cells "$1" "$2" "${#3}")" = "$3" ]; }
 # DOS makes new names lower case on the host.
 host_file() { find "$1" -maxdepth 1 -iname "$2" -type f | grep -q .; }
 no_host_file() { ! host_file "$@"; }

@@ -13,26 +13,9 @@ fi
 drive=$(mktemp -d)
 home="$drive/VORTALIX"
 sock="vortalix-files-$$"
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
+. "$(dirname "$0")/pane_lib.sh"
 cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$drive"; }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  tm capture-pane -p -t "$session" 2>/dev/null
-  exit 1
-}
-wait_until() {
-  for _ in $(seq 1 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-pane_has() { tm capture-pane -p -t "$session" 2>/dev/null | grep -qF -- "$1"; }
-# Text of a screen row (0-based) from a column (0-based) on, `len` characters.
-cells() { tm capture-pane -p -t "$session" 2>/dev/null | sed -n "$(($1 + 1))p" | cut -c$(($2 + 1))-$(($2 + $3)); }
-cells_are() { [ "$(cells "$1" "$2" "${#3}")" = "$3" ]; }
 
 mkdir -p "$home" "$drive/WORK/SUB/DEEP" "$drive/GAMES"
 for n in B.TXT A.TXT C.DOC; do printf '%s' "$n" >"$drive/WORK/$n"; done
