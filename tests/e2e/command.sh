@@ -9,27 +9,13 @@ fi
 
 drive=$(mktemp -d)
 sock="vortalix-command-$$"
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
+session=dc
+limit=5
+. "$(dirname "$0")/pane_lib.sh"
 cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$drive"; }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  tm capture-pane -p -t dc 2>/dev/null
-  exit 1
-}
-
-# Polls until the command succeeds, for at most 5 seconds.
-wait_until() {
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-pane_has() { tm capture-pane -p -t dc 2>/dev/null | grep -qF -- "$1"; }
-prompts() { tm capture-pane -p -t dc 2>/dev/null | grep -c '^C:\\>' ; }
+prompts() { screen_text | grep -c '^C:\\>' ; }
 prompts_reach() { [ "$(prompts)" -ge "$1" ]; }
 alternate_is() { [ "$(tm display -p -t dc '#{alternate_on}')" = "$1" ]; }
 # The pane's program has ended (tmux may show the dead pane a little later).

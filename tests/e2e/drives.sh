@@ -65,7 +65,6 @@ wait_until pane_has 'Enter (or click on) drive:' || fail "no drive prompt"
 tm send-keys -t one c
 wait_until cells_are 6 29 '1.GAMES' || fail "the home drive's tree did not come back"
 tm send-keys -t one x
-session_gone() { ! tm has-session -t "$1" 2>/dev/null; }
 wait_until session_gone one || fail "x did not end the first run"
 
 start two

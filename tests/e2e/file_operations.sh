@@ -93,6 +93,5 @@ wait_until test -z "$(find "$d" -perm -u=w)" || fail "a r did not make D.DOC rea
 wait_until pane_has 'Commands: copy move' || fail "the Attribute menu did not close"
 
 keys x
-session_gone() { ! tm has-session -t "$session" 2>/dev/null; }
 wait_until session_gone || fail "x did not end the shell"
 echo "e2e file operations: passed"

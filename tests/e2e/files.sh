@@ -55,7 +55,6 @@ wait_until cells_are 5 49 ' BIG      DAT' || fail "size_biggest does not put the
 cells_are 9 49 ' SUB' || fail "the directory is not last in size_biggest"
 pane_has 'Order:SIZE' || fail "the order label did not change"
 tm send-keys -t first x
-session_gone() { ! tm has-session -t "$1" 2>/dev/null; }
 wait_until session_gone first || fail "x did not end the first run"
 
 start second

@@ -11,25 +11,15 @@ mode="${1:-shell}"
 src="${VORTALIX_SOURCE:?}"
 build="${VORTALIX_BUILD_DIR:?}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/vortalix-e2e-install.XXXXXX")"
-server="vortalix-install-$$"
-tmux_() { tmux -L "$server" -f /dev/null "$@"; }
-cleanup() { tmux_ kill-server 2>/dev/null || true; rm -rf "$work"; }
+sock="vortalix-install-$$"
+session=e2e
+limit=15
+. "$(dirname "$0")/pane_lib.sh"
+cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 [[ -n "${E2E_KEEP:-}" ]] && trap - EXIT
 
-screen_text() { tmux_ capture-pane -p -t e2e 2>/dev/null || true; }
-# Polls the screen until the text shows, for at most $2 seconds (default 15).
-wait_for() {
-  local text="$1" limit="${2:-15}" start=$SECONDS
-  while (( SECONDS - start < limit )); do
-    if screen_text | grep -qF -- "$text"; then return 0; fi
-    sleep 0.1
-  done
-  echo "FAIL: \"$text\" did not appear; the screen was:" >&2
-  screen_text >&2
-  exit 1
-}
-expect_file() { [[ -f "$1" ]] || { echo "FAIL: $1 is missing" >&2; exit 1; }; }
+expect_file() { [[ -f "$1" ]] || fail "$1 is missing"; }
 
 home="$work/home"
 mkdir -p "$home"
@@ -53,62 +43,59 @@ else
   command=(sh -c "cd '$work/dist' && '$build/bin/doscmd' '$work/first.bat'")
 fi
 
-tmux_ new-session -d -s e2e -x 80 -y 25 \
+tm new-session -d -s e2e -x 80 -y 25 \
   "env ${env_vars[*]} ${command[*]@Q}; echo E2E-ENDED; sleep 60"
 
-wait_for "Is your monito color, greyscale or monochrome?" 120
-tmux_ send-keys -t e2e c
+limit=120 wait_for "Is your monito color, greyscale or monochrome?"
+tm send-keys -t e2e c
 wait_for "Enter F (full) or U (upgrade) or X (exit)..."
-tmux_ send-keys -t e2e f
+tm send-keys -t e2e f
 wait_for "Enter drive & directory in which to install files:"
 wait_for ">>>  C:\\VORTALIX"
-tmux_ send-keys -t e2e Enter
+tm send-keys -t e2e Enter
 wait_for "Installation completed!"
 wait_for "Press any key to continue . . ."
 for f in zeph.bat zephx.bat kz_init1.dat kz_todo.dat kz_stack.dat kz_main.exe vortalix.doc kz_jobs!.dat; do
   expect_file "$home/vortalix/$f"
 done
-[[ $(stat -c %s "$home/vortalix/kz_init1.dat") == 1212 ]] || { echo "FAIL: KZ_INIT1.DAT size" >&2; exit 1; }
-tmux_ send-keys -t e2e Space
+[[ $(stat -c %s "$home/vortalix/kz_init1.dat") == 1212 ]] || fail "KZ_INIT1.DAT size"
+tm send-keys -t e2e Space
 
 if (( ! full )); then
   wait_for "E2E-ENDED"
   # ZEPHX.BAT ran the shell with "1" and, as it quit with errorlevel 0, cleared the screen.
-  [[ $(cat "$work/shell-ran" 2>/dev/null) == 1 ]] || { echo "FAIL: ZEPH.BAT did not start the shell with 1" >&2; exit 1; }
-  if screen_text | grep -q "Installation completed"; then
-    echo "FAIL: the start batch did not clear the screen after the shell" >&2
-    exit 1
-  fi
+  [[ $(cat "$work/shell-ran" 2>/dev/null) == 1 ]] || fail "ZEPH.BAT did not start the shell with 1"
+  pane_has "Installation completed" && fail "the start batch did not clear the screen after the shell"
   echo "installer and start batch passed; shell steps not run (kz_main is not built)"
   exit 0
 fi
 
-wait_for "Commands:" 30
+limit=30 wait_for "Commands:"
 if [[ "$mode" == install ]]; then
-  tmux_ send-keys -t e2e x
+  tm send-keys -t e2e x
   wait_for "E2E-ENDED"
   echo "start command, installer and the shell's start and quit passed"
   exit 0
 fi
 
 # The example page, then the file window and the viewer.
-wait_for "EXAMPLES" 30
+limit=30 wait_for "EXAMPLES"
 wait_for "About"
-tmux_ send-keys -t e2e Right Right
+tm send-keys -t e2e Right Right
 sleep 0.3
-tmux_ send-keys -t e2e v
+tm send-keys -t e2e v
 wait_for "Hello from the end-to-end test"
 wait_for "ZEPHVIEW"
-tmux_ send-keys -t e2e q
+tm send-keys -t e2e q
 wait_for "EXAMPLES"
 # Context help: "?" and the copy command's key open the manual at its section.
-tmux_ send-keys -t e2e '?'
+tm send-keys -t e2e '?'
 wait_for "Enter hotkey"
-tmux_ send-keys -t e2e c
+tm send-keys -t e2e c
 wait_for "8.3.1  Copy (C)"
 wait_for "VORTALIX.DOC"
-tmux_ send-keys -t e2e q
+tm send-keys -t e2e q
 wait_for "EXAMPLES"
-tmux_ send-keys -t e2e x
+tm send-keys -t e2e x
 wait_for "E2E-ENDED"
 echo "start command, installer, shell and viewer passed"

@@ -8,26 +8,11 @@ if ! command -v tmux >/dev/null; then
 fi
 
 sock="vortalix-keytest-$$"
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
+session=kt
+limit=5
+. "$(dirname "$0")/pane_lib.sh"
 cleanup() { tm kill-server >/dev/null 2>&1; }
 trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  tm capture-pane -p -t kt 2>/dev/null
-  exit 1
-}
-
-# Polls the pane until the text shows, for at most 5 seconds.
-wait_for() {
-  local text="$1"
-  for _ in $(seq 1 100); do
-    tm capture-pane -p -t kt 2>/dev/null | grep -qF -- "$text" && return 0
-    sleep 0.05
-  done
-  fail "no \"$text\" on the pane"
-}
 
 # The options must hold before keytest asks for extended keys.
 tm new-session -d -s boot -x 80 -y 25 || fail "tmux did not start"
@@ -84,8 +69,5 @@ grep -qE "${esc}\[([0-9]+;)*9[0-7](;[0-9]+)*m" <<<"$pane" || fail "no bright for
 tm send-keys -t kt Escape
 sleep 0.05
 tm send-keys -t kt Escape
-for _ in $(seq 1 100); do
-  tm has-session -t kt 2>/dev/null || { echo "keytest end-to-end: ok"; exit 0; }
-  sleep 0.05
-done
-fail "keytest did not quit on Esc Esc"
+wait_until session_gone || fail "keytest did not quit on Esc Esc"
+echo "keytest end-to-end: ok"

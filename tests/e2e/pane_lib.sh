@@ -1,20 +1,58 @@
-# Helpers for the end-to-end scripts that drive one tmux pane: source it after setting
-# `sock` (the private server) and `session`.
+# Helpers for the end-to-end scripts that drive tmux panes: source it after setting
+# `sock` (the private server) and `session` (the pane the checks read). Waits give up
+# after $limit seconds (10 unless the script or the call sets it: `limit=30 wait_for …`).
 tm() { tmux -L "$sock" -f /dev/null "$@"; }
+# Never fails, so that a pipe from it under pipefail stands for what grep found.
+screen_text() { tm capture-pane -p -t "$session" 2>/dev/null || true; }
 fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  tm capture-pane -p -t "$session" 2>/dev/null
+  echo "FAIL: $*" >&2
+  echo "--- pane:" >&2
+  screen_text >&2
   exit 1
 }
+# Polls until the command succeeds.
 wait_until() {
-  for _ in $(seq 1 200); do
-    "$@" && return 0
+  local start=$SECONDS
+  until "$@"; do
+    (( SECONDS - start < ${limit:-10} )) || return 1
     sleep 0.05
   done
-  return 1
 }
-pane_has() { tm capture-pane -p -t "$session" 2>/dev/null | grep -qF -- "$1"; }
+pane_has() { screen_text | grep -qF -- "$1"; }
+pane_lacks() { ! pane_has "$1"; }
+# All texts on one capture; the first one missing is left in `missing`.
+pane_has_all() {
+  local shown text
+  shown=$(screen_text)
+  for text in "$@"; do
+    grep -qF -- "$text" <<<"$shown" || { missing=$text; return 1; }
+  done
+}
+wait_for() {
+  local missing=""
+  wait_until pane_has_all "$@" || fail "\"$missing\" did not appear"
+}
+wait_gone() { wait_until pane_lacks "$1" || fail "\"$1\" stayed on the screen"; }
+session_gone() { ! tm has-session -t "${1:-$session}" 2>/dev/null; }
 # Text of a screen row (0-based) from a column (0-based) on, `len` characters.
-cells() { tm capture-pane -p -t "$session" 2>/dev/null | sed -n "$(($1 + 1))p" | cut -c$(($2 + 1))-$(($2 + $3)); }
+cells() { screen_text | sed -n "$(($1 + 1))p" | cut -c$(($2 + 1))-$(($2 + $3)); }
 cells_are() { [ "$(cells "$1" "$2" "${#3}")" = "$3" ]; }
+
+# For the scripts on a home made by tools_home.sh, with `build`, `work` (a scratch
+# folder), `drive_c` (the folder of drive C) and `home` (its VORTALIX folder) set.
+# Starts the installed start batch in a new pane; the pane says E2E-ENDED when it ends.
+start_zeph() {
+  tm new-session -d -s "$1" -x 80 -y 25 \
+    "cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; sleep 60"
+}
+# Wraps kz_main.exe so that each of its exit codes is added to $work/exit-codes.
+log_exit_codes() {
+  mv "$home/kz_main.exe" "$home/kz_main.bin"
+  printf '#!/bin/sh\n"%s" "$@"\nrc=$?\necho $rc >>"%s"\nexit $rc\n' "$home/kz_main.bin" "$work/exit-codes" >"$home/kz_main.exe"
+  chmod +x "$home/kz_main.exe"
+}
+exit_codes() { tr '\n' ' ' <"$work/exit-codes" 2>/dev/null | sed 's/ $//'; }
+exit_codes_are() { [[ "$(exit_codes)" == "$1" ]]; }
+wait_for_exit_codes() {
+  wait_until exit_codes_are "$1" || fail "the shell's exit codes were \"$(exit_codes)\", not \"$1\""
+}

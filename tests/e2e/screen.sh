@@ -8,29 +8,11 @@ if ! command -v tmux >/dev/null; then
 fi
 
 sock="vortalix-screen-$$"
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
+session=sc
+limit=5
+. "$(dirname "$0")/pane_lib.sh"
 cleanup() { tm kill-server >/dev/null 2>&1; }
 trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  tm capture-pane -p -t sc 2>/dev/null
-  exit 1
-}
-
-# Polls until the pane shows the text (or, with "!", no longer shows it), for at most 5 seconds.
-wait_for() {
-  local text="$1" want=0
-  if [ "$text" = "!" ]; then text="$2"; want=1; fi
-  for _ in $(seq 1 100); do
-    tm capture-pane -p -t sc 2>/dev/null | grep -qF -- "$text"
-    [ $? -eq $want ] && return 0
-    sleep 0.05
-  done
-  [ $want -eq 0 ] && fail "no \"$text\" on the pane"
-  fail "\"$text\" still on the pane"
-}
 
 pane_flag() { tm display -p -t sc "#{$1}"; }
 
@@ -43,17 +25,17 @@ wait_for "BEFORE-MARK"
 
 tm send-keys -t sc "'$program'; echo EXIT-\$?; stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\\n' ' '; echo" Enter
 wait_for "Press Esc twice or q twice to quit."
-wait_for ! "BEFORE-MARK"
+wait_gone "BEFORE-MARK"
 [ "$(pane_flag alternate_on)" = 1 ] || fail "not on the alternate screen"
 [ "$(pane_flag mouse_sgr_flag)" = 1 ] || fail "SGR mouse reporting not on"
 
 # Too small: one line asking for room, and the program waits; big enough again: repainted.
 tm resize-window -t sc -x 60 -y 20
 wait_for "Please enlarge the terminal to 80 x 25 (it is 60 x 20)"
-wait_for ! "Press Esc twice"
+wait_gone "Press Esc twice"
 tm resize-window -t sc -x 100 -y 30
 wait_for "Press Esc twice or q twice to quit."
-wait_for ! "Please enlarge"
+wait_gone "Please enlarge"
 
 shell_pid=$(pane_flag pane_pid)
 program_pid=$(ps -o pid= --ppid "$shell_pid" | tr -d ' ')

@@ -12,26 +12,10 @@ fi
 
 home=$(mktemp -d)
 sock="vortalix-shell-$$"
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
+session=first
+. "$(dirname "$0")/pane_lib.sh"
 cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$home"; }
 trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  tm capture-pane -p -t "$session" 2>/dev/null
-  exit 1
-}
-# Polls until the command succeeds, for at most 10 seconds.
-wait_until() {
-  for _ in $(seq 1 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-pane_has() { tm capture-pane -p -t "$session" 2>/dev/null | grep -qF -- "$1"; }
-row_is() { [ "$(tm capture-pane -p -t "$session" 2>/dev/null | sed -n "$1p")" = "$2" ]; }
 
 cp "$kz_main" "$home/kz_main.exe"
 "$fresh" "$home" C || fail "no fresh home"

@@ -11,36 +11,28 @@ drive_c="$2"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
 [[ -x "$build/dist/install.exe" && -x "$build/bin/doscmd" ]] || { echo "FAIL: $build has no distribution or doscmd" >&2; exit 1; }
 
-server="vortalix-tools-home-$$"
-tmux_() { tmux -L "$server" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true' EXIT
-screen_text() { tmux_ capture-pane -p -t home 2>/dev/null || true; }
-wait_for() {
-  local text="$1" limit="${2:-30}" start=$SECONDS
-  while (( SECONDS - start < limit )); do
-    if screen_text | grep -qF -- "$text"; then return 0; fi
-    sleep 0.05
-  done
-  echo "FAIL: installing, \"$text\" did not appear; the screen was:" >&2
-  screen_text >&2
-  exit 1
-}
+sock="vortalix-tools-home-$$"
+session=home
+limit=30
+. "$here/pane_lib.sh"
+trap 'tm kill-server 2>/dev/null || true' EXIT
 
 mkdir -p "$drive_c"
 first="$drive_c/first.bat"
 printf '%s\r\n' '@echo off' 'install.exe' >"$first"
 # The distribution folder is on drive D (the host root), as the start command has it.
-tmux_ new-session -d -s home -x 80 -y 25 \
+tm new-session -d -s home -x 80 -y 25 \
   "cd '$build/dist' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c;D=/' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$first'; echo HOME-INSTALLED; sleep 60"
 wait_for "Is your monito color, greyscale or monochrome?"
-tmux_ send-keys -t home c
+tm send-keys -t home c
 wait_for "Enter F (full) or U (upgrade) or X (exit)..."
-tmux_ send-keys -t home f
+tm send-keys -t home f
 wait_for ">>>  C:\\VORTALIX"
-tmux_ send-keys -t home Enter
-wait_for "HOME-INSTALLED" 60
+tm send-keys -t home Enter
+limit=60 wait_for "HOME-INSTALLED"
 rm -f "$first"
-[[ -f "$drive_c/vortalix/zeph.bat" && -f "$drive_c/vortalix/zephx.bat" ]] || { echo "FAIL: the installer wrote no start batch files" >&2; exit 1; }
+[[ -f "$drive_c/vortalix/zeph.bat" && -f "$drive_c/vortalix/zephx.bat" ]] ||
+  fail "the installer wrote no start batch files"
 
 "$build/bin/data_maker" tools "$here/tools_test.tools" "$drive_c/vortalix/kz_tools.dat"
 "$build/bin/data_maker" pages "$here/tools_test.pages" "$drive_c/vortalix/kz_pages.dat"
