@@ -2,26 +2,24 @@
 // and running its tools.
 //
 // The first input byte picks the answers and modes of the runs and whether the save
-// compacts; the rest is the file (see fileOf). Each listed tool is loaded and run by the
-// engine; the first tool saved anew reads back as saved. The bytes are also imported as a
-// batch file.
+// compacts; the rest is the file (see tools::fuzzing::fileOf). Each listed tool is loaded
+// and run by the engine; the first tool saved anew reads back as saved. The bytes are also
+// imported as a batch file.
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/dos/test_folder.h"
-#include "platform/input/console.h"
 #include "shell/core/record_file.h"
+#include "shell/tools/fuzz_home.h"
 #include "shell/tools/tool_engine.h"
 #include "shell/tools/tools_file.h"
 
 namespace {
 
-void require(bool ok) {
-  if (!ok) std::abort();
-}
+using tools::fuzzing::require;
 
 // Loads from the real file. The options byte picks Enter or Esc for the questions, safety
 // and debug mode and the number of tagged files. The batch must be started, written and
@@ -97,52 +95,15 @@ class CheckingHost : public tools::RunHost {
   int tagged_ = 0;
 };
 
-// Occurrences of the key in the file, letters folded as the record search folds them.
-size_t occurrences(std::string_view bytes, std::string_view key) {
-  auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; };
-  size_t n = 0;
-  for (size_t i = 0; i + key.size() <= bytes.size(); ++i) {
-    size_t k = 0;
-    while (k < key.size() && fold(bytes[i + k]) == fold(key[k])) ++k;
-    if (k == key.size()) ++n;
-  }
-  return n;
-}
-
-// The file from the input: byte 0x01 stands for a tool header's " T" 0xFE, the next 14 bytes as the
-// name and ","; 0x02 stands for a CR LF. So short inputs reach whole records.
-std::string fileOf(std::string_view bytes) {
-  std::string out;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == 1) {
-      out += " T\xFE";
-      out += bytes.substr(i + 1, 14);
-      i += 14;
-      if (i < bytes.size()) out += ",";
-    } else if (bytes[i] == 2) {
-      out += "\r\n";
-    } else {
-      out.push_back(bytes[i]);
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static auto folder = std::make_unique<dos::TestFolder>();
-  static auto console = std::make_unique<input::HeadlessConsole>();
   if (size < 1) return 0;
-  const uint8_t options = data[0];
-  const std::string file = fileOf({reinterpret_cast<const char*>(data) + 1, size - 1});
-  folder->file("KZ_TOOLS.DAT", file);
-
-  core::Shell shell;
-  shell.run.homeDir = "C:\\";
-  shell.settings = core::initialSettings();
-  shell.files.tools = core::openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
-  require(shell.files.tools >= 0);
+  // A tool header's " T" 0xFE and its name of 14.
+  tools::fuzzing::FuzzHome home(data, size, tools::kToolsFileName, {" T\xFE", 14});
+  const uint8_t options = home.options;
+  core::Shell& shell = home.shell;
+  shell.files.tools = home.open(tools::kToolsFileName);
 
   std::vector<std::string> names = tools::listTools(shell);
   CheckingHost host(shell, options);
@@ -160,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // The same bytes as a batch file to import: 20 lines at most, 132 characters each.
-  folder->file("IMPORT.BAT", std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  home.folder.file("IMPORT.BAT", std::string(home.bytes));
   std::vector<tools::ToolLine> imported;
   tools::ImportResult result = tools::importBatchFile("C:\\IMPORT.BAT", imported);
   require(result != tools::ImportResult::CannotOpen && imported.size() <= tools::kToolLineSlots);
@@ -169,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Replacing a tool (deleting the old record, perhaps compacting) keeps what was saved,
   // unless the damaged file holds the name twice (then the older copy is found first).
   std::string name = names.empty() ? std::string("FUZZ SAVED") : names[0];
-  bool once = occurrences(file, tools::toolKey(name)) <= 1;
+  bool once = tools::fuzzing::occurrences(home.file, tools::toolKey(name)) <= 1;
   std::vector<tools::ToolLine> saved = {{tools::kConditionBase, 'D', "saved by the fuzzer"},
                                         {tools::kConditionBase | tools::kPauseAfter, '#', "copy %d\\%i %t"}};
   if (options & 0x80) shell.settings.setDeletedTools(tools::kToolCompactionLimit - 1);
