@@ -16,25 +16,35 @@ mkdir -p "$root/BIG" "$root/OTHER" "$root/VORTALIX"
 for i in $(seq 0 1799); do : >"$root/BIG/f$i.t$((i % 10))"; done
 cp "$build/bin/kz_main" "$root/VORTALIX/kz_main.exe"
 "$build/bin/files_bench_home" "$root/VORTALIX" BIG BIG OTHER VORTALIX
-cp "$root/VORTALIX/KZ_INIT1.DAT" "$work/KZ_INIT1.SAVED"
-# Each run starts from the same saved state.
-printf '#!/bin/sh\ncp %s %s\nexec %s\n' "$work/KZ_INIT1.SAVED" "$root/VORTALIX/KZ_INIT1.DAT" \
-  "$root/VORTALIX/kz_main.exe" >"$work/kz.sh"
-chmod +x "$work/kz.sh"
-
+kz_cmd=$root/VORTALIX/kz_main.exe
 kz=(--cwd "$root/VORTALIX" --env "DOS_DRIVES=C=$root" --quit x)
 ready='screen:Files:   0/1800'
 bench() { python3 "$pty" "$@" 2>&1 | grep -v '^label' ; }
+# Each kz_main run saves its state on the way out; the runs compare alike only if that
+# state is the one they started from. One run settles it (the first run fills in the tree
+# markers), and the check after each series shows that it stayed put.
+state() { md5sum "$(find "$root/VORTALIX" -maxdepth 1 -iname kz_init1.dat)" | cut -d' ' -f1; }
+python3 "$pty" start --runs 1 --warmup 0 "${kz[@]}" --until "$ready" -- "$kz_cmd" >/dev/null 2>&1
+settled=$(state)
+check_state() { [ "$(state)" = "$settled" ] || echo "warning: kz_main's saved state changed during $1"; }
+# The Down run leaves the bar elsewhere: those runs start from a copy of the settled state
+# (the copy costs time, but that run counts bytes).
+cp "$(find "$root/VORTALIX" -maxdepth 1 -iname kz_init1.dat)" "$work/KZ_INIT1.SAVED"
+printf '#!/bin/sh\ncp %s %s\nexec %s\n' "$work/KZ_INIT1.SAVED" "$(find "$root/VORTALIX" -maxdepth 1 -iname kz_init1.dat)" \
+  "$kz_cmd" >"$work/kz_restored.sh"
+chmod +x "$work/kz_restored.sh"
 echo "label                              metric              n        min     median        max"
-bench start --runs "$runs" --label kz_main-start "${kz[@]}" --until "$ready" -- "$work/kz.sh"
+bench start --runs "$runs" --label kz_main-start "${kz[@]}" --until "$ready" -- "$kz_cmd"
+check_state start
 command -v nnn >/dev/null && bench start --runs "$runs" --label nnn-start --cwd "$root/BIG" --quit q -- nnn
 command -v mc >/dev/null && bench start --runs "$runs" --label mc-start --cwd "$root/BIG" --quit '{F10}' -- mc
 bench key --runs "$runs" --label kz_main-enter "${kz[@]}" --ready "$ready" --setup '{Up}' --key '{Down}' \
-  --until "$ready" -- "$work/kz.sh"
+  --until "$ready" -- "$kz_cmd"
+check_state enter
 command -v nnn >/dev/null && bench key --runs "$runs" --label nnn-enter --cwd "$root" --key '{Enter}' --until quiet --quit q -- nnn
 command -v mc >/dev/null && bench key --runs "$runs" --label mc-enter --cwd "$root" --setup '{Down}' --key '{Enter}' \
   --until quiet --quit '{F10}' -- mc
 bench key --runs "$runs" --label kz_main-down "${kz[@]}" --ready "$ready" --setup '{Right}' --key '{Down}' \
-  --until quiet -- "$work/kz.sh"
+  --until quiet -- "$work/kz_restored.sh"
 command -v nnn >/dev/null && bench key --runs "$runs" --label nnn-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit q -- nnn
 command -v mc >/dev/null && bench key --runs "$runs" --label mc-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit '{F10}' -- mc
