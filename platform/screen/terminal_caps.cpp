@@ -6,6 +6,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -37,13 +38,43 @@ bool localeIsUtf8() {
 
 std::string param(const std::string& cap, long a, long b = 0) { return terminfo::Entry::param(cap, a, b); }
 
-void fillCounts(std::vector<std::string>& out, const std::string& cap, int max, int base) {
-  out.assign(max + 1, std::string());
-  if (cap.empty()) return;
-  for (int n = base; n <= max; ++n) out[n] = param(cap, n);
+std::string csi(const std::string& body) { return "\x1b[" + body; }
+
+void appendNumber(std::string& out, int n) {
+  char digits[12];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
-std::string csi(const std::string& body) { return "\x1b[" + body; }
+// "CSI a ; b final", or "CSI a final" for b < 0. Some 4500 of these are made at every
+// start, so they are formatted in place rather than through temporary strings.
+std::string csiNumbers(int a, int b, char final) {
+  std::string s = "\x1b[";
+  appendNumber(s, a);
+  if (b >= 0) {
+    s.push_back(';');
+    appendNumber(s, b);
+  }
+  s.push_back(final);
+  return s;
+}
+
+// out[n] for n in [first, last] is `cap` with the parameter n. A cap in the ANSI form
+// "CSI n+shift final" (checked at a few values) is written directly, sparing hundreds of
+// terminfo calls.
+void fillTable(std::vector<std::string>& out, const std::string& cap, int first, int last,
+               int shift, char final) {
+  if (cap.empty()) return;
+  bool ansiForm = true;
+  for (int n : {first, (first + last) / 2, last})
+    ansiForm = ansiForm && param(cap, n) == csiNumbers(n + shift, -1, final);
+  for (int n = first; n <= last; ++n)
+    out[n] = ansiForm ? csiNumbers(n + shift, -1, final) : param(cap, n);
+}
+
+void fillCounts(std::vector<std::string>& out, const std::string& cap, int max, char final) {
+  out.assign(max + 1, std::string());
+  fillTable(out, cap, 1, max, 0, final);
+}
 
 }  // namespace
 
@@ -89,19 +120,18 @@ TerminalCaps TerminalCaps::ansi(ColourDepth depth) {
   c.column.assign(kMaxCols + 1, {});
   c.row.assign(kMaxRows + 1, {});
   for (int n = 1; n <= kMaxCols; ++n) {
-    c.right[n] = csi(std::to_string(n) + "C");
-    c.left[n] = csi(std::to_string(n) + "D");
+    c.right[n] = csiNumbers(n, -1, 'C');
+    c.left[n] = csiNumbers(n, -1, 'D');
   }
   for (int n = 1; n <= kMaxRows; ++n) {
-    c.down[n] = csi(std::to_string(n) + "B");
-    c.up[n] = csi(std::to_string(n) + "A");
+    c.down[n] = csiNumbers(n, -1, 'B');
+    c.up[n] = csiNumbers(n, -1, 'A');
   }
-  for (int n = 0; n < kMaxCols; ++n) c.column[n] = csi(std::to_string(n + 1) + "G");
-  for (int n = 0; n < kMaxRows; ++n) c.row[n] = csi(std::to_string(n + 1) + "d");
+  for (int n = 0; n < kMaxCols; ++n) c.column[n] = csiNumbers(n + 1, -1, 'G');
+  for (int n = 0; n < kMaxRows; ++n) c.row[n] = csiNumbers(n + 1, -1, 'd');
   c.cup.assign(kMaxRows, std::vector<std::string>(kMaxCols));
   for (int r = 0; r < kMaxRows; ++r)
-    for (int col = 0; col < kMaxCols; ++col)
-      c.cup[r][col] = csi(std::to_string(r + 1) + ";" + std::to_string(col + 1) + "H");
+    for (int col = 0; col < kMaxCols; ++col) c.cup[r][col] = csiNumbers(r + 1, col + 1, 'H');
   return c;
 }
 
@@ -152,10 +182,10 @@ TerminalCaps TerminalCaps::load(const std::string& term) {
                 (n == 8 || (c.fg[9] == "\x1b[91m" && c.bg[9] == "\x1b[101m"));
   }
 
-  fillCounts(c.right, str("cuf"), kMaxCols, 1);
-  fillCounts(c.left, str("cub"), kMaxCols, 1);
-  fillCounts(c.down, str("cud"), kMaxRows, 1);
-  fillCounts(c.up, str("cuu"), kMaxRows, 1);
+  fillCounts(c.right, str("cuf"), kMaxCols, 'C');
+  fillCounts(c.left, str("cub"), kMaxCols, 'D');
+  fillCounts(c.down, str("cud"), kMaxRows, 'B');
+  fillCounts(c.up, str("cuu"), kMaxRows, 'A');
   // The one-step forms, where they are shorter.
   std::string cuf1 = str("cuf1"), cub1 = str("cub1"), cuu1 = str("cuu1");
   if (!cuf1.empty() && (c.right[1].empty() || cuf1.size() < c.right[1].size())) c.right[1] = cuf1;
@@ -164,14 +194,12 @@ TerminalCaps TerminalCaps::load(const std::string& term) {
   std::string hpa = str("hpa"), vpa = str("vpa"), cup = str("cup");
   c.column.assign(kMaxCols + 1, {});
   c.row.assign(kMaxRows + 1, {});
-  if (!hpa.empty())
-    for (int n = 0; n < kMaxCols; ++n) c.column[n] = param(hpa, n);
-  if (!vpa.empty())
-    for (int n = 0; n < kMaxRows; ++n) c.row[n] = param(vpa, n);
+  fillTable(c.column, hpa, 0, kMaxCols - 1, 1, 'G');
+  fillTable(c.row, vpa, 0, kMaxRows - 1, 1, 'd');
   c.cup.assign(kMaxRows, std::vector<std::string>(kMaxCols));
   // Formatting 4000 positions through terminfo costs milliseconds at every start; the
   // common ANSI form is checked at a few positions and then written directly.
-  auto ansiCup = [](int r, int col) { return csi(std::to_string(r + 1) + ";" + std::to_string(col + 1) + "H"); };
+  auto ansiCup = [](int r, int col) { return csiNumbers(r + 1, col + 1, 'H'); };
   bool ansiForm = !cup.empty() && param(cup, 0, 0) == ansiCup(0, 0) && param(cup, 12, 34) == ansiCup(12, 34) &&
                   param(cup, kMaxRows - 1, kMaxCols - 1) == ansiCup(kMaxRows - 1, kMaxCols - 1);
   for (int r = 0; r < kMaxRows && !cup.empty(); ++r)

@@ -1,7 +1,9 @@
-// The UTF-8 decision from a locale name, which spares loading the locale at start-up.
+// The UTF-8 decision from a locale name, and the move tables against terminfo itself.
 #include "platform/screen/terminal_caps.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/screen/terminfo.h"
 
 namespace screen {
 namespace {
@@ -25,6 +27,33 @@ TEST(TerminalCaps, Utf8FromLocaleName) {
       {"C.UTF-16", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(utf8FromLocaleName(c.name), c.utf8) << c.name;
+}
+
+// The tables are written directly where a capability has the ANSI form; every entry
+// must still be what terminfo makes of it, in entries with and without that form.
+TEST(TerminalCaps, MoveTablesAreWhatTerminfoFormats) {
+  for (const char* term : {"xterm-256color", "tmux-256color", "linux", "vt100", "vt52", "adm3a"}) {
+    SCOPED_TRACE(term);
+    TerminalCaps caps = TerminalCaps::load(term);
+    terminfo::Entry entry(term);
+    ASSERT_TRUE(entry.ok());
+    auto expect = [&](const std::vector<std::string>& table, const char* cap, int first, int last) {
+      std::string s = entry.str(cap);
+      for (int n = first; n <= last; ++n)
+        ASSERT_EQ(table[n], s.empty() ? "" : terminfo::Entry::param(s, n)) << cap << " " << n;
+    };
+    // The one-step forms may stand in at 1.
+    expect(caps.right, "cuf", 2, TerminalCaps::kMaxCols);
+    expect(caps.left, "cub", 2, TerminalCaps::kMaxCols);
+    expect(caps.down, "cud", 1, TerminalCaps::kMaxRows);
+    expect(caps.up, "cuu", 2, TerminalCaps::kMaxRows);
+    expect(caps.column, "hpa", 0, TerminalCaps::kMaxCols - 1);
+    expect(caps.row, "vpa", 0, TerminalCaps::kMaxRows - 1);
+    const std::string cup = entry.str("cup");
+    for (int r = 0; r < TerminalCaps::kMaxRows; ++r)
+      for (int c = r == 0 ? 1 : 0; c < TerminalCaps::kMaxCols; ++c)  // home may stand in at 0,0
+        ASSERT_EQ(caps.cup[r][c], terminfo::Entry::param(cup, r, c)) << r << "," << c;
+  }
 }
 
 }  // namespace
