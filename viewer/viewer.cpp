@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/input/keyboard.h"
+#include "platform/input/timer.h"
 #include "platform/kit/line_editor.h"
 #include "platform/screen/display.h"
 #include "viewer/view_screen.h"
@@ -37,6 +38,9 @@ constexpr std::array kKeys{
 
 bool isQuitKey(input::KeyCode c) { return c == 'Q' || c == 'q' || c == input::key::Esc; }
 
+// How long the viewer stays idle after its first page.
+constexpr int kFirstPageRestMs = 2;
+
 // Right has no limit; this only keeps the counter from wrapping.
 constexpr uint32_t kMaxHorizontalOffset = UINT32_MAX - 8;
 
@@ -61,6 +65,11 @@ void Viewer::start() {
 
 void Viewer::run() {
   start();
+  screen::present();
+  // The terminal gets the first page before the page table is built: a pseudo-terminal
+  // hands output on from a kernel worker, which a busy viewer could hold off for
+  // milliseconds. A key ends the rest.
+  for (int ms = 0; ms < kFirstPageRestMs && !input::keyAvailable(); ++ms) input::waitMs(1);
   do {
     // While no key waits, the page table grows, so that End and a search find it built.
     screen::present();
