@@ -121,17 +121,19 @@ double timeCommand(const std::vector<std::string>& argv) {
   return msSince(t);
 }
 
-bool onPath(const std::string& program) {
+// The program's full path from PATH, or "" when it is not there.
+std::string findOnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   std::string p = path ? path : "";
   size_t pos = 0;
   while (pos <= p.size()) {
     size_t end = p.find(':', pos);
     if (end == std::string::npos) end = p.size();
-    if (access((p.substr(pos, end - pos) + "/" + program).c_str(), X_OK) == 0) return true;
+    std::string candidate = p.substr(pos, end - pos) + "/" + program;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
     pos = end + 1;
   }
-  return false;
+  return "";
 }
 
 struct ViewerProgram {
@@ -151,6 +153,7 @@ struct Figures {
 
 constexpr milliseconds kTimeout{60000};
 
+// Both starts count for the first page.
 bool measureOnce(const ViewerProgram& v, Figures& out) {
   {
     auto t = Clock::now();
@@ -165,13 +168,15 @@ bool measureOnce(const ViewerProgram& v, Figures& out) {
     out.peakKb = std::max(out.peakKb, p.finish());
   }
   {
+    auto t = Clock::now();
     bench::PtyProgram p(v.argv, v.env);
     if (!p.waitFor(kFirstPageMarker, kTimeout)) return false;
+    out.first.push_back(msSince(t));
     p.send(v.searchKey);
     if (!p.waitFor(v.promptText, kTimeout)) return false;
     p.send(kNeedleTyped);
     usleep(50000);  // let the prompt take the text before timing the Enter
-    auto t = Clock::now();
+    t = Clock::now();
     p.send("\r");
     if (!p.waitFor(kNeedleInFile, kTimeout)) return false;
     out.search.push_back(msSince(t));
@@ -250,18 +255,20 @@ int main(int argc, char** argv) {
   std::printf("cat:     %8.1f (%5.1f) ms\ngrep -i: %8.1f (%5.1f) ms\n", catMs, least(cat),
               median(grep), least(grep));
 
+  // Both start as from a plain shell: zephview outside a session of ours takes the
+  // alternate screen itself, as less does, and less is started by its full path.
   std::vector<ViewerProgram> viewers;
   const std::string drives = "DOS_DRIVES=C=" + dir;
   viewers.push_back({"zephview",
                      {ZEPHVIEW_PATH, "C:\\BIG.TXT", "C:"},
-                     {drives, "TERM=xterm-256color", "VORTALIX_TERMINAL_SESSION="},
+                     {drives, "TERM=xterm-256color", "VORTALIX_TERMINAL_SESSION"},
                      "\x1b[F",
                      "F",
                      "String to Search for",
                      "q"});
-  if (onPath("less"))
+  if (std::string less = findOnPath("less"); !less.empty())
     viewers.push_back({"less",
-                       {"less", "-I", file},
+                       {less, "-I", file},
                        {"TERM=xterm-256color", "LESSHISTFILE=-", "LESS="},
                        "G",
                        "/",
@@ -270,19 +277,25 @@ int main(int argc, char** argv) {
   else
     std::printf("less: not installed, skipped\n");
 
-  std::printf("median (least) of %d runs\n", runs);
+  // The runs take turns, so that a change in the machine's load falls on both alike.
+  std::vector<Figures> figures(viewers.size());
+  std::vector<bool> ok(viewers.size(), true);
+  for (int i = 0; i < runs; ++i)
+    for (size_t k = 0; k < viewers.size(); ++k)
+      if (ok[k]) ok[k] = measureOnce(viewers[k], figures[k]);
+
+  std::printf("median (least) of %d runs, the first page of %d starts\n", runs, 2 * runs);
   std::printf("%-9s %18s %18s %20s %12s\n", "viewer", "first page", "last page", "search",
               "peak memory");
   std::optional<Figures> zeph, less;
-  for (const ViewerProgram& v : viewers) {
-    Figures f;
-    bool ok = true;
-    for (int i = 0; i < runs && ok; ++i) ok = measureOnce(v, f);
-    if (!ok) {
+  for (size_t k = 0; k < viewers.size(); ++k) {
+    const ViewerProgram& v = viewers[k];
+    const Figures& f = figures[k];
+    if (!ok[k]) {
       std::printf("%-9s did not show the expected text in time\n", v.name.c_str());
       continue;
     }
-    std::printf("%-9s %7.1f (%5.1f) ms %7.1f (%5.1f) ms %9.1f (%5.1f) ms %9ld KB\n",
+    std::printf("%-9s %7.2f (%5.2f) ms %7.1f (%5.1f) ms %9.1f (%5.1f) ms %9ld KB\n",
                 v.name.c_str(), median(f.first), least(f.first), median(f.last), least(f.last),
                 median(f.search), least(f.search), f.peakKb);
     (v.name == "less" ? less : zeph) = f;
@@ -293,7 +306,7 @@ int main(int argc, char** argv) {
   if (zeph) {
     std::printf("goals:\n");
     if (less)
-      std::printf("  first page no slower than less: %.1f vs %.1f ms\n", median(zeph->first),
+      std::printf("  first page no slower than less: %.2f vs %.2f ms\n", median(zeph->first),
                   median(less->first));
     std::printf("  last page within 5 x cat: %.1f ms vs %.1f ms (%.2f x)\n", median(zeph->last),
                 5 * catMs, median(zeph->last) / catMs);

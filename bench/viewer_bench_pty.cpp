@@ -22,7 +22,11 @@ PtyProgram::PtyProgram(const std::vector<std::string>& argv, const std::vector<s
   std::fflush(stdout);
   pid_ = forkpty(&fd_, nullptr, nullptr, &ws);
   if (pid_ == 0) {
-    for (const std::string& e : env) putenv(strdup(e.c_str()));
+    for (const std::string& e : env)
+      if (e.find('=') == std::string::npos)
+        unsetenv(e.c_str());
+      else
+        putenv(strdup(e.c_str()));
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

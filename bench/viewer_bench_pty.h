@@ -11,7 +11,8 @@ namespace bench {
 
 class PtyProgram {
  public:
-  // Starts argv on an 80 x rows terminal with extra environment entries ("NAME=value").
+  // Starts argv on an 80 x rows terminal with extra environment entries ("NAME=value",
+  // or "NAME" to remove one).
   PtyProgram(const std::vector<std::string>& argv, const std::vector<std::string>& env,
              int rows = 25);
   ~PtyProgram();
