@@ -143,7 +143,7 @@ bool FrameRenderer::canRewrite(int row, int fromCol, int toCol) const {
 
 std::string FrameRenderer::shortestMove(int fromRow, int fromCol, int row, int col) const {
   const TerminalCaps& c = *caps_;
-  std::string best = c.cup[row][col];
+  std::string best = c.cursorTo(row, col);
   auto consider = [&best](std::string candidate) {
     if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = std::move(candidate);
   };

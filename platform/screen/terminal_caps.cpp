@@ -129,9 +129,7 @@ TerminalCaps TerminalCaps::ansi(ColourDepth depth) {
   }
   for (int n = 0; n < kMaxCols; ++n) c.column[n] = csiNumbers(n + 1, -1, 'G');
   for (int n = 0; n < kMaxRows; ++n) c.row[n] = csiNumbers(n + 1, -1, 'd');
-  c.cup.assign(kMaxRows, std::vector<std::string>(kMaxCols));
-  for (int r = 0; r < kMaxRows; ++r)
-    for (int col = 0; col < kMaxCols; ++col) c.cup[r][col] = csiNumbers(r + 1, col + 1, 'H');
+  c.ansiCup = true;
   return c;
 }
 
@@ -196,18 +194,26 @@ TerminalCaps TerminalCaps::load(const std::string& term) {
   c.row.assign(kMaxRows + 1, {});
   fillTable(c.column, hpa, 0, kMaxCols - 1, 1, 'G');
   fillTable(c.row, vpa, 0, kMaxRows - 1, 1, 'd');
-  c.cup.assign(kMaxRows, std::vector<std::string>(kMaxCols));
-  // Formatting 4000 positions through terminfo costs milliseconds at every start; the
-  // common ANSI form is checked at a few positions and then written directly.
+  // The common ANSI form is checked at a few positions and then formatted when asked.
   auto ansiCup = [](int r, int col) { return csiNumbers(r + 1, col + 1, 'H'); };
-  bool ansiForm = !cup.empty() && param(cup, 0, 0) == ansiCup(0, 0) && param(cup, 12, 34) == ansiCup(12, 34) &&
-                  param(cup, kMaxRows - 1, kMaxCols - 1) == ansiCup(kMaxRows - 1, kMaxCols - 1);
-  for (int r = 0; r < kMaxRows && !cup.empty(); ++r)
-    for (int col = 0; col < kMaxCols; ++col) c.cup[r][col] = ansiForm ? ansiCup(r, col) : param(cup, r, col);
+  c.ansiCup = param(cup, 0, 0) == ansiCup(0, 0) && param(cup, 12, 34) == ansiCup(12, 34) &&
+              param(cup, kMaxRows - 1, kMaxCols - 1) == ansiCup(kMaxRows - 1, kMaxCols - 1);
+  if (!c.ansiCup) {
+    c.cup.assign(kMaxRows, std::vector<std::string>(kMaxCols));
+    for (int r = 0; r < kMaxRows; ++r)
+      for (int col = 0; col < kMaxCols; ++col) c.cup[r][col] = param(cup, r, col);
+  }
   std::string home = str("home");
-  if (!home.empty() && home.size() < c.cup[0][0].size()) c.cup[0][0] = home;
+  if (!home.empty() && home.size() < c.cursorTo(0, 0).size()) c.home = home;
 
   return c;
+}
+
+std::string TerminalCaps::cursorTo(int r, int col) const {
+  if (r == 0 && col == 0 && !home.empty()) return home;
+  if (ansiCup) return csiNumbers(r + 1, col + 1, 'H');
+  if (r < 0 || r >= static_cast<int>(cup.size()) || col < 0 || col >= kMaxCols) return {};
+  return cup[r][col];
 }
 
 }  // namespace screen

@@ -31,7 +31,12 @@ struct TerminalCaps {
   std::array<std::string, 16> fg, bg;   // indexed by ANSI colour number
   // Moves by count (index = count, 0 unused) and to absolute positions.
   std::vector<std::string> right, left, down, up, column, row;
-  std::vector<std::vector<std::string>> cup;  // cup[row][col]
+  // Moves to a cell. The common ANSI form is formatted when asked (a table of it cost
+  // more at each start than the whole first frame); any other is tabled from terminfo.
+  bool ansiCup = false;
+  std::vector<std::vector<std::string>> cup;  // cup[row][col], unless ansiCup
+  std::string home;                           // the top left, where shorter than cup
+  std::string cursorTo(int row, int col) const;
 
   static constexpr int kMaxRows = 50;
   static constexpr int kMaxCols = 80;
