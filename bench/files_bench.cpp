@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/dos/short_names.h"
 #include "platform/dos/test_folder.h"
 #include "shell/files/current_path.h"
 #include "shell/files/file_list.h"
@@ -46,6 +47,21 @@ void BM_ReadDirectory(benchmark::State& state) {
   state.SetLabel(std::string(list.orderLabel()) + " " + std::to_string(list.count()) + " entries");
 }
 BENCHMARK(BM_ReadDirectory)->Arg('N')->Arg('S')->Arg('L')->Unit(benchmark::kMillisecond);
+
+// As the Files window reads: hidden/system bits left for when entries are shown. With
+// range 1 the folder's 8.3 table is made again each time, as at a start.
+void BM_ReadDirectoryShownFirst(benchmark::State& state) {
+  folder();
+  QuietSink sink;
+  files::enterPath("C:\\BIG", sink);
+  files::FileList list;
+  for (auto _ : state) {
+    if (state.range(0)) dos::clearDirTables();
+    list.read(sink, files::ListGeometry{}, true);
+    benchmark::DoNotOptimize(list.entries.data());
+  }
+}
+BENCHMARK(BM_ReadDirectoryShownFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The DOS layer's own share: find first / next over the folder, nothing kept.
 void BM_DosFindOnly(benchmark::State& state) {

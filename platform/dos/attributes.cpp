@@ -148,14 +148,17 @@ int hostAttributes(const std::string& host, uint8_t& attr) {
 
 namespace {
 
-uint8_t combine(std::optional<uint32_t> stored, const struct stat& st) {
-  bool dir = S_ISDIR(st.st_mode);
+uint8_t combine(std::optional<uint32_t> stored, bool dir, bool writable) {
   uint8_t a = 0;
   if (stored) a = static_cast<uint8_t>(*stored & (dir ? (kReadOnly | kHidden | kSystem | kArchive) : (kHidden | kSystem | kArchive)));
   else if (!dir) a = kArchive;
   if (dir) a |= kDirectory;
-  else if (!(st.st_mode & S_IWUSR)) a |= kReadOnly;
+  else if (!writable) a |= kReadOnly;
   return a;
+}
+
+uint8_t combine(std::optional<uint32_t> stored, const struct stat& st) {
+  return combine(stored, S_ISDIR(st.st_mode), (st.st_mode & S_IWUSR) != 0);
 }
 
 }  // namespace
@@ -166,14 +169,19 @@ uint8_t attributesOf(const std::string& host, const struct stat& st) {
 }
 
 uint8_t attributesAt(int dirFd, const std::string& name, const std::string& dir, const struct stat& st) {
-  if (xattrs().get != &::getxattr) return attributesOf(joinHost(dir, name), st);
+  return attributesAt(dirFd, name, dir, S_ISDIR(st.st_mode), (st.st_mode & S_IWUSR) != 0);
+}
+
+uint8_t attributesAt(int dirFd, const std::string& name, const std::string& dir, bool directory, bool writable) {
+  int err = 0;
+  if (xattrs().get != &::getxattr) return combine(readStored(joinHost(dir, name), err), directory, writable);
   char buf[256];
   ssize_t n = getxattrAt(dirFd, name.c_str(), kAttrName, buf, sizeof buf);
-  if (n >= 0) return combine(parseDosAttrib(std::string_view(buf, static_cast<size_t>(n))), st);
+  if (n >= 0) return combine(parseDosAttrib(std::string_view(buf, static_cast<size_t>(n))), directory, writable);
   // No xattr, or none on this file system, is the common answer; anything odder is asked
   // again the ordinary way.
-  if (errno == ENODATA || errno == ENOTSUP) return combine(std::nullopt, st);
-  return attributesOf(joinHost(dir, name), st);
+  if (errno == ENODATA || errno == ENOTSUP) return combine(std::nullopt, directory, writable);
+  return combine(readStored(joinHost(dir, name), err), directory, writable);
 }
 
 int setHostAttributes(const std::string& host, uint8_t attr) {

@@ -24,6 +24,9 @@ int hostAttributes(const std::string& host, uint8_t& attr);
 uint8_t attributesOf(const std::string& host, const struct stat& st);
 // The same for the entry `name` of the host directory `dir`, open as `dirFd`.
 uint8_t attributesAt(int dirFd, const std::string& name, const std::string& dir, const struct stat& st);
+// The same from what a listing knew of the entry already: directory or not, and for a
+// file its owner-write bit.
+uint8_t attributesAt(int dirFd, const std::string& name, const std::string& dir, bool directory, bool writable);
 // Sets them: read-only through the write bits (files) or the xattr (directories),
 // hidden/system/archive through the xattr. Returns an errno.
 int setHostAttributes(const std::string& host, uint8_t attr);

@@ -83,6 +83,13 @@ std::optional<std::string> dosPathOfHost(std::string_view host);
 
 // ---- find first / next
 struct OpenHostDir;
+// A found entry's attributes carry this (no DOS bit) while the search left the bits kept
+// beside the file (hidden, system, archive) unread; completeAttributes() reads them.
+constexpr uint8_t kStoredBitsUnread = 0x80;
+// What a search that left those bits unread keeps to read them later: its directory.
+struct LaterAttributes;
+struct DirTable;
+
 struct FindData {
   uint8_t attr = 0;
   uint16_t time = 0;
@@ -90,14 +97,16 @@ struct FindData {
   uint32_t size = 0;
   std::string name;  // "NAME.EXT"
   // search state
-  std::vector<std::string> pending;
-  std::vector<std::string> pendingRaw;  // host name of each pending entry within `dir`
+  std::vector<std::string> dots;        // "." and ".." where they match, given first
+  std::shared_ptr<const DirTable> table;  // the directory's names
+  std::vector<uint32_t> pending;        // the matching entries of `table`, in order
   std::string dir;
   std::shared_ptr<const OpenHostDir> openDir;  // `dir` held open while searching
   std::string pattern;
   uint8_t mask = 0;
   size_t next = 0;
   bool directoriesOnly = false;
+  std::shared_ptr<const LaterAttributes> later;  // set when stored bits are left unread
 };
 // Nothing matching gives NoMoreFiles (treat FileNotFound alike); a missing directory
 // PathNotFound. "." and ".." come first in a subdirectory, then the names in 8.3 order.
@@ -106,6 +115,13 @@ Error findFirst(std::string_view pattern, uint8_t attrMask, FindData& fd);
 // passed over without looking at each, which a tree scan of a large folder needs.
 Error findFirstDirectories(std::string_view pattern, uint8_t attrMask, FindData& fd);
 Error findNext(FindData& fd);
+// findFirst for a listing that shows a screenful before the rest: where the mask lets
+// hidden and system entries through, the stored bits are left unread (kStoredBitsUnread),
+// which spares one kernel call per entry of a large folder until they are needed.
+Error findFirstLeavingStoredBits(std::string_view pattern, uint8_t attrMask, FindData& fd);
+// The whole attribute byte of the entry `name` (NAME.EXT) found by that search as `attr`;
+// `attr` itself when its bits were read already.
+uint8_t completeAttributes(const LaterAttributes& later, std::string_view name, uint8_t attr);
 // DOS wildcard match of a name against a pattern (FCB rules).
 bool wildcardMatch(std::string_view pattern, std::string_view name);
 

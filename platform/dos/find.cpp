@@ -25,6 +25,12 @@ struct OpenHostDir {
   OpenHostDir& operator=(const OpenHostDir&) = delete;
 };
 
+struct LaterAttributes {
+  std::shared_ptr<const OpenHostDir> dir;
+  std::string hostDir;
+  std::shared_ptr<const DirTable> table;
+};
+
 namespace {
 
 using FcbImage = std::array<char, 11>;
@@ -54,18 +60,23 @@ FcbImage fcbImage(std::string_view s) {
 
 constexpr uint8_t kFilteredBits = kHidden | kSystem | kDirectory;
 
-}  // namespace
-
-bool wildcardMatch(std::string_view pattern, std::string_view name) {
-  FcbImage p = fcbImage(pattern), n = fcbImage(name);
+bool matches(const FcbImage& p, std::string_view name) {
+  FcbImage n = fcbImage(name);
   for (size_t i = 0; i < p.size(); ++i)
     if (p[i] != '?' && p[i] != n[i]) return false;
   return true;
 }
 
+}  // namespace
+
+bool wildcardMatch(std::string_view pattern, std::string_view name) { return matches(fcbImage(pattern), name); }
+
 namespace {
 
-Error startSearch(std::string_view pattern, uint8_t attrMask, FindData& fd, bool directoriesOnly) {
+enum class Search { Everything, DirectoriesOnly, StoredBitsLater };
+
+Error startSearch(std::string_view pattern, uint8_t attrMask, FindData& fd, Search kind) {
+  const bool directoriesOnly = kind == Search::DirectoriesOnly;
   fd = FindData{};
   fd.directoriesOnly = directoriesOnly;
   Resolved r;
@@ -92,41 +103,55 @@ Error startSearch(std::string_view pattern, uint8_t attrMask, FindData& fd, bool
       },
       true);
   if (e != Error::None) return e == Error::FileNotFound ? Error::PathNotFound : e;
+  const FcbImage wanted = fcbImage(last);
   if (r.dos.parts.size() > 1) {
-    for (std::string_view dots : {".", ".."}) {
-      if (!wildcardMatch(last, dots)) continue;
-      fd.pending.emplace_back(dots);
-      fd.pendingRaw.emplace_back(dots);
-    }
+    for (std::string_view dots : {".", ".."})
+      if (matches(wanted, dots)) fd.dots.emplace_back(dots);
   }
-  for (const auto& entry : table->entries) {
-    if (directoriesOnly && !entry.maybeDirectory) continue;
-    if (!wildcardMatch(last, entry.alias)) continue;
-    fd.pending.push_back(entry.alias);
-    fd.pendingRaw.push_back(entry.raw);
+  const auto& entries = table->entries;
+  for (uint32_t i = 0; i < entries.size(); ++i) {
+    if (directoriesOnly && !entries[i].maybeDirectory) continue;
+    if (matches(wanted, entries[i].alias)) fd.pending.push_back(i);
   }
+  fd.table = table;
   fd.dir = r.hostParent;
-  if (!fd.pending.empty()) fd.openDir = std::make_shared<const OpenHostDir>(fd.dir);
+  if (!fd.pending.empty() || !fd.dots.empty()) fd.openDir = std::make_shared<const OpenHostDir>(fd.dir);
   fd.pattern = last;
   fd.mask = attrMask;
+  // Left unread only where they could not keep an entry out of the search.
+  if (kind == Search::StoredBitsLater && fd.openDir && fd.openDir->fd >= 0 && (attrMask & (kHidden | kSystem)) == (kHidden | kSystem))
+    fd.later = std::make_shared<const LaterAttributes>(LaterAttributes{fd.openDir, fd.dir, table});
   return findNext(fd);
 }
 
 }  // namespace
 
 Error findFirst(std::string_view pattern, uint8_t attrMask, FindData& fd) {
-  return startSearch(pattern, attrMask, fd, false);
+  return startSearch(pattern, attrMask, fd, Search::Everything);
 }
 
 Error findFirstDirectories(std::string_view pattern, uint8_t attrMask, FindData& fd) {
-  return startSearch(pattern, attrMask, fd, true);
+  return startSearch(pattern, attrMask, fd, Search::DirectoriesOnly);
+}
+
+Error findFirstLeavingStoredBits(std::string_view pattern, uint8_t attrMask, FindData& fd) {
+  return startSearch(pattern, attrMask, fd, Search::StoredBitsLater);
+}
+
+uint8_t completeAttributes(const LaterAttributes& later, std::string_view name, uint8_t attr) {
+  if (!(attr & kStoredBitsUnread)) return attr;
+  const DirEntry* entry = later.table ? later.table->find(name) : nullptr;
+  std::string raw = entry ? entry->raw : std::string(name);
+  const bool directory = (attr & kDirectory) != 0;
+  return attributesAt(later.dir->fd, raw, later.hostDir, directory, directory || !(attr & kReadOnly));
 }
 
 Error findNext(FindData& fd) {
   int dirFd = fd.openDir ? fd.openDir->fd : -1;
-  while (fd.next < fd.pending.size() && fd.next < fd.pendingRaw.size()) {
+  while (fd.next < fd.dots.size() + fd.pending.size()) {
     size_t i = fd.next++;
-    const std::string& raw = fd.pendingRaw[i];
+    const DirEntry* entry = i < fd.dots.size() || !fd.table ? nullptr : &fd.table->entries[fd.pending[i - fd.dots.size()]];
+    const std::string& raw = entry ? entry->raw : fd.dots[i];
     // Without the open directory the full path does the same.
     std::string host = dirFd >= 0 ? std::string() : joinHost(fd.dir, raw);
     int at = dirFd >= 0 ? dirFd : AT_FDCWD;
@@ -137,11 +162,15 @@ Error findNext(FindData& fd) {
       if (::fstatat(at, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
       st.st_size = 0;
     }
-    uint8_t attr = dirFd >= 0 ? attributesAt(dirFd, raw, fd.dir, st) : attributesOf(host, st);
+    uint8_t attr = 0;
+    if (fd.later)
+      attr = static_cast<uint8_t>(kStoredBitsUnread | (S_ISDIR(st.st_mode) ? kDirectory : (st.st_mode & S_IWUSR) ? 0 : kReadOnly));
+    else
+      attr = dirFd >= 0 ? attributesAt(dirFd, raw, fd.dir, st) : attributesOf(host, st);
     if ((attr & kFilteredBits) & ~fd.mask) continue;
     if (fd.directoriesOnly && !(attr & kDirectory)) continue;
     fd.attr = attr;
-    fd.name = fd.pending[i];
+    fd.name = entry ? entry->alias : fd.dots[i];
     fd.size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);
     if (S_ISDIR(st.st_mode)) fd.size = 0;
     packHostTime(st.st_mtime, fd.date, fd.time);

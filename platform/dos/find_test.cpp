@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include <algorithm>
+
 #include "platform/dos/dos.h"
 #include "platform/dos/test_folder.h"
 
@@ -134,6 +136,61 @@ TEST(Find, ReturnsSizeDateAndAttribute) {
   EXPECT_EQ(findFirst("DIR", 0, fd), Error::NoMoreFiles);
   ASSERT_EQ(findFirst("NUL", 0, fd), Error::None);
   EXPECT_EQ(fd.attr, 0x40);
+}
+
+// Names, attributes as found, and attributes once completed, of one search.
+struct LaterFound {
+  std::string name;
+  uint8_t found;
+  uint8_t completed;
+};
+
+std::vector<LaterFound> findLeavingStoredBits(std::string_view pattern, uint8_t mask) {
+  std::vector<LaterFound> out;
+  FindData fd;
+  for (Error e = findFirstLeavingStoredBits(pattern, mask, fd); e == Error::None; e = findNext(fd))
+    out.push_back({fd.name, fd.attr, fd.later ? completeAttributes(*fd.later, fd.name, fd.attr) : fd.attr});
+  return out;
+}
+
+TEST(Find, StoredBitsLeftUnreadCompleteToWhatASearchReads) {
+  TestFolder t;
+  t.file("sub/plain.txt");
+  t.file("sub/hidden.txt");
+  t.file("sub/both.sys");
+  t.file("sub/readonly.txt");
+  t.file("sub/Long name.txt");
+  t.dir("sub/inner");
+  t.dir("sub/secret");
+  ::setxattr(t.path("sub/hidden.txt").c_str(), "user.DOSATTRIB", "0x22", 4, 0);
+  ::setxattr(t.path("sub/both.sys").c_str(), "user.DOSATTRIB", "0x6", 3, 0);
+  ::setxattr(t.path("sub/Long name.txt").c_str(), "user.DOSATTRIB", "0x2", 3, 0);
+  ::setxattr(t.path("sub/secret").c_str(), "user.DOSATTRIB", "0x13", 4, 0);  // read-only too
+  ::chmod(t.path("sub/readonly.txt").c_str(), 0444);
+
+  const uint8_t all = kHidden | kSystem | kDirectory;
+  std::vector<std::pair<std::string, uint8_t>> expected;
+  FindData fd;
+  for (Error e = findFirst("C:\\SUB\\*.*", all, fd); e == Error::None; e = findNext(fd)) expected.emplace_back(fd.name, fd.attr);
+
+  auto later = findLeavingStoredBits("C:\\SUB\\*.*", all);
+  ASSERT_EQ(later.size(), expected.size());
+  for (size_t i = 0; i < later.size(); ++i) {
+    SCOPED_TRACE(later[i].name);
+    EXPECT_EQ(later[i].name, expected[i].first);
+    EXPECT_EQ(later[i].completed, expected[i].second);
+    // Until completed only what the listing itself tells is there.
+    EXPECT_EQ(later[i].found & ~(kDirectory | kReadOnly), kStoredBitsUnread);
+    EXPECT_EQ(later[i].found & kDirectory, expected[i].second & kDirectory);
+  }
+  auto readOnly = std::find_if(later.begin(), later.end(), [](const LaterFound& f) { return f.name == "READONLY.TXT"; });
+  ASSERT_NE(readOnly, later.end());
+  EXPECT_EQ(readOnly->found, kStoredBitsUnread | kReadOnly);
+
+  // Where the bits decide what is found they are read at once.
+  auto filtered = findLeavingStoredBits("C:\\SUB\\*.*", kDirectory);
+  for (const auto& f : filtered) EXPECT_FALSE(f.found & kStoredBitsUnread) << f.name;
+  EXPECT_EQ(filtered.size(), expected.size() - 4);  // hidden.txt, both.sys, LONGNA~1.TXT, secret
 }
 
 TEST(Find, EntriesRemovedDuringASearchAreSkipped) {

@@ -74,6 +74,8 @@ WaitResult waitEvent() {
   return *kind == InputEvent::Kind::Key ? WaitResult::Key : WaitResult::Mouse;
 }
 
+void presentNow() { detail::presentScreen(); }
+
 void waitMs(int ms) {
   EventSource* s = eventSource();
   if (!s || ms <= 0) return;

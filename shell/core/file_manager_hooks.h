@@ -35,6 +35,10 @@ struct FileManagerHooks {
   std::function<bool()> enterCurrentPath;
   std::function<void()> rebuildTree;
   std::function<void()> readFileList;
+  // A folder is shown before all its attributes are read; the rest is read once the
+  // screen is out, before the next key.
+  std::function<bool()> fileListUnfinished;
+  std::function<void()> finishFileList;
   // Information elements of the Files window.
   std::function<uint32_t()> totalSize;
   std::function<uint16_t()> taggedCount;

@@ -128,6 +128,12 @@ MouseAction readKeyOrMouse(Shell& shell) {
       a = pollMouse(shell);
       if (a.restart || a.key) break;
     }
+    // What a command left to read waits until its screen is out.
+    if (shell.fileManager.fileListUnfinished && shell.fileManager.fileListUnfinished()) {
+      input::presentNow();
+      shell.fileManager.finishFileList();
+      continue;
+    }
     input::waitEvent();
   }
   if (mouse) input::mouseHide();

@@ -21,7 +21,10 @@ ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& s
   ScanResult result;
   dos::FindData fd;
   dos::Error error = kind == ScanKind::DirectoriesOnly ? dos::findFirstDirectories(pattern, kSearchAttributes, fd)
-                                                       : dos::findFirst(pattern, kSearchAttributes, fd);
+                     : kind == ScanKind::EverythingStoredBitsLater
+                         ? dos::findFirstLeavingStoredBits(pattern, kSearchAttributes, fd)
+                         : dos::findFirst(pattern, kSearchAttributes, fd);
+  result.later = fd.later;
   while (error == dos::Error::None) {
     bool keep = !fd.name.empty() && fd.name[0] != '.' && (fd.attr & dos::kVolume) == 0;
     if (keep && kind == ScanKind::DirectoriesOnly) keep = (fd.attr & dos::kDirectory) != 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,17 @@ struct ScanResult {
   dos::Error error = dos::Error::None;  // None also when nothing matched
   bool overLimit = false;
   std::vector<FoundEntry> entries;
+  // With StoredBitsLater: what reads the bits of entries marked dos::kStoredBitsUnread.
+  std::shared_ptr<const dos::LaterAttributes> later;
   bool ok() const { return error == dos::Error::None; }
 };
 
-enum class ScanKind { Everything, DirectoriesOnly };
+enum class ScanKind {
+  Everything,
+  DirectoriesOnly,
+  // Everything, leaving the hidden, system and archive bits to be read when shown.
+  EverythingStoredBitsLater,
+};
 
 // Searches `pattern` (a DOS pattern, with or without a path) for hidden, system and
 // directory entries as well as plain files; skips volume labels and names beginning with

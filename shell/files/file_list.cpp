@@ -40,11 +40,22 @@ const FileEntry* FileList::currentEntry() const {
   return &entries[currentIndex - 1];
 }
 
-bool FileList::read(MessageSink& sink, const ListGeometry& geometry) {
+bool FileList::read(MessageSink& sink, const ListGeometry& geometry, bool storedBitsLater) {
   std::string pattern = withoutTrailingBlanks(mask);
-  ScanResult scan = scanDirectory(pattern, ScanKind::Everything, sink);
+  ScanResult scan = scanDirectory(pattern, storedBitsLater ? ScanKind::EverythingStoredBitsLater : ScanKind::Everything, sink);
+  later_ = scan.later;
   load(scan.entries, geometry);
   return scan.ok();
+}
+
+void FileList::completeAttributes(size_t first, size_t last) {
+  if (!later_) return;
+  last = std::min(last, entries.size());
+  for (size_t i = std::max<size_t>(first, 1); i <= last; ++i) {
+    FileEntry& e = entries[i - 1];
+    if (e.attr & dos::kStoredBitsUnread) e.attr = dos::completeAttributes(*later_, e.fileName(), e.attr);
+  }
+  if (first <= 1 && last == entries.size()) later_.reset();  // all read: the folder need not stay open
 }
 
 void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& geometry) {
@@ -129,6 +140,7 @@ void FileList::tagOrUntagAll(MessageSink& sink) {
 
 bool FileList::nextIteratedFile(bool inputIsCurrentFile) {
   if (!iteration_.active) {
+    completeAttributes();
     iteration_ = Iteration{};
     iteration_.active = true;
     iteration_.savedName = currentFileName;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,9 @@ class FileList {
 
   // Rebuilds the list from DOS's current directory with the mask; false when the
   // directory could not be searched (the list is then empty).
-  bool read(MessageSink& sink, const ListGeometry& geometry);
+  // With `storedBitsLater` the hidden, system and archive bits are read as entries are
+  // shown (or by completeAttributes), so that a large folder is on screen sooner.
+  bool read(MessageSink& sink, const ListGeometry& geometry, bool storedBitsLater = false);
   // The same from entries already found (in the order DOS gave them).
   void load(const std::vector<FoundEntry>& found, const ListGeometry& geometry);
 
@@ -93,6 +96,11 @@ class FileList {
 
   std::string lineText(size_t index) const { return fileLineText(entries[index - 1], mode); }
 
+  // Reads the bits a read left unread, for the entries first..last (1-based) or for all.
+  void completeAttributes(size_t first, size_t last);
+  void completeAttributes() { completeAttributes(1, entries.size()); }
+  bool attributesUnread() const { return later_ != nullptr; }
+
  private:
   struct Iteration {
     bool active = false;
@@ -102,6 +110,7 @@ class FileList {
     std::string savedName;
   };
   Iteration iteration_;
+  std::shared_ptr<const dos::LaterAttributes> later_;
 };
 
 // Free bytes on DOS's current drive (0 when DOS reports it invalid).

@@ -134,6 +134,8 @@ void FileManager::install() {
   h.enterCurrentPath = [this] { return enterCurrentPath(); };
   h.rebuildTree = [this] { rebuildTree(); };
   h.readFileList = [this] { readFileList(); };
+  h.fileListUnfinished = [this] { return list_.attributesUnread(); };
+  h.finishFileList = [this] { list_.completeAttributes(); };
   h.totalSize = [this] { return list_.listingTotal; };
   h.taggedCount = [this] { return list_.taggedCount; };
   h.fileIndexOf = [this](std::string_view name12) { return list_.indexOfName(name12); };
@@ -144,7 +146,11 @@ void FileManager::install() {
   t.onCommand = [this](core::WindowCommand c, uint8_t shift) { treeCommand(c, shift); };
 
   core::WindowRecord& f = filesWindow();
-  f.lineText = [this](uint16_t index) { return index >= 1 && index <= list_.count() ? list_.lineText(index) : std::string(); };
+  f.lineText = [this](uint16_t index) {
+    if (index < 1 || index > list_.count()) return std::string();
+    list_.completeAttributes(index, index);
+    return list_.lineText(index);
+  };
   f.onCommand = [this](core::WindowCommand c, uint8_t shift) { filesCommand(c, shift); };
   h.command = [this](core::FileCommand c, uint16_t key, uint8_t shift) {
     if (!operations_.command(c, key, shift) && c == core::FileCommand::ForgetTags) forgetTags();
@@ -187,7 +193,7 @@ void FileManager::readFileList() {
     list_.pendingCursor = ListPosition{list_.currentIndex, list_.cursorRow};
     firstRead_ = false;
   }
-  list_.read(sink_, geometryOf(filesWindow()));
+  list_.read(sink_, geometryOf(filesWindow()), true);
   const char markerBefore = tree_.node(tree_.currentIndex).marker;
   updateSubdirectoryMarker(tree_, list_.mask, list_.subdirectoryFound);
   const std::string keptName = shell_.settings.currentFileName();
@@ -404,7 +410,9 @@ void FileManager::endTaggedFiles() {
 uint8_t FileManager::currentAttributes() {
   if (list_.iterating()) return list_.currentAttr;
   const core::WindowRecord& w = filesWindow();
-  if (w.currentIndex >= 1 && w.currentIndex <= list_.count()) return list_.entries[w.currentIndex - 1].attr;
+  if (w.currentIndex < 1 || w.currentIndex > list_.count()) return 0;
+  list_.completeAttributes(w.currentIndex, w.currentIndex);
+  return list_.entries[w.currentIndex - 1].attr;
   return 0;
 }
 

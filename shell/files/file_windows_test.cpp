@@ -103,6 +103,35 @@ TEST_F(WindowsTest, FileLinesColoursAndElements) {
   EXPECT_EQ(shell.settings.currentWindow(), core::kFilesWindow);
 }
 
+TEST_F(WindowsTest, ABigFolderIsShownFirstAndItsHiddenFilesReadBeforeTheNextKey) {
+  // More files than the window shows; hidden ones on the first screen and past it.
+  for (int i = 10; i < 60; ++i) folder.file("MANY/F" + std::to_string(i) + ".TXT", "x");
+  ASSERT_EQ(dos::setAttributes("C:\\MANY\\F10.TXT", dos::kHidden), dos::Error::None);
+  ASSERT_EQ(dos::setAttributes("C:\\MANY\\F58.TXT", dos::kSystem | dos::kArchive), dos::Error::None);
+  ASSERT_EQ(dos::setAttributes("C:\\MANY\\F59.TXT", dos::kHidden), dos::Error::None);
+  manager.resetToDriveRoot('C', false);
+  moveTreeTo(4);  // C:\, ALPHA, BETA, MANY
+  ASSERT_EQ(shell.settings.currentPath(), "C:\\MANY");
+  core::WindowRecord& files = shell.window(core::kFilesWindow);
+  ASSERT_EQ(files.itemCount, 50);
+  EXPECT_EQ(at(5, 49, 13), "!F10      TXT");
+  ASSERT_TRUE(shell.fileManager.fileListUnfinished());
+
+  // The bar on an entry not yet shown reads its bits at once.
+  files.currentIndex = 49;
+  EXPECT_EQ(manager.currentAttributeLetters(), "a--s");
+  // The rest is read before the next key; then End shows them.
+  shell.fileManager.finishFileList();
+  EXPECT_FALSE(shell.fileManager.fileListUnfinished());
+  for (size_t i = 0; i < manager.list().count(); ++i)
+    EXPECT_FALSE(manager.list().entries[i].attr & dos::kStoredBitsUnread) << i;
+  EXPECT_EQ(manager.list().entries[49].attr, dos::kHidden);
+  files.currentIndex = 50;
+  files.cursorRow = static_cast<uint8_t>(files.top + files.listRows() - 1);
+  core::drawWindow(shell, files, core::RedrawContents);
+  EXPECT_EQ(at(files.cursorRow, 49, 13), "!F59      TXT");
+}
+
 TEST_F(WindowsTest, ToggleTimeShowsSizesAndAttributes) {
   moveTreeTo(2);
   shell.window(core::kFilesWindow).onCommand(WindowCommand::ToggleTime, 0);
