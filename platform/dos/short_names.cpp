@@ -41,6 +41,7 @@ struct HostChar {
 
 std::vector<HostChar> decodeUtf8(std::string_view s) {
   std::vector<HostChar> out;
+  out.reserve(s.size());
   size_t i = 0;
   while (i < s.size()) {
     auto b = static_cast<uint8_t>(s[i]);
@@ -244,8 +245,6 @@ std::vector<std::string> makeAliases(const std::vector<std::string>& rawNames) {
   for (const auto& r : rawNames) shapes.push_back(shapeOf(r));
 
   std::vector<std::string> alias(rawNames.size());
-  std::unordered_set<std::string> used;
-  used.reserve(rawNames.size());
 
   // Plain names first: in each group the exact spelling wins, else the smallest raw name.
   std::unordered_map<std::string, size_t> winner;
@@ -263,13 +262,14 @@ std::vector<std::string> makeAliases(const std::vector<std::string>& rawNames) {
   std::vector<size_t> rest;
   for (size_t i = 0; i < shapes.size(); ++i) {
     auto it = shapes[i].fits ? winner.find(shapes[i].plain) : winner.end();
-    if (it != winner.end() && it->second == i) {
-      alias[i] = shapes[i].plain;
-      used.insert(alias[i]);
-    } else {
-      rest.push_back(i);
-    }
+    if (it != winner.end() && it->second == i) alias[i] = shapes[i].plain;
+    else rest.push_back(i);
   }
+  if (rest.empty()) return alias;  // the usual folder: every name is its own alias
+  std::unordered_set<std::string> used;
+  used.reserve(rawNames.size());
+  for (const std::string& a : alias)
+    if (!a.empty()) used.insert(a);
 
   std::sort(rest.begin(), rest.end(), [&](size_t a, size_t b) {
     if (shapes[a].base != shapes[b].base) return shapes[a].base < shapes[b].base;
@@ -345,11 +345,15 @@ std::shared_ptr<const DirTable> dirTable(const std::string& hostDir, int& err) {
   }
   ::closedir(d);
   auto aliases = makeAliases(names);
+  // Sorting the indices moves four bytes where an entry would move two strings.
+  std::vector<uint32_t> order;
+  order.reserve(names.size());
+  for (uint32_t i = 0; i < names.size(); ++i)
+    if (!aliases[i].empty()) order.push_back(i);
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return aliases[a] < aliases[b]; });
   auto table = std::make_shared<DirTable>();
-  for (size_t i = 0; i < names.size(); ++i)
-    if (!aliases[i].empty()) table->entries.push_back({aliases[i], names[i], maybeDirectory[i]});
-  std::sort(table->entries.begin(), table->entries.end(),
-            [](const DirEntry& a, const DirEntry& b) { return a.alias < b.alias; });
+  table->entries.reserve(order.size());
+  for (uint32_t i : order) table->entries.push_back({std::move(aliases[i]), std::move(names[i]), maybeDirectory[i]});
   if (c.size() >= kMaxCachedDirs) c.clear();
   if (settled(hostDir, st.st_mtim)) c[hostDir] = CachedTable{st.st_mtim, st.st_dev, st.st_ino, table};
   else c.erase(hostDir);
