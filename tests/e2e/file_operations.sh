@@ -52,7 +52,8 @@ pane_has '%d=C:\WORK' || fail "the current path is not the source again"
 
 # Move B.TXT the same way.
 keys Down
-wait_until cells_are 5 49 ' B        TXT' || wait_until cells_are 6 49 ' B        TXT' || fail "no B.TXT"
+b_listed() { cells_are 5 49 ' B        TXT' || cells_are 6 49 ' B        TXT'; }
+wait_until b_listed || fail "no B.TXT"
 keys m
 wait_until pane_has 'Move to: selected_directory' || fail "m did not open the Move to menu"
 keys Up Up s
