@@ -152,9 +152,20 @@ struct Figures {
 };
 
 constexpr milliseconds kTimeout{60000};
+// A first page takes a few milliseconds and varies from start to start: each run
+// starts the viewer this many more times for it alone.
+constexpr int kFirstPageStarts = 8;
 
-// Both starts count for the first page.
+// Every start counts for the first page.
 bool measureOnce(const ViewerProgram& v, Figures& out) {
+  for (int i = 0; i < kFirstPageStarts; ++i) {
+    auto t = Clock::now();
+    bench::PtyProgram p(v.argv, v.env);
+    if (!p.waitFor(kFirstPageMarker, kTimeout)) return false;
+    out.first.push_back(msSince(t));
+    p.send(v.quitKey);
+    out.peakKb = std::max(out.peakKb, p.finish());
+  }
   {
     auto t = Clock::now();
     bench::PtyProgram p(v.argv, v.env);
@@ -284,7 +295,8 @@ int main(int argc, char** argv) {
     for (size_t k = 0; k < viewers.size(); ++k)
       if (ok[k]) ok[k] = measureOnce(viewers[k], figures[k]);
 
-  std::printf("median (least) of %d runs, the first page of %d starts\n", runs, 2 * runs);
+  std::printf("median (least) of %d runs, the first page of %d starts\n", runs,
+              (kFirstPageStarts + 2) * runs);
   std::printf("%-9s %18s %18s %20s %12s\n", "viewer", "first page", "last page", "search",
               "peak memory");
   std::optional<Figures> zeph, less;

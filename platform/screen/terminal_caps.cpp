@@ -45,8 +45,8 @@ void appendNumber(std::string& out, int n) {
   out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
-// "CSI a ; b final", or "CSI a final" for b < 0. Some 4500 of these are made at every
-// start, so they are formatted in place rather than through temporary strings.
+// "CSI a ; b final", or "CSI a final" for b < 0. Hundreds are made at every start and
+// one at many cursor moves, so they are formatted in place, without temporary strings.
 std::string csiNumbers(int a, int b, char final) {
   std::string s = "\x1b[";
   appendNumber(s, a);

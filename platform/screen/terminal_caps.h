@@ -11,8 +11,8 @@ namespace screen {
 
 enum class ColourDepth { Mono, Eight, Sixteen };
 
-// Every sequence is precomputed, so rendering needs no terminfo call and a test can
-// build caps by hand.
+// Every sequence is known once loaded, so rendering needs no terminfo call and a test
+// can build caps by hand.
 struct TerminalCaps {
   std::string name;
   ColourDepth depth = ColourDepth::Mono;
