@@ -84,6 +84,20 @@ TEST_F(NavigationTest, HeldDownMovesTheBarAndCallsOnMoveOnceTypingStops) {
   EXPECT_EQ(shell.video().attrAt(5, 29), shell.colour(ColourItem::Entries));
 }
 
+TEST_F(NavigationTest, WorkLeftByACommandWaitsUntilItsScreenIsOut) {
+  int unfinished = 1;
+  std::string shownWhenFinishing;
+  shell.fileManager.fileListUnfinished = [&] { return unfinished > 0; };
+  shell.fileManager.finishFileList = [&] {
+    shownWhenFinishing = console.display.frame().readText(5, 29, 8);
+    --unfinished;
+  };
+  console.pushKey('q');
+  EXPECT_EQ(navigationLoop(shell).code, 'q');
+  EXPECT_EQ(unfinished, 0);  // done once, before the key was taken
+  EXPECT_EQ(shownWhenFinishing, " ENTRY1 ");
+}
+
 TEST_F(NavigationTest, EndAndHomeShowTheEntryUnderTheBar) {
   console.pushKey(End);
   console.pushKey('q');
