@@ -52,6 +52,9 @@ __attribute__((target("avx2"))) size_t filterAvx2(const uint8_t* h, size_t& i, s
     __m256i both = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(a, fm), fv),
                                     _mm256_cmpeq_epi8(_mm256_or_si256(b, lm), lv));
     auto bits = static_cast<uint32_t>(_mm256_movemask_epi8(both));
+    // Most steps have no candidate: the hint keeps the loop's common path in one piece,
+    // which made it run at one speed wherever the linker placed it.
+    if (__builtin_expect(bits == 0, 1)) continue;
     while (bits != 0) {
       size_t at = i + static_cast<size_t>(__builtin_ctz(bits));
       if (middleMatches(h + at, up, m)) return at;
@@ -74,6 +77,7 @@ size_t filterSse2(const uint8_t* h, size_t& i, size_t starts, const uint8_t* up,
     __m128i both = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, fm), fv),
                                  _mm_cmpeq_epi8(_mm_or_si128(b, lm), lv));
     auto bits = static_cast<unsigned>(_mm_movemask_epi8(both));
+    if (__builtin_expect(bits == 0, 1)) continue;
     while (bits != 0) {
       size_t at = i + static_cast<size_t>(__builtin_ctz(bits));
       if (middleMatches(h + at, up, m)) return at;
