@@ -37,6 +37,9 @@ class EventSource {
   // Whether a shown pointer is drawn as a block on the screen, as a text-mode mouse
   // driver draws it (the terminal does; the headless source leaves frames clean).
   virtual bool drawsPointer() const { return false; }
+  // Puts the terminal's input modes where a wait would (the mouse tracking), for a
+  // program that works on before it waits.
+  virtual void syncModes() {}
   // Sets the keyboard's repeat delay and rate; false where that cannot be done.
   virtual bool setKeyRepeat(int /*delayMs*/, int /*charsPerSecond*/) { return false; }
 };

@@ -25,6 +25,7 @@ class TerminalInput : public EventSource {
   // A shown pointer follows every move (any-motion reports); hidden, only drags count.
   void setMouseVisible(bool on) override;
   bool drawsPointer() const override { return mouse_; }
+  void syncModes() override { syncMouseTracking(); }
   // Works on a Linux virtual console only.
   bool setKeyRepeat(int delayMs, int charsPerSecond) override;
 

@@ -74,7 +74,10 @@ WaitResult waitEvent() {
   return *kind == InputEvent::Kind::Key ? WaitResult::Key : WaitResult::Mouse;
 }
 
-void presentNow() { detail::presentScreen(); }
+void presentNow() {
+  detail::presentScreen();
+  if (EventSource* s = eventSource()) s->syncModes();
+}
 
 void waitMs(int ms) {
   EventSource* s = eventSource();

@@ -15,7 +15,8 @@ enum class WaitResult { Key, Mouse, Tick };
 // Presents the screen, then waits for a key, a mouse event or the next tick; the tick
 // hook runs once per tick that passed, in this thread.
 WaitResult waitEvent();
-// Presents the screen as waitEvent does first, for work that may wait until it is out.
+// Presents the screen (and sets the terminal's modes) as waitEvent does first, for work
+// that may wait until it is out.
 void presentNow();
 
 // Called from waitEvent for every tick that passed (the shell's timer hook).
