@@ -53,10 +53,8 @@ TEST(TerminalCaps, MoveTablesAreWhatTerminfoFormats) {
     for (int r = 0; r < TerminalCaps::kMaxRows; ++r)
       for (int c = r == 0 ? 1 : 0; c < TerminalCaps::kMaxCols; ++c)  // home may stand in at 0,0
         ASSERT_EQ(caps.cursorTo(r, c), terminfo::Entry::param(cup, r, c)) << r << "," << c;
-    const std::string home = entry.str("home");
-    EXPECT_EQ(caps.cursorTo(0, 0), !home.empty() && home.size() < terminfo::Entry::param(cup, 0, 0).size()
-                                       ? home
-                                       : terminfo::Entry::param(cup, 0, 0));
+    const std::string home = entry.str("home"), topLeft = terminfo::Entry::param(cup, 0, 0);
+    EXPECT_EQ(caps.cursorTo(0, 0), !home.empty() && home.size() < topLeft.size() ? home : topLeft);
   }
 }
 
