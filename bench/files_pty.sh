@@ -19,7 +19,16 @@ cp "$build/bin/kz_main" "$root/VORTALIX/kz_main.exe"
 kz_cmd=$root/VORTALIX/kz_main.exe
 kz=(--cwd "$root/VORTALIX" --env "DOS_DRIVES=C=$root" --quit x)
 ready='screen:Files:   0/1800'
-bench() { python3 "$pty" "$@" 2>&1 | grep -v '^label' ; }
+# The programs take turns, a few runs each round, so that a machine that speeds up or
+# slows down during the series weighs on all of them alike.
+rounds=${ROUNDS:-5}
+per_round=$(( (runs + rounds - 1) / rounds ))
+results=$work/results.json
+bench() {
+  local mode=$1
+  shift
+  python3 "$pty" "$mode" --runs "$per_round" --json "$results" "$@" >/dev/null 2>&1 || echo "warning: a run of $2 failed"
+}
 # Each kz_main run saves its state on the way out; the runs compare alike only if that
 # state is the one they started from. One run settles it (the first run fills in the tree
 # markers), and the check after each series shows that it stayed put.
@@ -33,18 +42,30 @@ cp "$(find "$root/VORTALIX" -maxdepth 1 -iname kz_init1.dat)" "$work/KZ_INIT1.SA
 printf '#!/bin/sh\ncp %s %s\nexec %s\n' "$work/KZ_INIT1.SAVED" "$(find "$root/VORTALIX" -maxdepth 1 -iname kz_init1.dat)" \
   "$kz_cmd" >"$work/kz_restored.sh"
 chmod +x "$work/kz_restored.sh"
-echo "label                              metric              n        min     median        max"
-bench start --runs "$runs" --label kz_main-start "${kz[@]}" --until "$ready" -- "$kz_cmd"
-check_state start
-command -v nnn >/dev/null && bench start --runs "$runs" --label nnn-start --cwd "$root/BIG" --quit q -- nnn
-command -v mc >/dev/null && bench start --runs "$runs" --label mc-start --cwd "$root/BIG" --quit '{F10}' -- mc
-bench key --runs "$runs" --label kz_main-enter "${kz[@]}" --ready "$ready" --setup '{Up}' --key '{Down}' \
-  --until "$ready" -- "$kz_cmd"
-check_state enter
-command -v nnn >/dev/null && bench key --runs "$runs" --label nnn-enter --cwd "$root" --key '{Enter}' --until quiet --quit q -- nnn
-command -v mc >/dev/null && bench key --runs "$runs" --label mc-enter --cwd "$root" --setup '{Down}' --key '{Enter}' \
-  --until quiet --quit '{F10}' -- mc
-bench key --runs "$runs" --label kz_main-down "${kz[@]}" --ready "$ready" --setup '{Right}' --key '{Down}' \
-  --until quiet -- "$work/kz_restored.sh"
-command -v nnn >/dev/null && bench key --runs "$runs" --label nnn-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit q -- nnn
-command -v mc >/dev/null && bench key --runs "$runs" --label mc-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit '{F10}' -- mc
+for _ in $(seq "$rounds"); do
+  bench start --label kz_main-start "${kz[@]}" --until "$ready" -- "$kz_cmd"
+  command -v nnn >/dev/null && bench start --label nnn-start --cwd "$root/BIG" --quit q -- nnn
+  command -v mc >/dev/null && bench start --label mc-start --cwd "$root/BIG" --quit '{F10}' -- mc
+  bench key --label kz_main-enter "${kz[@]}" --ready "$ready" --setup '{Up}' --key '{Down}' --until "$ready" -- "$kz_cmd"
+  command -v nnn >/dev/null && bench key --label nnn-enter --cwd "$root" --key '{Enter}' --until quiet --quit q -- nnn
+  command -v mc >/dev/null && bench key --label mc-enter --cwd "$root" --setup '{Down}' --key '{Enter}' \
+    --until quiet --quit '{F10}' -- mc
+  check_state "the start and enter runs"
+  bench key --label kz_main-down "${kz[@]}" --ready "$ready" --setup '{Right}' --key '{Down}' --until quiet -- "$work/kz_restored.sh"
+  command -v nnn >/dev/null && bench key --label nnn-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit q -- nnn
+  command -v mc >/dev/null && bench key --label mc-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit '{F10}' -- mc
+  cp "$work/KZ_INIT1.SAVED" "$(find "$root/VORTALIX" -maxdepth 1 -iname kz_init1.dat)"
+done
+python3 - "$results" <<'SUMMARY'
+import json, statistics, sys
+series = {}
+for line in open(sys.argv[1]):
+    r = json.loads(line)
+    for run in r["runs"]:
+        for metric in ("cond_ms", "last_byte_ms", "bytes"):
+            if run.get(metric) is not None:
+                series.setdefault((r["label"], metric), []).append(run[metric])
+print(f"{'label':16} {'metric':14} {'n':>4} {'min':>8} {'median':>8} {'max':>8}")
+for (label, metric), v in series.items():
+    print(f"{label:16} {metric:14} {len(v):4} {min(v):8.1f} {statistics.median(v):8.1f} {max(v):8.1f}")
+SUMMARY

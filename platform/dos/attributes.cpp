@@ -189,7 +189,10 @@ int setHostAttributes(const std::string& host, uint8_t attr) {
   if (::stat(host.c_str(), &st) != 0) return errno;
   bool dir = S_ISDIR(st.st_mode);
   uint8_t bits = attr & kStoredBits;
-  int err = writeStored(host, bits);
+  // The same bits again are not written: the shell sets its files' attributes at every start.
+  int readErr = 0;
+  std::optional<uint32_t> stored = readStored(host, readErr);
+  int err = stored && *stored == bits ? 0 : writeStored(host, bits);
   if (err == ENOTSUP || err == EOPNOTSUPP) {
     // Without xattrs only the defaults can be had: archive on, hidden and system off.
     if (bits & (kHidden | kSystem)) return EACCES;
