@@ -10,30 +10,14 @@ fi
 
 dir=$(mktemp -d)
 sock="vortalix-viewer-$$"
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
+session=zv
+. "$(dirname "$0")/pane_lib.sh"
 cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$dir"; }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  tm capture-pane -p -t zv 2>/dev/null
-  exit 1
-}
-
-# Polls the pane until the text shows (on the given pane row, 0-based, if one is given).
-wait_for() {
-  local text="$1" row="${2:-}"
-  for _ in $(seq 1 100); do
-    if [ -n "$row" ]; then
-      tm capture-pane -p -t zv 2>/dev/null | sed -n "$((row + 1))p" | grep -qF -- "$text" && return 0
-    else
-      tm capture-pane -p -t zv 2>/dev/null | grep -qF -- "$text" && return 0
-    fi
-    sleep 0.05
-  done
-  fail "no \"$text\" on the pane${row:+ row $row}"
-}
+# Waits for the text on a pane row (0-based).
+row_has() { screen_text | sed -n "$(($1 + 1))p" | grep -qF -- "$2"; }
+wait_row() { wait_until row_has "$2" "$1" || fail "no \"$1\" on the pane row $2"; }
 
 # A manual of 100 lines with one section heading, and a settings file with its colours.
 for i in $(seq 0 99); do
@@ -57,24 +41,24 @@ tm new-session -d -s zv -x 80 -y 25 \
   "env DOS_DRIVES='C=$dir' DOS_TYPEAHEAD='$dir/typeahead' '$zephview' 'c:\\book.txt' C:; echo EXIT=\$?; sleep 30" ||
   fail "zephview did not start"
 
-wait_for "ZEPHVIEW read-only" 0
-wait_for 'C:\BOOK.TXT' 0
-wait_for "Commands:" 24
+wait_row "ZEPHVIEW read-only" 0
+wait_row 'C:\BOOK.TXT' 0
+wait_row "Commands:" 24
 # Line 60 is line 14 of page 2: line 55 on top, the heading on the sixth text row.
-wait_for "SECTION 7: VIEWING FILES" 6
-wait_for "line 55" 1
+wait_row "SECTION 7: VIEWING FILES" 6
+wait_row "line 55" 1
 [ -s "$dir/typeahead" ] && fail "the stuffed keys were not taken"
 
 tm send-keys -t zv End
-wait_for "line 92" 1
-wait_for "line 99" 8
+wait_row "line 92" 1
+wait_row "line 99" 8
 
 tm send-keys -t zv Home f
-wait_for "String to Search for (from top of file):" 24
+wait_row "String to Search for (from top of file):" 24
 # The previous string is offered with the cursor on its first character: Ctrl+End clears it.
 tm send-keys -t zv C-End "line 80" Enter
-wait_for "line 80" 6
-wait_for "line 75" 1
+wait_row "line 80" 6
+wait_row "line 75" 1
 
 tm send-keys -t zv q
 wait_for "EXIT=0"
