@@ -6,20 +6,13 @@
 #include "platform/input/console.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
-#include "shell/core/test_home.h"
+#include "shell/core/test_shell.h"
 
 namespace core {
 namespace {
 
-struct CompressTest : ::testing::Test {
-  testing::TestHome home;
-  input::HeadlessConsole console;
-  Shell shell;
-  CompressTest() {
-    shell.run.homeDir = "C:\\";
-    shell.settings = initialSettings();
-    applyMonitorChoice(shell.settings, 'C');
-  }
+struct CompressTest : ::testing::Test, testing::TestShell {
+  CompressTest() { applyMonitorChoice(shell.settings, 'C'); }
 };
 
 TEST_F(CompressTest, DropsDeletedRecordsWithTheirLinesAndKeepsTheBackup) {

@@ -5,20 +5,13 @@
 
 #include "platform/input/console.h"
 #include "shell/core/fatal_error.h"
-#include "shell/core/test_home.h"
+#include "shell/core/test_shell.h"
 
 namespace core {
 namespace {
 
-struct RecordFileTest : ::testing::Test {
-  testing::TestHome home;
-  input::HeadlessConsole console;
-  Shell shell;
-  RecordFileTest() {
-    shell.run.homeDir = "C:\\";
-    shell.settings = initialSettings();
-    applyMonitorChoice(shell.settings, 'C');
-  }
+struct RecordFileTest : ::testing::Test, testing::TestShell {
+  RecordFileTest() { applyMonitorChoice(shell.settings, 'C'); }
   dos::Handle open(std::string_view name, std::string_view bytes) {
     home.write(name, bytes);
     return openSystemFile(shell, name, dos::Access::ReadWrite);

@@ -5,7 +5,7 @@
 
 #include "platform/input/console.h"
 #include "shell/core/record_file.h"
-#include "shell/core/test_home.h"
+#include "shell/core/test_shell.h"
 #include "shell/core/main_screen.h"
 #include "shell/tools/page_window.h"
 #include "shell/tools/tools_file.h"
@@ -18,14 +18,9 @@ using input::key::Enter;
 using input::key::Esc;
 using input::key::Up;
 
-struct PageCommandsTest : ::testing::Test {
-  core::testing::TestHome home;
-  input::HeadlessConsole console;
-  core::Shell shell;
+struct PageCommandsTest : ::testing::Test, core::testing::TestShell {
   ToolsState tools;
   PageCommandsTest() {
-    shell.run.homeDir = "C:\\";
-    shell.settings = core::initialSettings();
     std::string change = encodeHeaderLine({"SYS_CHANGE", 0}) + encodeCommandLine({0x20, '#', "rem change"});
     home.write("KZ_TOOLS.DAT", std::string(";v3.0 \0\r\n", 9) + change);
     home.write("KZ_PAGES.DAT", encodePageRecord("Main", {{'A', "ONE"}, {'B', "TWO"}, {'C', "THREE"}}));

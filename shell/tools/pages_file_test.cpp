@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
 #include "shell/core/record_file.h"
-#include "shell/core/test_home.h"
+#include "shell/core/test_shell.h"
 
 namespace tools {
 namespace {
@@ -16,15 +15,8 @@ std::vector<ToolReference> references(size_t n, const std::string& prefix = "TOO
   return refs;
 }
 
-struct PagesFileTest : ::testing::Test {
-  core::testing::TestHome home;
-  input::HeadlessConsole console;
-  core::Shell shell;
+struct PagesFileTest : ::testing::Test, core::testing::TestShell {
   PageState pages;
-  PagesFileTest() {
-    shell.run.homeDir = "C:\\";
-    shell.settings = core::initialSettings();
-  }
   void openPages(const std::string& content) {
     home.write("KZ_PAGES.DAT", content);
     shell.files.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);

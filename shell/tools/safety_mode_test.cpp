@@ -12,6 +12,7 @@
 #include "shell/core/menu_table.h"
 #include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"
+#include "shell/tools/test_app.h"
 
 namespace tools {
 namespace {
@@ -64,19 +65,14 @@ TEST(SafetyPassword, AnswersAgainstEachStoredForm) {
   EXPECT_FALSE(safetyPasswordIsBlank(stored("\xFF\0\0\0\0\0\0\0")));
 }
 
-struct SafetyToggleTest : ::testing::Test {
-  core::testing::TestHome home;
-  input::HeadlessConsole console;
-  core::App app;
+struct SafetyToggleTest : ::testing::Test, testing::TestApp {
   std::vector<std::string> boxes;  // the box's first line whenever a key arrived
 
-  SafetyToggleTest() { home.install(); }
   void start() {
     input::setKeyHook([this] { boxes.push_back(screen::video().readText(8, 24, 31)); });
     core::startUp(app, std::nullopt);
     boxes.clear();
   }
-  ~SafetyToggleTest() override { input::setKeyHook(nullptr); }
   // "s" opens the System menu, "s" there toggles; the answer keys come first.
   void toggle(std::string_view answer = {}, bool esc = false) {
     if (!answer.empty()) console.pushText(answer);

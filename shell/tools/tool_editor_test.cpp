@@ -15,6 +15,7 @@
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"
+#include "shell/tools/test_app.h"
 #include "shell/tools/page_record.h"
 #include "shell/tools/tools_file.h"
 
@@ -35,37 +36,13 @@ std::string line(char condition, char type, const std::string& text) {
   return std::string{condition, type, '\xFE'} + text + "\r\n";
 }
 
-struct ToolEditorTest : ::testing::Test {
-  core::testing::TestHome home;
-  input::HeadlessConsole console;
-  core::App app;
-  core::Shell& shell = app.shell;
+struct ToolEditorTest : ::testing::Test, testing::TestApp {
   // The message box's first line at every key.
   std::vector<std::string> boxes;
 
   ToolEditorTest() {
-    home.install();
     core::startUp(app, std::nullopt);
     input::setKeyHook([this] { boxes.push_back(kit::trimRight(console.text(8, 24, 31))); });
-  }
-  ~ToolEditorTest() override { input::setKeyHook(nullptr); }
-  void toolsFile(const std::string& records) {
-    core::closeFile(shell.files.tools);
-    home.write("KZ_TOOLS.DAT", kVersion + records);
-    shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
-  }
-  std::string toolsFileNow() {
-    core::closeFile(shell.files.tools);
-    std::string bytes = home.read("KZ_TOOLS.DAT");
-    shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
-    return bytes;
-  }
-  void keys(std::initializer_list<input::KeyEvent> ks) {
-    for (const input::KeyEvent& k : ks) console.pushKey(k);
-  }
-  void text(std::string_view t) {
-    console.pushText(t);
-    console.pushKey(key::Enter);
   }
   bool seen(std::string_view box) const { return std::find(boxes.begin(), boxes.end(), box) != boxes.end(); }
 };
@@ -280,16 +257,11 @@ TEST_F(ToolEditorTest, FormatInfoOpensTheManualAtTheLineFormatsAndLooksUpNamesIn
 }
 
 // The editor reached through the shell's own keys.
-struct ToolEditorWaysInTest : ::testing::Test {
-  core::testing::TestHome home;
-  input::HeadlessConsole console;
-  core::App app;
-  core::Shell& shell = app.shell;
+struct ToolEditorWaysInTest : ::testing::Test, testing::TestApp {
   std::vector<std::string> boxes;
   std::vector<uint8_t> menus;  // the current menu at every key
 
   ToolEditorWaysInTest() {
-    home.install();
     home.write("KZ_PAGES.DAT", encodePageRecord("MAIN", {{'A', "PAGED"}}));
     home.write("KZ_TOOLS.DAT", kVersion + header("PAGED", 0) + line('\x20', '#', "ver") + header("SYS_VIEW", 0) +
                                    line('\x20', '#', "zephview %i"));
@@ -303,22 +275,8 @@ struct ToolEditorWaysInTest : ::testing::Test {
       menus.push_back(shell.settings.currentMenu());
     });
   }
-  ~ToolEditorWaysInTest() override { input::setKeyHook(nullptr); }
   void press(std::string_view ks) {
     for (char k : ks) core::handleKey(app, {uint16_t(k), 0});
-  }
-  void keys(std::initializer_list<input::KeyEvent> ks) {
-    for (const input::KeyEvent& k : ks) console.pushKey(k);
-  }
-  void text(std::string_view t) {
-    console.pushText(t);
-    console.pushKey(key::Enter);
-  }
-  std::string toolsFileNow() {
-    core::closeFile(shell.files.tools);
-    std::string bytes = home.read("KZ_TOOLS.DAT");
-    shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
-    return bytes;
   }
   std::vector<ToolLine> linesOf(std::string_view name) {
     ToolHeader h;

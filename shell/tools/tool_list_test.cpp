@@ -12,6 +12,7 @@
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"
+#include "shell/tools/test_app.h"
 #include "shell/tools/tools_file.h"
 
 namespace tools {
@@ -24,18 +25,13 @@ std::string tool(const std::string& name, const std::string& command = "echo") {
   return encodeHeaderLine({name, 0}) + encodeCommandLine({kConditionBase, '#', command + " " + name});
 }
 
-struct ToolListTest : ::testing::Test {
-  core::testing::TestHome home;
-  input::HeadlessConsole console;
-  core::App app;
-  core::Shell& shell = app.shell;
+struct ToolListTest : ::testing::Test, testing::TestApp {
   // At every key: the box's first line, and the entry under the list's bar.
   std::vector<std::string> boxes;
   std::vector<std::string> bars;
   std::vector<std::string> counts;
 
   ToolListTest() {
-    home.install();
     core::startUp(app, std::nullopt);
     input::setKeyHook([this] {
       boxes.push_back(screen::video().readText(8, 24, 31));
@@ -43,15 +39,6 @@ struct ToolListTest : ::testing::Test {
       bars.push_back(kit::trimRight(screen::video().readText(w.cursorRow, w.left, w.width)));
       counts.push_back(kit::trimRight(screen::video().readText(shell.layout.toolListRow(20), 23, 15)));
     });
-  }
-  ~ToolListTest() override { input::setKeyHook(nullptr); }
-  void toolsFile(const std::string& records) {
-    core::closeFile(shell.files.tools);
-    home.write("KZ_TOOLS.DAT", ";v3.0 \r\n" + records);
-    shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
-  }
-  void keys(std::initializer_list<input::KeyEvent> ks) {
-    for (const input::KeyEvent& k : ks) console.pushKey(k);
   }
   std::optional<std::string> open(ToolListMode mode = ToolListMode::Full, const ToolListEditor& editor = {}) {
     return toolListScreen(shell, mode, editor);

@@ -6,7 +6,7 @@
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
 #include "shell/core/record_file.h"
-#include "shell/core/test_home.h"
+#include "shell/core/test_shell.h"
 #include "shell/tools/system_tools.h"
 
 namespace tools {
@@ -22,14 +22,7 @@ std::string record(const std::string& name, uint8_t flags, const std::vector<Too
   return r;
 }
 
-struct ToolsFileTest : ::testing::Test {
-  core::testing::TestHome home;
-  input::HeadlessConsole console;
-  core::Shell shell;
-  ToolsFileTest() {
-    shell.run.homeDir = "C:\\";
-    shell.settings = core::initialSettings();
-  }
+struct ToolsFileTest : ::testing::Test, core::testing::TestShell {
   void openTools(const std::string& content) {
     home.write("KZ_TOOLS.DAT", content);
     shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);

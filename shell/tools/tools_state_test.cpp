@@ -9,7 +9,7 @@
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/record_file.h"
-#include "shell/core/test_home.h"
+#include "shell/core/test_shell.h"
 #include "shell/tools/system_tools.h"
 #include "shell/tools/tool_slots.h"
 #include "shell/tools/tools_file.h"
@@ -27,10 +27,7 @@ ToolLine line(char type, std::string text, uint8_t condition = 0) {
   return {static_cast<uint8_t>(kConditionBase | condition), type, std::move(text)};
 }
 
-struct ToolRunTest : ::testing::Test {
-  core::testing::TestHome home;
-  input::HeadlessConsole console;
-  core::Shell shell;
+struct ToolRunTest : ::testing::Test, core::testing::TestShell {
   ToolsState tools;
   std::vector<std::string> tagged;
   size_t at = 0;
@@ -38,8 +35,6 @@ struct ToolRunTest : ::testing::Test {
 
   ToolRunTest() {
     home.install('C');
-    shell.run.homeDir = "C:\\";
-    shell.settings = core::initialSettings();
     core::initMenuTexts(shell);
     tools.files.currentFileName = [this] { return current; };
     tools.files.setCurrentFileName = [this](std::string s) { current = std::move(s); };

@@ -1,0 +1,22 @@
+// Test fixture: a fresh home, a headless console and a Shell at home with the settings as installed.
+#pragma once
+
+#include "platform/input/console.h"
+#include "shell/core/settings_block.h"
+#include "shell/core/shell.h"
+#include "shell/core/test_home.h"
+
+namespace core::testing {
+
+// The monitor choice is left to the test: some check what the bare installed settings do.
+struct TestShell {
+  TestHome home;
+  input::HeadlessConsole console;
+  Shell shell;
+  TestShell() {
+    shell.run.homeDir = "C:\\";
+    shell.settings = initialSettings();
+  }
+};
+
+}  // namespace core::testing
