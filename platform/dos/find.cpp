@@ -150,8 +150,10 @@ Error findNext(FindData& fd) {
   int dirFd = fd.openDir ? fd.openDir->fd : -1;
   while (fd.next < fd.dots.size() + fd.pending.size()) {
     size_t i = fd.next++;
-    const DirEntry* entry = i < fd.dots.size() || !fd.table ? nullptr : &fd.table->entries[fd.pending[i - fd.dots.size()]];
-    const std::string& raw = entry ? entry->raw : fd.dots[i];
+    const bool dots = i < fd.dots.size();
+    if (!dots && !fd.table) break;
+    const DirEntry* entry = dots ? nullptr : &fd.table->entries[fd.pending[i - fd.dots.size()]];
+    const std::string& raw = dots ? fd.dots[i] : entry->raw;
     // Without the open directory the full path does the same.
     std::string host = dirFd >= 0 ? std::string() : joinHost(fd.dir, raw);
     int at = dirFd >= 0 ? dirFd : AT_FDCWD;
@@ -170,7 +172,7 @@ Error findNext(FindData& fd) {
     if ((attr & kFilteredBits) & ~fd.mask) continue;
     if (fd.directoriesOnly && !(attr & kDirectory)) continue;
     fd.attr = attr;
-    fd.name = entry ? entry->alias : fd.dots[i];
+    fd.name = dots ? fd.dots[i] : entry->alias;
     fd.size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);
     if (S_ISDIR(st.st_mode)) fd.size = 0;
     packHostTime(st.st_mtime, fd.date, fd.time);
