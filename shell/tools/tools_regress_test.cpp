@@ -4,7 +4,7 @@
 #include "platform/input/console.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
-#include "shell/core/test_home.h"
+#include "shell/core/test_shell.h"
 #include "shell/tools/pages_file.h"
 #include "shell/tools/system_tools.h"
 #include "shell/tools/tool_record.h"
@@ -35,11 +35,8 @@ std::vector<ToolReference> references(size_t n) {
 TEST(ToolsRegress, CompactionKeepsReferenceLinesLongerThanOneRead) {
   for (size_t count : {31u, 32u, 34u, 41u}) {
     SCOPED_TRACE(count);
-    core::testing::TestHome home;
-    input::HeadlessConsole console;
-    core::Shell shell;
-    shell.run.homeDir = "C:\\";
-    shell.settings = core::initialSettings();
+    core::testing::TestShell fixture;
+    auto& [home, console, shell] = fixture;
     shell.layout.extraRows = 25;
     home.write("KZ_PAGES.DAT", encodePageRecord("Big", references(count)) + encodePageRecord("Next", references(41)));
     shell.files.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
@@ -71,11 +68,8 @@ TEST(ToolsRegress, PasswordThatLooksLikeADigestIsNotWrittenInClear) {
 // A damaged file whose last line has no CR LF: a record appended to it must still start a
 // line of its own, or the next compaction drops it together with the line it was glued to.
 TEST(ToolsRegress, RecordAppendedAfterAnUnendedLastLineSurvivesCompaction) {
-  core::testing::TestHome home;
-  input::HeadlessConsole console;
-  core::Shell shell;
-  shell.run.homeDir = "C:\\";
-  shell.settings = core::initialSettings();
+  core::testing::TestShell fixture;
+  auto& [home, console, shell] = fixture;
 
   // Lines end at a CR: a lone LF does not end one.
   std::string tool = encodeHeaderLine({"OLD", 0});
@@ -110,11 +104,8 @@ TEST(ToolsRegress, RecordAppendedAfterAnUnendedLastLineSurvivesCompaction) {
 // An older tools file with no kzephtls.sys to update it from: the fatal system-file
 // message, and the tools file as it was (no system tool deleted first).
 TEST(ToolsRegress, MissingSystemToolsFileIsFatalAndChangesNothing) {
-  core::testing::TestHome home;
-  input::HeadlessConsole console;
-  core::Shell shell;
-  shell.run.homeDir = "C:\\";
-  shell.settings = core::initialSettings();
+  core::testing::TestShell fixture;
+  auto& [home, console, shell] = fixture;
   std::string old = ";v2.1 x\r\n" + encodeHeaderLine({"SYS_VIEW", 3}) + encodeCommandLine({kConditionBase, '#', "view %i"});
   home.write("KZ_TOOLS.DAT", old);
   shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
