@@ -1,0 +1,105 @@
+// KZ_TODO.DAT reading, sorting and writing.
+#include "shell/sched/todo_file.h"
+
+#include <utility>
+
+#include "shell/core/fatal_error.h"
+#include "shell/core/record_file.h"
+
+namespace sched {
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+constexpr std::string_view kNewFileName = "KZ_TODO.NEW";
+constexpr uint32_t kReadChunk = 4096;
+
+}  // namespace
+
+void TodoItem::setPriority(char digit) {
+  if (line.empty()) line = "\t";
+  if (line.size() == 1) line += '\t';
+  line[0] = digit;
+}
+
+void TodoItem::setText(std::string_view text) {
+  if (line.empty()) line = "1";
+  if (line.size() == 1) line += '\t';
+  line.resize(2);
+  line += text.substr(0, kTodoTextLength);
+  rest.clear();
+}
+
+TodoList parseTodo(std::string_view bytes) {
+  if (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
+  TodoList list;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    if (list.items.size() == kTodoLimit) {
+      list.overflow = std::string(bytes.substr(at));
+      break;
+    }
+    size_t cr = bytes.find('\r', at);
+    std::string_view line = bytes.substr(at, cr == std::string_view::npos ? std::string_view::npos : cr - at);
+    at = cr == std::string_view::npos ? bytes.size() : cr + 1;
+    if (cr != std::string_view::npos && at < bytes.size() && bytes[at] == '\n') ++at;
+    TodoItem item;
+    item.line = std::string(line.substr(0, kTodoLineLength));
+    if (line.size() > kTodoLineLength) item.rest = std::string(line.substr(kTodoLineLength));
+    list.items.push_back(std::move(item));
+  }
+  return list;
+}
+
+std::string formatTodo(const TodoList& list) {
+  std::string out;
+  for (const TodoItem& item : list.items) out += item.line + item.rest + "\r\n";
+  out += list.overflow;
+  return out;
+}
+
+void sortTodo(std::vector<TodoItem>& items) {
+  for (size_t i = 0; i < items.size(); ++i)
+    for (size_t j = i + 1; j < items.size(); ++j)
+      if (items[i].priority() > items[j].priority()) std::swap(items[i], items[j]);
+}
+
+TodoList readTodoFile(core::Shell& shell) {
+  dos::Handle h = core::openSystemFile(shell, kTodoFileName, dos::Access::Read);
+  std::string bytes;
+  for (;;) {
+    char buf[kReadChunk];
+    uint32_t n = 0;
+    if (dos::read(h, buf, sizeof buf, n) != dos::Error::None) {
+      core::closeFile(h);
+      core::fatalReadWriteError(shell);
+    }
+    if (n == 0) break;
+    bytes.append(buf, n);
+  }
+  core::closeFile(h);
+  return parseTodo(bytes);
+}
+
+void writeTodoFile(core::Shell& shell, const TodoList& list) {
+  const std::string path = core::systemPath(shell, kTodoFileName);
+  const std::string newPath = core::systemPath(shell, kNewFileName);
+  const std::string bytes = formatTodo(list);
+  (void)dos::setAttributes(newPath, 0);
+  dos::Handle h = -1;
+  dos::Error e = dos::create(newPath, 0, h);
+  if (e == dos::Error::None) {
+    uint32_t done = 0;
+    e = dos::write(h, bytes.data(), uint32_t(bytes.size()), done);
+    if (e == dos::Error::None && done != bytes.size()) e = dos::Error::DiskFull;
+    if (dos::Error c = dos::close(h); e == dos::Error::None) e = c;
+    if (e != dos::Error::None) (void)dos::deleteFile(newPath);
+  }
+  if (e == dos::Error::None) {
+    (void)dos::setAttributes(path, 0);
+    e = dos::deleteFile(path);
+    if (e == dos::Error::None || e == dos::Error::FileNotFound) e = dos::rename(newPath, path);
+  }
+  if (e != dos::Error::None) core::fatalFileError(shell, kTodoFileName, e);
+}
+
+}  // namespace sched
