@@ -17,6 +17,8 @@ using core::ColourItem;
 
 constexpr std::string_view kFull = "You have reached the maximum of 200 items. No more can be added.";
 constexpr std::string_view kTextPrompt = "Enter the text for this to-do-list item:";
+constexpr std::string_view kOverflow =
+    "KZ_TODO.DAT holds more than 200 items: only the first 200 are shown, the rest are kept as they are.";
 
 struct Text {
   int row;
@@ -68,6 +70,7 @@ class TodoScreen {
     area_ = core::savePopupArea(shell_, moved(kBox));
     drawFrame();
     list_ = readTodoFile(shell_);
+    if (!list_.overflow.empty()) core::messageBox(shell_, core::MbContinue, kOverflow);
     sortTodo(list_.items);
     // Single-window mode keeps the navigation loop to this list and lets no job fire.
     shell_.menu.singleWindowMode = true;

@@ -171,7 +171,11 @@ TEST_F(TodoScreenTest, The201stItemIsRefused) {
 
 TEST_F(TodoScreenTest, ItemsBeyond200AreKept) {
   const std::string file = lines(203, '5');
-  EXPECT_EQ(run(file, {{'1', 0}, {'x', 0}}), "1" + file.substr(1));
+  EXPECT_EQ(run(file, {{key::Enter, 0}, {'1', 0}, {'x', 0}}), "1" + file.substr(1));
+  ASSERT_FALSE(screens.empty());
+  bool shown = false;
+  for (int r = 0; r < 25; ++r) shown |= textAt(0, r, 0, 80).find("KZ_TODO.DAT holds more") != std::string::npos;
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(TodoScreenTest, NoJobFiresWhileOpen) {
