@@ -6,6 +6,7 @@
 
 #include "platform/input/keyboard.h"
 #include "shell/core/colour_scheme.h"
+#include "shell/core/layout.h"
 #include "shell/core/message_box.h"
 
 namespace core {
@@ -23,12 +24,7 @@ constexpr int kItemWidth = 24;
 constexpr int kSchemeRow = 14;
 constexpr int kSchemeCol = 18;  // after "set: "
 
-struct Label {
-  int row;
-  int col;
-  std::string_view text;
-};
-constexpr Label kLabels[] = {
+constexpr ScreenText kLabels[] = {
     {5, 17, "Commands"},
     {9, 9, "f - next foreground"},
     {10, 9, "b - next background"},
@@ -113,7 +109,7 @@ class ColourScreen {
       v().fill({row(r), kLineLeft, row(r), kLineRight}, uint8_t(0xC4), popup);
     v().fill({row(kItemArea.top), kItemArea.left, row(kItemArea.bottom), kItemArea.right}, uint8_t(' '),
              shell_.colour(ColourItem::Entries));
-    for (const Label& l : kLabels) v().write(row(l.row), l.col, l.text, popup);
+    for (const ScreenText& l : kLabels) v().write(row(l.row), l.col, l.text, popup);
     drawSchemeName();
   }
 

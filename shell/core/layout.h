@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace core {
 
@@ -17,6 +18,13 @@ struct Layout {
   // The message box (and the tool list group) moves by 8 while the group is shifted.
   int boxRow(int row25) const { return popupsShifted ? row25 + 8 : row25; }
   int toolListRow(int row25) const { return popupsShifted ? row25 + 6 : row25; }
+};
+
+// A fixed text of a screen at its 25-row place, moved by the screen's own row rule.
+struct ScreenText {
+  int row;
+  int col;
+  std::string_view text;
 };
 
 }  // namespace core

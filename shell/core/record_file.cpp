@@ -87,6 +87,30 @@ void closeFile(dos::Handle h) {
   if (h >= 0) (void)dos::close(h);
 }
 
+void replaceSystemFile(Shell& shell, std::string_view name, std::initializer_list<std::string_view> parts) {
+  const std::string path = systemPath(shell, name);
+  const std::string newPath = path.substr(0, path.rfind('.')) + ".NEW";
+  (void)dos::setAttributes(newPath, 0);
+  dos::Handle h = -1;
+  dos::Error e = dos::create(newPath, 0, h);
+  for (std::string_view part : parts) {
+    if (e != dos::Error::None) break;
+    uint32_t done = 0;
+    e = dos::write(h, part.data(), uint32_t(part.size()), done);
+    if (e == dos::Error::None && done != part.size()) e = dos::Error::DiskFull;
+  }
+  if (h >= 0) {
+    if (dos::Error c = dos::close(h); e == dos::Error::None) e = c;
+    if (e != dos::Error::None) (void)dos::deleteFile(newPath);
+  }
+  if (e == dos::Error::None) {
+    (void)dos::setAttributes(path, 0);
+    e = dos::deleteFile(path);
+    if (e == dos::Error::None || e == dos::Error::FileNotFound) e = dos::rename(newPath, path);
+  }
+  if (e != dos::Error::None) fatalFileError(shell, name, e);
+}
+
 void seekStart(Shell& shell, dos::Handle h) { seekTo(shell, h, dos::Origin::Start, 0); }
 
 void seekTo(Shell& shell, dos::Handle h, dos::Origin origin, int32_t offset) {

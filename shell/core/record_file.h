@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ std::string systemPath(const Shell& shell, std::string_view name);
 dos::Handle openSystemFile(Shell& shell, std::string_view name, dos::Access access);
 dos::Handle createSystemFile(Shell& shell, std::string_view name);
 void closeFile(dos::Handle h);
+// Writes the parts, in order, as the system file `name` (NAME.EXT): they go to NAME.NEW
+// first, which takes the old file's place only once whole, so a full disk leaves the old
+// file as it was. On failure the fatal system-file message ends the shell.
+void replaceSystemFile(Shell& shell, std::string_view name, std::initializer_list<std::string_view> parts);
 
 // Move the DOS position and store the resulting offset in filePos.
 void seekStart(Shell& shell, dos::Handle h);

@@ -46,22 +46,6 @@ uint16_t blockCount(const std::vector<uint8_t>& block) {
   return block.size() >= 2 ? uint16_t(block[0] | (block[1] << 8)) : 0;
 }
 
-// The new file is written beside the old one, which is replaced only once the new one is
-// whole: a full disk leaves the last good settings in place.
-constexpr std::string_view kNewSuffix = ".NEW";
-
-void writeOrFail(Shell& shell, dos::Handle h, const void* data, size_t size, const std::string& name,
-                 const std::string& newPath) {
-  uint32_t done = 0;
-  dos::Error e = dos::write(h, data, uint32_t(size), done);
-  if (e == dos::Error::None && done != size) e = dos::Error::DiskFull;
-  if (e != dos::Error::None) {
-    closeFile(h);
-    (void)dos::deleteFile(newPath);
-    fatalFileError(shell, name, e);
-  }
-}
-
 }  // namespace
 
 std::string homeDirOf(std::string_view programPath) {
@@ -144,22 +128,12 @@ void saveSettings(Shell& shell) {
   s.setTreeBlockSize(uint16_t(tree.size()));
   if (s.secondTreePresent()) s.setSecondTreeSize(uint16_t(shell.trees.secondTree.size()));
 
-  const std::string name = settingsFileName(shell.run.initDigit);
-  const std::string path = systemPath(shell, name);
-  const std::string newPath = path.substr(0, path.size() - 4) + std::string(kNewSuffix);
-  (void)dos::setAttributes(newPath, 0);
-  dos::Handle h = -1;
-  dos::Error e = dos::create(newPath, 0, h);
-  if (e != dos::Error::None) fatalFileError(shell, name, e);
-  writeOrFail(shell, h, s.image().data(), kSettingsSize, name, newPath);
-  writeOrFail(shell, h, tree.data(), tree.size(), name, newPath);
-  if (s.secondTreePresent())
-    writeOrFail(shell, h, shell.trees.secondTree.data(), shell.trees.secondTree.size(), name, newPath);
-  closeFile(h);
-  (void)dos::setAttributes(path, 0);
-  e = dos::deleteFile(path);
-  if (e == dos::Error::None || e == dos::Error::FileNotFound) e = dos::rename(newPath, path);
-  if (e != dos::Error::None) fatalFileError(shell, name, e);
+  const auto bytes = [](const std::vector<uint8_t>& v) {
+    return std::string_view(reinterpret_cast<const char*>(v.data()), v.size());
+  };
+  std::string_view second = s.secondTreePresent() ? bytes(shell.trees.secondTree) : std::string_view();
+  replaceSystemFile(shell, settingsFileName(shell.run.initDigit),
+                    {std::string_view(reinterpret_cast<const char*>(s.image().data()), kSettingsSize), bytes(tree), second});
 }
 
 }  // namespace core

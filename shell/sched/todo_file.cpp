@@ -10,7 +10,6 @@ namespace sched {
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
-constexpr std::string_view kNewFileName = "KZ_TODO.NEW";
 constexpr uint32_t kReadChunk = 4096;
 
 }  // namespace
@@ -81,25 +80,7 @@ TodoList readTodoFile(core::Shell& shell) {
 }
 
 void writeTodoFile(core::Shell& shell, const TodoList& list) {
-  const std::string path = core::systemPath(shell, kTodoFileName);
-  const std::string newPath = core::systemPath(shell, kNewFileName);
-  const std::string bytes = formatTodo(list);
-  (void)dos::setAttributes(newPath, 0);
-  dos::Handle h = -1;
-  dos::Error e = dos::create(newPath, 0, h);
-  if (e == dos::Error::None) {
-    uint32_t done = 0;
-    e = dos::write(h, bytes.data(), uint32_t(bytes.size()), done);
-    if (e == dos::Error::None && done != bytes.size()) e = dos::Error::DiskFull;
-    if (dos::Error c = dos::close(h); e == dos::Error::None) e = c;
-    if (e != dos::Error::None) (void)dos::deleteFile(newPath);
-  }
-  if (e == dos::Error::None) {
-    (void)dos::setAttributes(path, 0);
-    e = dos::deleteFile(path);
-    if (e == dos::Error::None || e == dos::Error::FileNotFound) e = dos::rename(newPath, path);
-  }
-  if (e != dos::Error::None) core::fatalFileError(shell, kTodoFileName, e);
+  core::replaceSystemFile(shell, kTodoFileName, {formatTodo(list)});
 }
 
 }  // namespace sched

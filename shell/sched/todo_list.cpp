@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/input/keys.h"
+#include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
 #include "shell/core/navigation.h"
@@ -20,13 +21,8 @@ constexpr std::string_view kTextPrompt = "Enter the text for this to-do-list ite
 constexpr std::string_view kOverflow =
     "KZ_TODO.DAT holds more than 200 items: only the first 200 are shown, the rest are kept as they are.";
 
-struct Text {
-  int row;
-  int col;
-  std::string_view text;
-};
 // Positions for 25 rows; Layout::popupRow moves the rows in the taller modes.
-constexpr Text kTexts[] = {
+constexpr core::ScreenText kTexts[] = {
     {4, 8, "Priority"},
     {4, 27, "There are     'To Do List' Items..."},
     {21, 9, "Commands:  a=add   e=edit   d=delete   1-9=Priority   x=exit"},
@@ -98,7 +94,7 @@ class TodoScreen {
     v().fill(moved({kRule.top, kRuleGapCol, kRule.top, kRuleGapCol}), uint8_t(' '), attr);
     v().fill(moved(kPriorityArea), uint8_t(' '), entryAttr());
     v().fill(moved(kTextArea), uint8_t(' '), entryAttr());
-    for (const Text& t : kTexts) v().write(row(t.row), t.col, t.text, attr);
+    for (const core::ScreenText& t : kTexts) v().write(row(t.row), t.col, t.text, attr);
   }
 
   // The window's own renderer: the priority column beside the texts, on every scroll.

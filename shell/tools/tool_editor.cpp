@@ -9,6 +9,7 @@
 #include "platform/kit/popup_list.h"
 #include "platform/kit/text.h"
 #include "platform/screen/display.h"
+#include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
@@ -45,12 +46,7 @@ constexpr size_t kInlineLength = 130;
 constexpr std::string_view kFormatSection = "12.3";
 constexpr std::string_view kFormatPart = "A";
 
-struct Text {
-  int row;
-  int col;
-  std::string_view text;
-};
-constexpr Text kTexts[] = {
+constexpr core::ScreenText kTexts[] = {
     {2, 6, "Tool Information"},       {4, 2, "1.If tagged files:"},   {6, 2, "2.VORTALIX in memory:"},
     {8, 2, "3.Runs in Safety Mode:"}, {10, 5, "Primary Line Types"},  {12, 3, "# - DOS Command"},
     {13, 3, "D,C - Description,Comment"}, {14, 3, "T - Tool"},        {15, 3, "S - Set Variable"},
@@ -174,7 +170,7 @@ class ToolEditor {
   void drawAll() {
     screen::Screen& v = shell_.video();
     v.fill({2, 0, 24, screen::kColumns - 1}, uint8_t(' '), attr());
-    for (const Text& t : kTexts) v.write(t.row, t.col, t.text, attr());
+    for (const core::ScreenText& t : kTexts) v.write(t.row, t.col, t.text, attr());
     v.write(kRuleRow, kLettersStart, std::string(5, char(0xC4)), attr());
     v.write(kRuleRow, kTextCol, std::string(w_.width, char(0xC4)), attr());
     v.write(kBufferRow, kLettersStart, "Buffer: <", attr());

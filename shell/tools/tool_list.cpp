@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/kit/text.h"
+#include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
 #include "shell/core/navigation.h"
@@ -29,14 +30,9 @@ constexpr size_t kEntrySize = kToolNameLength + 1;
 constexpr size_t kEntriesAt = 2;
 constexpr uint32_t kBlockParagraphs = (kEntriesAt + kToolListLimit * kEntrySize + 15) / 16;
 
-struct Text {
-  int row;
-  int col;
-  std::string_view text;
-};
 // The first six are all that the look-up mode shows.
 constexpr size_t kLookUpTexts = 6;
-constexpr Text kTexts[] = {
+constexpr core::ScreenText kTexts[] = {
     {5, 25, "Commands:"},     {13, 24, "f - fast find"}, {14, 24, "x - exit"},   {19, 23, "Total Number"},
     {20, 23, "of Tools ="},   {5, 43, "** Tools **"},    {8, 23, "<ENTER> - run"}, {9, 24, "e - edit"},
     {10, 24, "n - new"},      {11, 24, "d - delete"},    {12, 24, "r - rename"},
