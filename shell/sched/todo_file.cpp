@@ -28,13 +28,15 @@ void TodoItem::setText(std::string_view text) {
   rest.clear();
 }
 
-TodoList parseTodo(std::string_view bytes) {
+TodoList parseTodo(std::string_view file) {
+  std::string_view bytes = file;
   if (!bytes.empty() && bytes.back() == kCtrlZ) bytes.remove_suffix(1);
   TodoList list;
   size_t at = 0;
   while (at < bytes.size()) {
     if (list.items.size() == kTodoLimit) {
-      list.overflow = std::string(bytes.substr(at));
+      // The tail keeps its end-of-file mark: dropping it would change the next read.
+      list.overflow = std::string(file.substr(at));
       break;
     }
     size_t cr = bytes.find('\r', at);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/timer.h"
@@ -23,6 +24,12 @@ std::string lines(int count, char priority = '4') {
   return out;
 }
 
+std::string repeat(std::string_view text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
 TEST(TodoFile, WritesBackWhatItReadByteForByte) {
   const std::string longText(120, 'L');
   const struct {
@@ -36,6 +43,8 @@ TEST(TodoFile, WritesBackWhatItReadByteForByte) {
       {"no TAB, bad priority", "x\r\n#-hash\r\n\r\n"},
       {"LF-only line ends", "1\tone\n2\ttwo\n3\tthree\r\n"},
       {"more than 200 lines", lines(203)},
+      {"more than 200 lines, end-of-file mark", lines(203) + "\x1A"},
+      {"201 blank lines, two end-of-file marks", repeat("\r\n", 201) + "\x1A\x1A"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatTodo(parseTodo(c.bytes)), c.bytes) << c.what;
 }
@@ -52,7 +61,9 @@ TEST(TodoFile, ShowsOnly56BytesAndAtMost200Items) {
 
   list = parseTodo(lines(205) + "\x1A");
   EXPECT_EQ(list.items.size(), kTodoLimit);
-  EXPECT_EQ(list.overflow, "4\titem 200\r\n4\titem 201\r\n4\titem 202\r\n4\titem 203\r\n4\titem 204\r\n");
+  EXPECT_EQ(list.overflow, "4\titem 200\r\n4\titem 201\r\n4\titem 202\r\n4\titem 203\r\n4\titem 204\r\n\x1A");
+  // Up to 200 items the end-of-file mark is only a mark.
+  EXPECT_EQ(formatTodo(parseTodo(lines(3) + "\x1A")), lines(3));
 }
 
 std::string order(const std::vector<TodoItem>& items) {
