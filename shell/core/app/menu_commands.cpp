@@ -72,7 +72,7 @@ void toggleTimeCmd(App& a, uint16_t) { windowCommand(a, kFilesWindow, WindowComm
 void bookmarkCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::Bookmark, k); }
 void jumpCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::Jump, k); }
 void swapCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::Swap, k); }
-void calendarCmd(App& a, uint16_t) { sched::calendarScreen(a.shell); }
+void calendarCmd(App& a, uint16_t) { sched::showCalendar(a.shell); }
 void todoCmd(App& a, uint16_t) { sched::todoListScreen(a.shell); }
 void hotkeyCaseCmd(App& a, uint16_t) {
   Shell& s = a.shell;
