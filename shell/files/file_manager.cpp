@@ -9,6 +9,7 @@
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
 #include "shell/files/current_path.h"
+#include "shell/files/directory_operations.h"
 #include "shell/files/drives.h"
 #include "shell/files/tree_settings.h"
 
@@ -157,6 +158,7 @@ void FileManager::install() {
   };
 
   installDriveCommands(shell_, *this);
+  installDirectoryCommands(shell_, *this);
 }
 
 // ---- start-up and exit

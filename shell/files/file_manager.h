@@ -115,6 +115,15 @@ class FileManager {
   // Tags dropped without a redraw (the rows command restarts the shell).
   void forgetTags();
 
+  // The tree as the window record has it (pull) and back (push); the context for the
+  // tree commands; the tree window drawn from it.
+  void pullTree();
+  void pushTree();
+  TreeContext treeContext();
+  void drawTree();
+  // The first tree copy's "Y": the manual at the Directory menu's tree copy section.
+  std::function<void()> openTreeCopyHelp;
+
   DirectoryTree& tree() { return tree_; }
   FileList& list() { return list_; }
   const SavedTree& homeTree() const { return home_; }
@@ -125,13 +134,9 @@ class FileManager {
   core::WindowRecord& filesWindow() { return shell_.window(core::kFilesWindow); }
   ListGeometry geometryOf(const core::WindowRecord& w) const;
   char driveLetter() const;
-  TreeContext treeContext();
 
-  void pullTree();
-  void pushTree();
   void pullList();
   void pushList();
-  void drawTree();
   void drawFiles(uint16_t mask);
 
   core::Shell& shell_;

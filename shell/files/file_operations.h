@@ -73,6 +73,8 @@ class FileOperations {
   // The per-file part of delete over the tagged files (or the current one), without the
   // busy indicator, messages about tags or redraws. False when the user stopped the run.
   bool deleteLoop();
+  // The walks over a directory tree ask the read-only/hidden/system question afresh.
+  void resetWarnAll() { warnAll_ = false; }
   // 'A', 'R', 'H' or 'S'; Shift turns the attribute off.
   void changeAttribute(uint16_t key, uint8_t shift);
 

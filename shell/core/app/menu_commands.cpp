@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "shell/core/app/context_help.h"
 #include "shell/core/colour_setup.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
@@ -190,6 +191,11 @@ void renameDirCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::RenameDirect
 void copyTreeCmd(App& a, uint16_t k) {
   static constexpr FileCommand kCopies[] = {FileCommand::CopyFullTree, FileCommand::CopyFullTreeFiles,
                                             FileCommand::CopyVisibleTree, FileCommand::CopyVisibleTreeFiles};
+  // The first tree copy may open the manual at the section of the key 1.
+  a.files.openTreeCopyHelp = [&a] {
+    if (std::optional<std::string_view> section = helpSectionOf(kDirectoryMenu, '1'))
+      tools::runContextHelp(a.shell, a.tools, *section, false);
+  };
   fileCommand(a, kCopies[k - '1'], k);
 }
 

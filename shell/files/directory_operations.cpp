@@ -1,0 +1,277 @@
+// The Directory menu's commands on the directory under the tree's bar: new, rename,
+// remove files, empty and kill.
+#include "shell/files/directory_operations.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/dos/dos.h"
+#include "platform/input/keys.h"
+#include "shell/core/message_box.h"
+#include "shell/files/current_path.h"
+#include "shell/files/directory_scan.h"
+#include "shell/files/file_manager.h"
+#include "shell/files/tree_copy.h"
+
+namespace files {
+
+namespace {
+
+constexpr std::string_view kNotInDirectoryWindow = "You must be in directory window to perform this operation.";
+constexpr std::string_view kNewPrompt = "Enter name of subdirectory to be created:";
+constexpr std::string_view kNewTooLong =
+    "Requested directory not created because it would result in too long a pathname!";
+constexpr std::string_view kNotCreated = "Subdirectory not created (may already exist).";
+constexpr std::string_view kRenamePrompt = "New name for directory:";
+constexpr std::string_view kRenameDirectoryFailed =
+    "Rename of directory failed (perhaps you supplied a name already being used).";
+constexpr std::string_view kNotEmpty =
+    "WARNING!! Directory is not empty. If you proceed its contents will be lost! Proceed?";
+constexpr std::string_view kKillFailed =
+    "Operation could not be completed. However, some of the directory'contents may have been removed.";
+constexpr std::string_view kRootNotRemovable = "The root directory of a drive can not be copied or removed!";
+constexpr size_t kNameLength = 12;
+
+std::string trimmed(std::string_view s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+std::string currentPath(core::Shell& shell) { return trimmed(shell.settings.currentPath()); }
+
+char driveOf(std::string_view path) { return path.empty() ? 'C' : char(dos::upperCase(uint8_t(path[0]))); }
+
+// The node becomes the tree's current one, in the tree and in the window record.
+void makeCurrent(FileManager& files, size_t index) {
+  files.tree().currentIndex = uint16_t(index);
+  files.pushTree();
+}
+
+// Whether the path is the directory itself or lies below it (the tree guarantees it; a
+// walk that deletes checks it anyway before it enters a directory).
+bool withinDirectory(std::string_view path, std::string_view directory) {
+  if (path.size() < directory.size()) return false;
+  for (size_t i = 0; i < directory.size(); ++i)
+    if (dos::upperCase(uint8_t(path[i])) != dos::upperCase(uint8_t(directory[i]))) return false;
+  return path.size() == directory.size() || directory.back() == '\\' || path[directory.size()] == '\\';
+}
+
+// Where the host really keeps them: a host link among the subdirectories may lead out of
+// the directory, and what lies there is not the walk's to delete.
+bool reallyWithin(std::string_view path, std::string_view directory) {
+  std::string hostPath, hostDirectory;
+  if (dos::hostPath(path, hostPath) != dos::Error::None || dos::hostPath(directory, hostDirectory) != dos::Error::None)
+    return false;
+  std::error_code e1, e2;
+  const std::filesystem::path p = std::filesystem::canonical(hostPath, e1);
+  const std::filesystem::path d = std::filesystem::canonical(hostDirectory, e2);
+  if (e1 || e2) return false;
+  return std::mismatch(d.begin(), d.end(), p.begin(), p.end()).first == d.end();
+}
+
+// The node under the bar as the current path, entered, and both windows drawn again.
+void enterAndRefresh(core::Shell& shell, FileManager& files) {
+  files.pullTree();
+  ShellSink sink(shell);
+  const BuiltPath path = buildPath(files.tree(), files.tree().currentIndex, driveOf(currentPath(shell)), sink);
+  shell.settings.setCurrentPath(path.text);
+  enterPath(path.text, sink);
+  files.refresh();
+}
+
+// Takes the node's directory away on disk and from the tree: the node before it becomes
+// current. False when DOS refused (the directory still holds entries, or is gone).
+bool removeNode(FileManager& files, size_t index, std::string_view path) {
+  if (dos::changeDirectory(parentPath(path)) != dos::Error::None) return false;
+  if (dos::removeDirectory(path) != dos::Error::None) return false;
+  makeCurrent(files, index);
+  files.tree().removeCurrent(files.treeContext().geometry);
+  files.pushTree();
+  return true;
+}
+
+// From the last node of the expanded subtree back to the directory itself, so that every
+// subdirectory comes before its parent: its files (under the mask) deleted and, unless
+// the directories stay, the emptied directory removed. Ends at the first refusal.
+void removalWalk(core::Shell& shell, FileManager& files, Removal removal, const std::string& directory) {
+  DirectoryTree& tree = files.tree();
+  ShellSink sink(shell);
+  const size_t start = tree.currentIndex;
+  const char drive = driveOf(directory);
+  size_t at = tree.subtreeEnd(start);
+  for (;;) {
+    makeCurrent(files, at);
+    const BuiltPath path = buildPath(tree, at, drive, sink);
+    // A path that did not fit or could not be entered would leave DOS in another
+    // directory, whose files must not be the ones deleted.
+    if (path.tooLong || !withinDirectory(path.text, directory) || !reallyWithin(path.text, directory) ||
+        !enterPath(path.text, sink))
+      return;
+    shell.settings.setCurrentPath(path.text);
+    files.readFileList();
+    files.list().tagOperation(FileList::TagOp::Tag, FileList::TagScope::All, sink, true);
+    if (files.list().taggedCount > 0) {
+      shell.box.lastAnswerShift = 0;
+      if (!files.operations().deleteLoop()) return;
+    }
+    if (at == start) return;
+    if (removal == Removal::Files) {
+      --at;
+      continue;
+    }
+    if (!removeNode(files, at, path.text)) return;
+    at = tree.currentIndex;
+  }
+}
+
+}  // namespace
+
+std::string parentPath(std::string_view path) {
+  const size_t sep = path.rfind('\\');
+  if (sep == std::string_view::npos) return std::string(path);
+  return std::string(path.substr(0, sep <= 2 ? sep + 1 : sep));
+}
+
+bool inDirectoryWindow(core::Shell& shell) {
+  if (shell.settings.currentWindow() == core::kDirectoryTreeWindow) return true;
+  core::messageBox(shell, core::MbContinue, kNotInDirectoryWindow);
+  return false;
+}
+
+void installDirectoryCommands(core::Shell& shell, FileManager& files) {
+  core::FileManagerHooks& h = shell.fileManager;
+  auto previous = std::move(h.command);
+  h.command = [&shell, &files, previous](core::FileCommand command, uint16_t key, uint8_t shift) {
+    using core::FileCommand;
+    switch (command) {
+      case FileCommand::NewDirectory: newDirectory(shell, files); return;
+      case FileCommand::RemoveFiles: removeDirectoryContents(shell, files, Removal::Files); return;
+      case FileCommand::EmptyDirectory: removeDirectoryContents(shell, files, Removal::Empty); return;
+      case FileCommand::KillDirectory: removeDirectoryContents(shell, files, Removal::Kill); return;
+      case FileCommand::RenameDirectory: renameDirectory(shell, files); return;
+      case FileCommand::CopyFullTree: startTreeCopy(shell, files, TreeCopyMode{true, false}); return;
+      case FileCommand::CopyFullTreeFiles: startTreeCopy(shell, files, TreeCopyMode{true, true}); return;
+      case FileCommand::CopyVisibleTree: startTreeCopy(shell, files, TreeCopyMode{false, false}); return;
+      case FileCommand::CopyVisibleTreeFiles: startTreeCopy(shell, files, TreeCopyMode{false, true}); return;
+      default:
+        if (previous) previous(command, key, shift);
+        return;
+    }
+  };
+}
+
+// ---- new
+
+void newDirectory(core::Shell& shell, FileManager& files) {
+  if (!inDirectoryWindow(shell)) return;
+  std::string name;
+  if (core::messageBoxInput(shell, core::MbNameInput, kNewPrompt, name, kNameLength) == input::key::Esc) return;
+  name = trimmed(name);
+  const std::string path = currentPath(shell);
+  if (path.size() + name.size() > kMaxCreatedPath) {
+    core::messageBox(shell, core::MbContinue, kNewTooLong);
+    return;
+  }
+  if (name.empty() || dos::makeDirectory(patternIn(path, name)) != dos::Error::None) {
+    core::messageBox(shell, core::MbContinue, kNotCreated);
+    return;
+  }
+  // Twice: a shown subtree is read again with the new directory in its sorted place, and
+  // a collapsed node stays collapsed.
+  files.pullTree();
+  TreeContext context = files.treeContext();
+  const size_t index = files.tree().currentIndex;
+  toggleExpansion(context, index);
+  toggleExpansion(context, index);
+  files.pushTree();
+  enterAndRefresh(shell, files);
+}
+
+// ---- rename
+
+void renameDirectory(core::Shell& shell, FileManager& files) {
+  if (!inDirectoryWindow(shell)) return;
+  files.pullTree();
+  ShellSink sink(shell);
+  const std::string path = currentPath(shell);
+  const std::string parent = parentPath(path);
+  // The root has no parent to rename it in.
+  if (files.tree().currentIndex <= 1 || dos::changeDirectory(parent) != dos::Error::None) {
+    core::messageBox(shell, core::MbContinue, kRenameDirectoryFailed);
+    enterPath(path, sink);
+    return;
+  }
+  std::string name;
+  if (core::messageBoxInput(shell, core::MbNameInput, kRenamePrompt, name, kNameLength) == input::key::Esc) {
+    enterPath(path, sink);
+    return;
+  }
+  const std::string renamed = patternIn(parent, trimmed(name));
+  if (trimmed(name).empty() || dos::rename(path, renamed) != dos::Error::None) {
+    core::messageBox(shell, core::MbContinue, kRenameDirectoryFailed);
+    enterPath(path, sink);
+    return;
+  }
+  (void)dos::changeDirectory(renamed);
+  // The name as DOS now shows it (upper case, cut to 8.3 as DOS cuts it).
+  std::string shown;
+  if (dos::fullPath(renamed, shown) != dos::Error::None) shown = renamed;
+  shown = shown.substr(shown.rfind('\\') + 1);
+  std::transform(shown.begin(), shown.end(), shown.begin(), [](char c) { return char(dos::upperCase(uint8_t(c))); });
+  files.tree().renameCurrent(shown);
+  const BuiltPath built = buildPath(files.tree(), files.tree().currentIndex, driveOf(path), sink);
+  shell.settings.setCurrentPath(built.text);
+  files.pushTree();
+  files.drawTree();
+  shell.run.pendingAction = core::ActRedrawAll;
+  if (!enterPath(built.text, sink)) {
+    shell.run.pendingAction = core::ActNone;
+    files.refresh();
+  }
+}
+
+// ---- remove files, empty and kill
+
+void removeDirectoryContents(core::Shell& shell, FileManager& files, Removal removal) {
+  if (!inDirectoryWindow(shell)) return;
+  files.pullTree();
+  const std::string directory = currentPath(shell);
+  const size_t start = files.tree().currentIndex;
+  // A drive's root is never removed, whatever it holds.
+  if (removal == Removal::Kill && start == 1) {
+    core::messageBox(shell, core::MbContinue, kRootNotRemovable);
+    return;
+  }
+  ShellSink sink(shell);
+  // The list of the directory itself, under the mask, decides whether to ask.
+  if (!enterPath(directory, sink)) return;
+  files.readFileList();
+  if (files.list().count() > 0) {
+    if (core::messageBox(shell, core::MbEsc, kNotEmpty) == input::key::Esc) {
+      files.refresh();
+      return;
+    }
+    files.operations().resetWarnAll();
+    core::showBusy(shell);
+    const uint8_t row = files.tree().cursorRow;
+    TreeContext context = files.treeContext();
+    expandSubtree(context);
+    core::showBusy(shell);  // the expansion took its own indicator down
+    files.pushTree();
+    removalWalk(shell, files, removal, directory);
+    // Back on the directory; no lower than the nodes above it allow.
+    DirectoryTree& tree = files.tree();
+    tree.currentIndex = uint16_t(start);
+    tree.cursorRow = uint8_t(std::min<int>(row, context.geometry.listFirstRow + int(start) - 1));
+    files.pushTree();
+    core::hideBusy(shell);
+  } else if (removal != Removal::Kill) {
+    return;
+  }
+  if (removal == Removal::Kill && !removeNode(files, start, directory))
+    core::messageBox(shell, core::MbContinue, kKillFailed);
+  enterAndRefresh(shell, files);
+}
+
+}  // namespace files

@@ -1,0 +1,290 @@
+// Directory commands on real folders: new, rename, remove files, empty and kill, and what
+// the tree and file windows show afterwards.
+#include "shell/files/directory_operations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/input/keys.h"
+#include "shell/files/test_directory_shell.h"
+
+namespace files {
+namespace {
+
+using core::FileCommand;
+using input::key::Enter;
+using input::key::Esc;
+using DirectoryOperationsTest = testing::DirectoryShellTest;
+using Paths = std::vector<std::string>;
+
+constexpr std::string_view kNotEmpty =
+    "WARNING!! Directory is not empty. If you proceed its contents will be lost! Proceed?";
+constexpr std::string_view kKillFailed =
+    "Operation could not be completed. However, some of the directory'contents may have been removed.";
+
+TEST(DirectoryPaths, Parent) {
+  EXPECT_EQ(parentPath("C:\\SRC\\SUB"), "C:\\SRC");
+  EXPECT_EQ(parentPath("C:\\SRC"), "C:\\");
+  EXPECT_EQ(parentPath("C:\\"), "C:\\");
+}
+
+TEST_F(DirectoryOperationsTest, NewDirectoryTakesItsSortedPlaceAndACollapsedNodeStaysCollapsed) {
+  console.pushText("mid");
+  console.pushKey(Enter);
+  command(FileCommand::NewDirectory);
+  expectAnswersUsed();
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path("mid")));
+  EXPECT_EQ(shownPaths(), (Paths{"C:\\", "C:\\DEST", "C:\\MID", "C:\\OUT", "C:\\SRC"}));
+  EXPECT_EQ(path(), "C:\\");
+  EXPECT_EQ(shell.video().readText(shell.window(core::kDirectoryTreeWindow).top + 2, shell.window(core::kDirectoryTreeWindow).left, 5),
+            "1.MID");
+
+  // Under the collapsed SRC: made on disk, the tree as it was.
+  moveTreeTo("C:\\SRC");
+  console.pushText("NEW");
+  console.pushKey(Enter);
+  command(FileCommand::NewDirectory);
+  expectAnswersUsed();
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path("SRC/new")));
+  EXPECT_EQ(manager.tree().count(), 5u);
+  EXPECT_EQ(path(), "C:\\SRC");
+  EXPECT_EQ(barLine().substr(0, 5), "1+SRC");
+}
+
+TEST_F(DirectoryOperationsTest, NewDirectoryRefusals) {
+  // 42 characters of path: with a name of more than 10 it would pass 52.
+  folder.dir("SRC/AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD");
+  struct Case {
+    std::string where, name;
+    std::string_view message;
+  } cases[] = {
+      {"C:\\", "SRC", "Subdirectory not created (may already exist)."},
+      {"deep", "TOOLONGN.AME", "Requested directory not created because it would result in too long a pathname!"},
+      {"files", "X", "You must be in directory window to perform this operation."},
+  };
+  for (const Case& c : cases) {
+    log.shown.clear();
+    manager.resetToDriveRoot('C', false);
+    if (c.where == "deep") {
+      for (const char* p : {"C:\\SRC", "C:\\SRC\\AAAAAAAA", "C:\\SRC\\AAAAAAAA\\BBBBBBBB",
+                            "C:\\SRC\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC"})
+        toggleNode(p);
+      moveTreeTo("C:\\SRC\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD");
+      ASSERT_EQ(path().size(), 42u);
+    }
+    if (c.where == "files") shell.settings.setCurrentWindow(core::kFilesWindow);
+    const Paths before = shownPaths();
+    if (c.where != "files") {
+      console.pushText(c.name);
+      console.pushKey(Enter);
+    }
+    console.pushKey(Enter);  // the message
+    command(FileCommand::NewDirectory);
+    expectAnswersUsed();
+    EXPECT_TRUE(shown(c.message)) << c.name;
+    EXPECT_EQ(shownPaths(), before);
+  }
+  EXPECT_FALSE(folder.exists("SRC/AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/toolongn.ame"));
+  EXPECT_FALSE(folder.exists("x"));
+}
+
+TEST_F(DirectoryOperationsTest, RenameKeepsTheNodesPlaceAndItsSubtree) {
+  toggleNode("C:\\SRC");
+  ASSERT_EQ(nodeOf("C:\\SRC\\SUB"), 5);
+  moveTreeTo("C:\\SRC");
+  console.pushText("ZED");
+  console.pushKey(Enter);
+  command(FileCommand::RenameDirectory);
+  expectAnswersUsed();
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path("zed")));
+  EXPECT_FALSE(folder.exists("SRC"));
+  EXPECT_EQ(folder.read("zed/A.TXT"), "aaa");
+  // Not sorted again: ZED stays where SRC was, its subtree below it.
+  EXPECT_EQ(shownPaths(), (Paths{"C:\\", "C:\\DEST", "C:\\OUT", "C:\\ZED", "C:\\ZED\\SUB", "C:\\ZED\\TWO"}));
+  EXPECT_EQ(path(), "C:\\ZED");
+  EXPECT_EQ(barLine().substr(0, 5), "1+ZED");
+  EXPECT_EQ(shell.run.pendingAction, core::ActRedrawAll);
+  std::string dosDir;
+  ASSERT_EQ(dos::currentDirectory(-1, dosDir), dos::Error::None);
+  EXPECT_EQ(dosDir, "ZED");
+}
+
+TEST_F(DirectoryOperationsTest, RenameRefusalsKeepTheOldName) {
+  constexpr std::string_view kFailed = "Rename of directory failed (perhaps you supplied a name already being used).";
+  // At the root: no question, only the message.
+  console.pushKey(Enter);
+  command(FileCommand::RenameDirectory);
+  EXPECT_TRUE(shown(kFailed));
+
+  // A name in use.
+  log.shown.clear();
+  moveTreeTo("C:\\SRC");
+  console.pushText("DEST");
+  console.pushKey(Enter);
+  console.pushKey(Enter);
+  command(FileCommand::RenameDirectory);
+  expectAnswersUsed();
+  EXPECT_TRUE(shown(kFailed));
+  EXPECT_EQ(folder.read("SRC/A.TXT"), "aaa");
+  EXPECT_EQ(path(), "C:\\SRC");
+  std::string dosDir;
+  ASSERT_EQ(dos::currentDirectory(-1, dosDir), dos::Error::None);
+  EXPECT_EQ(dosDir, "SRC");
+  EXPECT_EQ(barLine().substr(0, 5), "1+SRC");
+
+  // Esc: back in the directory.
+  console.pushKey(Esc);
+  command(FileCommand::RenameDirectory);
+  ASSERT_EQ(dos::currentDirectory(-1, dosDir), dos::Error::None);
+  EXPECT_EQ(dosDir, "SRC");
+  expectAnswersUsed();
+}
+
+// What is left of SRC on disk, as relative host paths in order.
+Paths leftOf(const dos::TestFolder& folder, const std::string& dir) {
+  Paths left;
+  if (!std::filesystem::exists(folder.path(dir))) return left;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path(dir)))
+    left.push_back(std::filesystem::relative(e.path(), folder.root()).string());
+  std::sort(left.begin(), left.end());
+  return left;
+}
+
+TEST_F(DirectoryOperationsTest, RemoveFilesEmptyAndKillOfATree) {
+  struct Case {
+    FileCommand command;
+    std::string mask;
+    Paths left;       // of SRC on disk
+    Paths shownTree;  // afterwards
+  } cases[] = {
+      {FileCommand::RemoveFiles, "*.*", {"SRC/SUB", "SRC/SUB/DEEP", "SRC/TWO"},
+       {"C:\\", "C:\\DEST", "C:\\OUT", "C:\\SRC", "C:\\SRC\\SUB", "C:\\SRC\\SUB\\DEEP", "C:\\SRC\\TWO"}},
+      {FileCommand::EmptyDirectory, "*.*", {}, {"C:\\", "C:\\DEST", "C:\\OUT", "C:\\SRC"}},
+      {FileCommand::KillDirectory, "*.*", {}, {"C:\\", "C:\\DEST", "C:\\OUT"}},
+      // Only the .BAK files go; TWO, the first directory of the walk, keeps F.TXT and ends it.
+      {FileCommand::EmptyDirectory, "*.BAK",
+       {"SRC/A.TXT", "SRC/B.BAK", "SRC/SUB", "SRC/SUB/C.TXT", "SRC/SUB/D.BAK", "SRC/SUB/DEEP", "SRC/SUB/DEEP/E.TXT", "SRC/TWO",
+        "SRC/TWO/F.TXT"},
+       {"C:\\", "C:\\DEST", "C:\\OUT", "C:\\SRC", "C:\\SRC\\SUB", "C:\\SRC\\SUB\\DEEP", "C:\\SRC\\TWO"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask + " " + std::to_string(int(c.command)));
+    SetUp();
+    folder.file("SRC/TWO/Y.BAK", "y");
+    shell.settings.setFileMask(c.mask);
+    log.shown.clear();
+    moveTreeTo("C:\\SRC");
+    console.pushKey(Enter);  // the warning
+    command(c.command);
+    expectAnswersUsed();
+    EXPECT_FALSE(shown(kKillFailed));
+    EXPECT_TRUE(shown(kNotEmpty));
+    EXPECT_FALSE(folder.exists("SRC/TWO/y.bak"));
+    EXPECT_EQ(leftOf(folder, "SRC"), c.left);
+    EXPECT_EQ(shownPaths(), c.shownTree);
+    EXPECT_EQ(folder.read("OUT/KEEP.TXT"), "keep");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path("DEST")));
+    // The bar on the directory, or on the node before a killed one, and its files shown.
+    const std::string barPath = c.command == FileCommand::KillDirectory ? "C:\\OUT" : "C:\\SRC";
+    EXPECT_EQ(path(), barPath);
+    EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).currentIndex, nodeOf(barPath));
+    std::string dosDir;
+    ASSERT_EQ(dos::currentDirectory(-1, dosDir), dos::Error::None);
+    EXPECT_EQ("C:\\" + dosDir, barPath);
+    TearDown();
+  }
+}
+
+TEST_F(DirectoryOperationsTest, EscOnTheWarningLeavesEverything) {
+  for (FileCommand c : {FileCommand::RemoveFiles, FileCommand::EmptyDirectory, FileCommand::KillDirectory}) {
+    moveTreeTo("C:\\SRC");
+    console.pushKey(Esc);
+    command(c);
+    expectAnswersUsed();
+    EXPECT_EQ(leftOf(folder, "SRC").size(), 9u);
+    EXPECT_EQ(path(), "C:\\SRC");
+  }
+}
+
+TEST_F(DirectoryOperationsTest, EmptyOnTheRootKeepsTheRoot) {
+  console.pushKey(Enter);
+  command(FileCommand::EmptyDirectory);
+  expectAnswersUsed();
+  EXPECT_TRUE(std::filesystem::is_empty(folder.root()));
+  EXPECT_EQ(shownPaths(), (Paths{"C:\\"}));
+  EXPECT_EQ(path(), "C:\\");
+}
+
+TEST_F(DirectoryOperationsTest, KillOfARootOrFromTheFilesWindowIsRefused) {
+  console.pushKey(Enter);
+  command(FileCommand::KillDirectory);
+  EXPECT_TRUE(shown("The root directory of a drive can not be copied or removed!"));
+  moveTreeTo("C:\\SRC");
+  shell.settings.setCurrentWindow(core::kFilesWindow);
+  console.pushKey(Enter);
+  command(FileCommand::KillDirectory);
+  expectAnswersUsed();
+  EXPECT_TRUE(shown("You must be in directory window to perform this operation."));
+  EXPECT_FALSE(shown(kNotEmpty));
+  EXPECT_EQ(leftOf(folder, "SRC").size(), 9u);
+}
+
+TEST_F(DirectoryOperationsTest, KillOfADirectoryWithAnEmptyListUnderTheMask) {
+  folder.dir("SRC/SUB/DEEP/NONE");
+  folder.file("SRC/TWO/ONLY.TXT", "o");
+  shell.settings.setFileMask("*.BAK");
+  toggleNode("C:\\SRC");
+  toggleNode("C:\\SRC\\SUB");
+  toggleNode("C:\\SRC\\SUB\\DEEP");
+  // Nothing under the mask and nothing else: removed without a question.
+  moveTreeTo("C:\\SRC\\SUB\\DEEP\\NONE");
+  command(FileCommand::KillDirectory);
+  expectAnswersUsed();
+  EXPECT_FALSE(folder.exists("SRC/SUB/DEEP/NONE"));
+  EXPECT_EQ(nodeOf("C:\\SRC\\SUB\\DEEP\\NONE"), 0);
+  EXPECT_EQ(path(), "C:\\SRC\\SUB\\DEEP");
+
+  // Files the mask hides: no question, the removal fails and says so.
+  moveTreeTo("C:\\SRC\\TWO");
+  console.pushKey(Enter);
+  command(FileCommand::KillDirectory);
+  expectAnswersUsed();
+  EXPECT_TRUE(shown(kKillFailed));
+  EXPECT_FALSE(shown(kNotEmpty));
+  EXPECT_EQ(folder.read("SRC/TWO/ONLY.TXT"), "o");
+  EXPECT_EQ(path(), "C:\\SRC\\TWO");
+}
+
+TEST_F(DirectoryOperationsTest, ProtectedFileSkippedEndsTheKillWithItsMessage) {
+  ASSERT_EQ(dos::setAttributes("C:\\SRC\\SUB\\C.TXT", dos::kReadOnly), dos::Error::None);
+  moveTreeTo("C:\\SRC");
+  console.pushKey(Enter);  // the warning
+  console.pushKey(Esc);    // skip the read-only C.TXT
+  console.pushKey(Enter);  // the kill message
+  command(FileCommand::KillDirectory);
+  expectAnswersUsed();
+  EXPECT_TRUE(shown(kKillFailed));
+  // TWO and DEEP went before SUB, whose C.TXT stays and keeps it and SRC.
+  EXPECT_EQ(leftOf(folder, "SRC"), (Paths{"SRC/A.TXT", "SRC/B.BAK", "SRC/SUB", "SRC/SUB/C.TXT"}));
+  EXPECT_EQ(shownPaths(), (Paths{"C:\\", "C:\\DEST", "C:\\OUT", "C:\\SRC", "C:\\SRC\\SUB"}));
+  EXPECT_EQ(path(), "C:\\SRC");
+}
+
+TEST_F(DirectoryOperationsTest, AHostLinkOutOfTheDirectoryIsNotFollowed) {
+  std::filesystem::create_directory_symlink(folder.path("OUT"), folder.path("SRC/TWO/LINK"));
+  moveTreeTo("C:\\SRC");
+  console.pushKey(Enter);  // the warning
+  console.pushKey(Enter);  // the kill message
+  command(FileCommand::KillDirectory);
+  expectAnswersUsed();
+  EXPECT_TRUE(shown(kKillFailed));
+  EXPECT_EQ(folder.read("OUT/KEEP.TXT"), "keep");
+  // The walk ended at the link, the last node of the subtree: nothing was touched.
+  EXPECT_EQ(folder.read("SRC/TWO/F.TXT"), "f");
+  EXPECT_EQ(folder.read("SRC/A.TXT"), "aaa");
+}
+
+}  // namespace
+}  // namespace files

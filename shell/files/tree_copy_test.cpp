@@ -1,0 +1,238 @@
+// Tree copies on real folders: the four modes, a content-only copy, the stops and the
+// first copy's question.
+#include "shell/files/tree_copy.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include "platform/input/keys.h"
+#include "shell/core/menu_table.h"
+#include "shell/files/test_directory_shell.h"
+
+namespace files {
+namespace {
+
+using core::FileCommand;
+using input::key::Enter;
+using input::key::Esc;
+using TreeCopyTest = testing::DirectoryShellTest;
+using Paths = std::vector<std::string>;
+
+// What a folder holds, as relative host paths in order.
+Paths contentsOf(const dos::TestFolder& folder, const std::string& dir) {
+  Paths found;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path(dir)))
+    found.push_back(std::filesystem::relative(e.path(), folder.path(dir)).string());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+const Paths kSource{"A.TXT", "B.BAK", "SUB", "SUB/C.TXT", "SUB/D.BAK", "SUB/DEEP", "SUB/DEEP/E.TXT", "TWO", "TWO/F.TXT"};
+
+TEST(TreeCopyTexts, LongDestinationsShowTheirEnd) {
+  EXPECT_EQ(shownDestination("C:\\DEST"), "C:\\DEST");
+  EXPECT_EQ(shownDestination("C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCC"), "C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCC");  // 28
+  EXPECT_EQ(shownDestination("C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC"), "*\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC");
+}
+
+TEST_F(TreeCopyTest, FourModes) {
+  struct Case {
+    FileCommand command;
+    bool expandSource;  // SRC shows SUB and TWO (DEEP stays hidden)
+    Paths copied;       // DEST/src afterwards
+  } cases[] = {
+      {FileCommand::CopyFullTree, false, {"sub", "sub/deep", "two"}},
+      {FileCommand::CopyFullTreeFiles, false,
+       {"a.txt", "b.bak", "sub", "sub/c.txt", "sub/d.bak", "sub/deep", "sub/deep/e.txt", "two", "two/f.txt"}},
+      {FileCommand::CopyVisibleTree, false, {}},
+      {FileCommand::CopyVisibleTree, true, {"sub", "two"}},
+      {FileCommand::CopyVisibleTreeFiles, true, {"a.txt", "b.bak", "sub", "sub/c.txt", "sub/d.bak", "two", "two/f.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.command));
+    std::filesystem::remove_all(folder.path("DEST/src"));
+    manager.resetToDriveRoot('C', false);
+    if (c.expandSource) toggleNode("C:\\SRC");
+    moveTreeTo("C:\\SRC");
+    const Paths treeBefore = shownPaths();
+    log.shown.clear();
+    command(c.command, '1');
+    EXPECT_TRUE(manager.operations().choosingDestination());
+    moveTreeTo("C:\\DEST");
+    console.pushKey(Enter);  // the new name as proposed: SRC
+    command(FileCommand::DestinationSelected, 'S');
+    expectAnswersUsed();
+    EXPECT_TRUE(shown("About to copy %d to directory C:\\DEST You may edit the new directory name "
+                      "(blank=content-only copy)"));
+    ASSERT_TRUE(std::filesystem::is_directory(folder.path("DEST/src")));
+    EXPECT_EQ(contentsOf(folder, "DEST/src"), c.copied);
+    EXPECT_EQ(contentsOf(folder, "SRC"), kSource);
+    if (c.command == FileCommand::CopyFullTreeFiles) {
+      EXPECT_EQ(folder.read("DEST/src/sub/deep/e.txt"), "e");
+    }
+    // The full tree is left expanded; the copy itself is not shown.
+    if (c.command == FileCommand::CopyFullTree || c.command == FileCommand::CopyFullTreeFiles)
+      EXPECT_NE(nodeOf("C:\\SRC\\SUB\\DEEP"), 0);
+    else
+      EXPECT_EQ(shownPaths(), treeBefore);
+    EXPECT_EQ(nodeOf("C:\\DEST\\SRC"), 0);
+    EXPECT_EQ(path(), "C:\\SRC");
+    EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).currentIndex, nodeOf("C:\\SRC"));
+    EXPECT_FALSE(manager.operations().choosingDestination());
+    EXPECT_FALSE(shell.menu.singleWindowMode);
+    EXPECT_EQ(shell.settings.currentMenu(), core::kMainMenu);
+    EXPECT_EQ(log.shown.size(), 1u);  // the name prompt only
+  }
+}
+
+TEST_F(TreeCopyTest, BlankNameCopiesTheContentsIntoTheChosenDirectory) {
+  moveTreeTo("C:\\SRC");
+  command(FileCommand::CopyFullTreeFiles, '2');
+  moveTreeTo("C:\\DEST");
+  console.pushKey(input::key::Home);
+  console.pushKey(input::key::CtrlEnd);
+  console.pushKey(Enter);
+  command(FileCommand::DestinationSelected, 'S');
+  expectAnswersUsed();
+  EXPECT_EQ(contentsOf(folder, "DEST"),
+            (Paths{"a.txt", "b.bak", "sub", "sub/c.txt", "sub/d.bak", "sub/deep", "sub/deep/e.txt", "two", "two/f.txt"}));
+}
+
+TEST_F(TreeCopyTest, StopsSayWhyAndKeepWhatWasCopied) {
+  struct Case {
+    std::string exists;  // made in DEST first
+    bool contentOnly;
+    std::string_view message;
+    Paths dest;  // DEST afterwards
+  } cases[] = {
+      {"B.BAK", true, "Copy aborted midway due to attempt to overwrite existing file(s).", {"B.BAK", "a.txt"}},
+      {"SRC/", false, "Copy aborted midway due to attempt to create a directory that already exists.", {"SRC"}},
+      {"SUB/", true, "Copy aborted midway due to attempt to create a directory that already exists.",
+       {"SUB", "a.txt", "b.bak"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exists);
+    std::filesystem::remove_all(folder.path("DEST"));
+    if (c.exists.back() == '/')
+      folder.dir("DEST/" + c.exists);
+    else
+      folder.file("DEST/" + c.exists, "old");
+    log.shown.clear();
+    manager.resetToDriveRoot('C', false);
+    moveTreeTo("C:\\SRC");
+    command(FileCommand::CopyFullTreeFiles, '2');
+    moveTreeTo("C:\\DEST");
+    if (c.contentOnly) {
+      console.pushKey(input::key::Home);
+      console.pushKey(input::key::CtrlEnd);
+    }
+    console.pushKey(Enter);  // the name
+    console.pushKey(Enter);  // the stop
+    command(FileCommand::DestinationSelected, 'S');
+    expectAnswersUsed();
+    EXPECT_TRUE(shown(c.message));
+    EXPECT_EQ(contentsOf(folder, "DEST"), c.dest);
+    EXPECT_EQ(contentsOf(folder, "SRC"), kSource);
+    if (c.exists == "B.BAK") {
+      EXPECT_EQ(folder.read("DEST/B.BAK"), "old");
+    }
+    EXPECT_EQ(path(), "C:\\SRC");
+    EXPECT_EQ(shell.settings.currentMenu(), core::kMainMenu);
+  }
+}
+
+TEST_F(TreeCopyTest, FullDiskStopsTheCopyAndKeepsTheSource) {
+  const std::string big(100000, 'x');
+  folder.file("SRC/SUB/BIG.DAT", big);
+  moveTreeTo("C:\\SRC");
+  command(FileCommand::CopyFullTreeFiles, '2');
+  moveTreeTo("C:\\DEST");
+  console.pushKey(Enter);
+  console.pushKey(Enter);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit old{}, lim{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  lim = old;
+  lim.rlim_cur = 70000;
+  ::setrlimit(RLIMIT_FSIZE, &lim);
+  command(FileCommand::DestinationSelected, 'S');
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  expectAnswersUsed();
+  EXPECT_TRUE(shown("Copy of directory was aborted (perhaps due to insufficient disk space)"));
+  EXPECT_EQ(folder.read("SRC/SUB/BIG.DAT"), big);
+  EXPECT_FALSE(folder.exists("DEST/src/sub/big.dat"));
+  EXPECT_EQ(folder.read("DEST/src/a.txt"), "aaa");
+  EXPECT_FALSE(folder.exists("DEST/src/two"));
+}
+
+TEST_F(TreeCopyTest, TooLongAPathStopsBeforeAnythingIsMade) {
+  // 49 counted characters with the backslash: the source's "\SRC" takes it past 52.
+  const std::string target = "C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEE\\DEST\\";
+  ASSERT_EQ(target.size(), 49u);
+  shell.settings.setTargetDirectory(target);
+  folder.dir("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEE/DEST");
+  moveTreeTo("C:\\SRC");
+  command(FileCommand::CopyVisibleTree, '3');
+  console.pushKey(Enter);
+  command(FileCommand::DestinationTarget, 'T');
+  expectAnswersUsed();
+  EXPECT_TRUE(shown("An attempt to create a directory failed because its pathname was too long. Copy not completed."));
+  EXPECT_TRUE(contentsOf(folder, "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEE/DEST").empty());
+  EXPECT_EQ(path(), "C:\\SRC");
+}
+
+TEST_F(TreeCopyTest, EscapesCopyNothing) {
+  moveTreeTo("C:\\SRC");
+  command(FileCommand::CopyFullTreeFiles, '2');
+  command(FileCommand::EndDestinationChoice, Esc);
+  command(FileCommand::CopyFullTreeFiles, '2');
+  moveTreeTo("C:\\DEST");
+  console.pushKey(Esc);  // the name
+  command(FileCommand::DestinationSelected, 'S');
+  expectAnswersUsed();
+  EXPECT_TRUE(contentsOf(folder, "DEST").empty());
+  EXPECT_EQ(path(), "C:\\SRC");
+  EXPECT_FALSE(shell.menu.singleWindowMode);
+}
+
+TEST_F(TreeCopyTest, FirstCopyAsksOnceAboutTheManual) {
+  shell.settings.setFirstTreeCopy(true);
+  int opened = 0;
+  manager.openTreeCopyHelp = [&] { ++opened; };
+  moveTreeTo("C:\\SRC");
+  console.pushKey('x');  // asked again
+  console.pushKey('y');
+  command(FileCommand::CopyFullTree, '1');
+  expectAnswersUsed();
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(manager.operations().choosingDestination());
+  EXPECT_FALSE(shell.settings.firstTreeCopy());
+  EXPECT_TRUE(shown("Since its your first time copying directories, do you wish to the read related info in the "
+                    "manual? Y or N..."));
+
+  // No question now; the choice starts.
+  command(FileCommand::CopyFullTree, '1');
+  EXPECT_TRUE(manager.operations().choosingDestination());
+  command(FileCommand::EndDestinationChoice, Esc);
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(TreeCopyTest, FrozenDirectoryMenuStaysAfterTheCopy) {
+  shell.settings.setMenuFrozen(core::kDirectoryMenu, true);
+  moveTreeTo("C:\\SRC");
+  command(FileCommand::CopyVisibleTree, '3');
+  moveTreeTo("C:\\DEST");
+  console.pushKey(Enter);
+  command(FileCommand::DestinationSelected, 'S');
+  expectAnswersUsed();
+  EXPECT_EQ(shell.settings.currentMenu(), core::kDirectoryMenu);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path("DEST/src")));
+}
+
+}  // namespace
+}  // namespace files
