@@ -168,6 +168,11 @@ uint8_t attributesOf(const std::string& host, const struct stat& st) {
   return combine(readStored(host, err), st);
 }
 
+uint8_t attributesOf(const std::string& host, bool directory, bool writable) {
+  int err = 0;
+  return combine(readStored(host, err), directory, writable);
+}
+
 uint8_t attributesAt(int dirFd, const std::string& name, const std::string& dir, const struct stat& st) {
   return attributesAt(dirFd, name, dir, S_ISDIR(st.st_mode), (st.st_mode & S_IWUSR) != 0);
 }

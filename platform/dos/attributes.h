@@ -22,6 +22,7 @@ std::string formatDosAttrib(uint8_t attr);
 int hostAttributes(const std::string& host, uint8_t& attr);
 // The same for an entry already stat()ed.
 uint8_t attributesOf(const std::string& host, const struct stat& st);
+uint8_t attributesOf(const std::string& host, bool directory, bool writable);
 // The same for the entry `name` of the host directory `dir`, open as `dirFd`.
 uint8_t attributesAt(int dirFd, const std::string& name, const std::string& dir, const struct stat& st);
 // The same from what a listing knew of the entry already: directory or not, and for a

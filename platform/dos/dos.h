@@ -90,6 +90,15 @@ constexpr uint8_t kStoredBitsUnread = 0x80;
 struct LaterAttributes;
 struct DirTable;
 
+// One entry's host status, read ahead of findNext for a large folder.
+struct FoundStatus {
+  bool found = false;  // false: the entry vanished
+  bool directory = false;
+  bool writable = false;
+  uint64_t size = 0;
+  int64_t modified = 0;
+};
+
 struct FindData {
   uint8_t attr = 0;
   uint16_t time = 0;
@@ -107,6 +116,7 @@ struct FindData {
   size_t next = 0;
   bool directoriesOnly = false;
   std::shared_ptr<const LaterAttributes> later;  // set when stored bits are left unread
+  std::vector<FoundStatus> readAhead;  // per entry of `pending`, when read ahead
 };
 // Nothing matching gives NoMoreFiles (treat FileNotFound alike); a missing directory
 // PathNotFound. "." and ".." come first in a subdirectory, then the names in 8.3 order.

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <thread>
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/clock.h"
@@ -75,6 +77,48 @@ namespace {
 
 enum class Search { Everything, DirectoriesOnly, StoredBitsLater };
 
+// A stat per entry is what a large folder's listing costs; the kernel serves them in
+// parallel, so they are read ahead by a few threads at once.
+constexpr size_t kReadAheadFrom = 256;
+constexpr unsigned kReadAheadThreads = 4;
+
+FoundStatus statusAt(int dirFd, const std::string& raw) {
+  struct stat st{};
+  FoundStatus s;
+  if (::fstatat(dirFd, raw.c_str(), &st, 0) != 0) {
+    // A dangling link still shows, as a file of no size; a vanished entry does not.
+    if (::fstatat(dirFd, raw.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return s;
+    st.st_size = 0;
+  }
+  s.found = true;
+  s.directory = S_ISDIR(st.st_mode);
+  s.writable = (st.st_mode & S_IWUSR) != 0;
+  s.size = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  s.modified = st.st_mtime;
+  return s;
+}
+
+void readAhead(FindData& fd) {
+  const size_t count = fd.pending.size();
+  fd.readAhead.resize(count);
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kReadAheadThreads);
+  auto slice = [&fd, count, threads](unsigned part) {
+    const int dirFd = fd.openDir->fd;
+    for (size_t i = part * count / threads; i < (part + 1) * count / threads; ++i)
+      fd.readAhead[i] = statusAt(dirFd, fd.table->entries[fd.pending[i]].raw);
+  };
+  std::vector<std::thread> helpers;
+  for (unsigned part = 1; part < threads; ++part) {
+    try {
+      helpers.emplace_back(slice, part);
+    } catch (const std::system_error&) {
+      slice(part);  // no thread to be had: this one does the part
+    }
+  }
+  slice(0);
+  for (std::thread& t : helpers) t.join();
+}
+
 Error startSearch(std::string_view pattern, uint8_t attrMask, FindData& fd, Search kind) {
   const bool directoriesOnly = kind == Search::DirectoriesOnly;
   fd = FindData{};
@@ -121,6 +165,7 @@ Error startSearch(std::string_view pattern, uint8_t attrMask, FindData& fd, Sear
   // Left unread only where they could not keep an entry out of the search.
   if (kind == Search::StoredBitsLater && fd.openDir && fd.openDir->fd >= 0 && (attrMask & (kHidden | kSystem)) == (kHidden | kSystem))
     fd.later = std::make_shared<const LaterAttributes>(LaterAttributes{fd.openDir, fd.dir, table});
+  if (fd.pending.size() >= kReadAheadFrom && fd.openDir && fd.openDir->fd >= 0) readAhead(fd);
   return findNext(fd);
 }
 
@@ -156,26 +201,22 @@ Error findNext(FindData& fd) {
     const std::string& raw = dots ? fd.dots[i] : entry->raw;
     // Without the open directory the full path does the same.
     std::string host = dirFd >= 0 ? std::string() : joinHost(fd.dir, raw);
-    int at = dirFd >= 0 ? dirFd : AT_FDCWD;
-    const char* name = dirFd >= 0 ? raw.c_str() : host.c_str();
-    struct stat st{};
-    if (::fstatat(at, name, &st, 0) != 0) {
-      // A dangling link still shows, as a file of no size; a vanished entry does not.
-      if (::fstatat(at, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      st.st_size = 0;
-    }
+    const size_t p = i - fd.dots.size();
+    const FoundStatus st = !dots && p < fd.readAhead.size() ? fd.readAhead[p] : statusAt(dirFd >= 0 ? dirFd : AT_FDCWD, dirFd >= 0 ? raw : host);
+    if (!st.found) continue;
     uint8_t attr = 0;
     if (fd.later)
-      attr = static_cast<uint8_t>(kStoredBitsUnread | (S_ISDIR(st.st_mode) ? kDirectory : (st.st_mode & S_IWUSR) ? 0 : kReadOnly));
+      attr = static_cast<uint8_t>(kStoredBitsUnread | (st.directory ? kDirectory : st.writable ? 0 : kReadOnly));
     else
-      attr = dirFd >= 0 ? attributesAt(dirFd, raw, fd.dir, st) : attributesOf(host, st);
+      attr = dirFd >= 0 ? attributesAt(dirFd, raw, fd.dir, st.directory, st.writable)
+                        : attributesOf(host, st.directory, st.writable);
     if ((attr & kFilteredBits) & ~fd.mask) continue;
     if (fd.directoriesOnly && !(attr & kDirectory)) continue;
     fd.attr = attr;
     fd.name = dots ? fd.dots[i] : entry->alias;
-    fd.size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);
-    if (S_ISDIR(st.st_mode)) fd.size = 0;
-    packHostTime(st.st_mtime, fd.date, fd.time);
+    fd.size = st.size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(st.size);
+    if (st.directory) fd.size = 0;
+    packHostTime(st.modified, fd.date, fd.time);
     return Error::None;
   }
   fd.openDir.reset();  // the search is over: its directory need not stay open

@@ -193,6 +193,33 @@ TEST(Find, StoredBitsLeftUnreadCompleteToWhatASearchReads) {
   EXPECT_EQ(filtered.size(), expected.size() - 4);  // hidden.txt, both.sys, LONGNA~1.TXT, secret
 }
 
+TEST(Find, ALargeFolderListsWhatEachEntrySearchedAloneShows) {
+  // Enough entries for the statuses to be read ahead, each file of its own size.
+  TestFolder t;
+  for (int i = 0; i < 300; ++i) t.file("big/f" + std::to_string(i) + ".dat", std::string(size_t(i), 'x'));
+  t.dir("big/inner");
+  ::chmod(t.path("big/f7.dat").c_str(), 0444);
+  ::setxattr(t.path("big/f9.dat").c_str(), "user.DOSATTRIB", "0x2", 3, 0);
+  ASSERT_EQ(::symlink(t.path("big/nowhere").c_str(), t.path("big/dangling").c_str()), 0);
+
+  const uint8_t all = kHidden | kSystem | kDirectory;
+  size_t listed = 0;
+  FindData fd;
+  for (Error e = findFirst("C:\\BIG\\*.*", all, fd); e == Error::None; e = findNext(fd), ++listed) {
+    SCOPED_TRACE(fd.name);
+    if (fd.name == "." || fd.name == "..") continue;
+    FindData alone;
+    ASSERT_EQ(findFirst("C:\\BIG\\" + fd.name, all, alone), Error::None);
+    EXPECT_EQ(fd.size, alone.size);
+    EXPECT_EQ(fd.attr, alone.attr);
+    EXPECT_EQ(fd.date, alone.date);
+    EXPECT_EQ(fd.time, alone.time);
+  }
+  EXPECT_EQ(listed, 2u + 300u + 2u);
+  ASSERT_EQ(findFirst("C:\\BIG\\F299.DAT", 0, fd), Error::None);
+  EXPECT_EQ(fd.size, 299u);
+}
+
 TEST(Find, EntriesRemovedDuringASearchAreSkipped) {
   TestFolder t;
   t.file("a.txt");
