@@ -8,14 +8,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${VORTALIX_BUILD_DIR:?}"
-command -v tmux >/dev/null || { echo "tmux is not installed: test skipped"; exit 77; }
-work="$(mktemp -d "${TMPDIR:-/tmp}/vortalix-e2e-editor.XXXXXX")"
-sock="vortalix-editor-$$"
 session=editor
 limit=15
 . "$here/pane_lib.sh"
-cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+e2e_work editor
 
 drive_c="$work/c"
 "$here/tools_home.sh" "$build" "$drive_c"

@@ -2,6 +2,14 @@
 # `sock` (the private server) and `session` (the pane the checks read). Waits give up
 # after $limit seconds (10 unless the script or the call sets it: `limit=30 wait_for …`).
 tm() { tmux -L "$sock" -f /dev/null "$@"; }
+# The set-up of a test with a folder of its own: skipped without tmux; `work` and the
+# private server are named after the test and both go when the script ends.
+e2e_work() {
+  command -v tmux >/dev/null || { echo "tmux is not installed: test skipped"; exit 77; }
+  work="$(mktemp -d "${TMPDIR:-/tmp}/vortalix-e2e-$1.XXXXXX")"
+  sock="vortalix-$1-$$"
+  trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+}
 # Never fails, so that a pipe from it under pipefail stands for what grep found.
 screen_text() { tm capture-pane -p -t "$session" 2>/dev/null || true; }
 fail() {

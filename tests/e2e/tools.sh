@@ -11,14 +11,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${VORTALIX_BUILD_DIR:?}"
-command -v tmux >/dev/null || { echo "tmux is not installed: test skipped"; exit 77; }
-work="$(mktemp -d "${TMPDIR:-/tmp}/vortalix-e2e-tools.XXXXXX")"
-sock="vortalix-tools-$$"
 session=e2e
 limit=15
 . "$here/pane_lib.sh"
-cleanup() { tm kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+e2e_work tools
 [[ -n "${E2E_KEEP:-}" ]] && trap 'tm kill-server 2>/dev/null || true' EXIT
 
 # The window rows of the main screen hold the text (rows 5-21 of 25).
