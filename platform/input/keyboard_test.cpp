@@ -185,6 +185,24 @@ TEST(Timer, WaitCountsClicksThatComeMeanwhile) {
   EXPECT_EQ(mousePresses(kMouseLeft), 0);
 }
 
+TEST(Mouse, FilterSeesEveryEventAndCanDropOne) {
+  HeadlessConsole con;
+  ASSERT_TRUE(mouseReset());
+  int seen = 0;
+  setMouseFilter([&](const MouseEvent& e) {
+    ++seen;
+    return !(e.press && e.row == 3);  // the click on row 3 is taken by the filter
+  });
+  con.pushClick(3, 10);
+  con.pushClick(5, 2);
+  waitMs(200);
+  EXPECT_EQ(seen, 4);
+  int x = 0, y = 0;
+  EXPECT_EQ(mousePresses(kMouseLeft, &x, &y), 1);
+  EXPECT_EQ(y, 40);
+  EXPECT_EQ(mouseReleases(kMouseLeft), 2);
+}
+
 TEST(Mouse, StatusInPixelsWithinTheRange) {
   HeadlessConsole con;
   ASSERT_TRUE(mouseReset());

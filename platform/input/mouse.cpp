@@ -29,6 +29,7 @@ struct MouseState {
 };
 
 MouseState g_mouse;
+std::function<bool(const MouseEvent&)> g_mouseFilter;
 
 int counterIndex(uint8_t button) {
   switch (button) {
@@ -56,6 +57,7 @@ bool mouseWanted() {
 namespace detail {
 
 void mouseEvent(const MouseEvent& e) {
+  if (g_mouseFilter && !g_mouseFilter(e)) return;
   g_mouse.x = e.col * 8;
   g_mouse.y = e.row * 8;
   clampPosition();
@@ -76,7 +78,10 @@ void mouseEvent(const MouseEvent& e) {
   }
 }
 
-void resetMouse() { g_mouse = MouseState{}; }
+void resetMouse() {
+  g_mouse = MouseState{};
+  g_mouseFilter = nullptr;
+}
 
 void presentScreen() {
   EventSource* s = eventSource();
@@ -161,5 +166,7 @@ void mouseSetRange(int minX, int maxX, int minY, int maxY) {
   g_mouse.maxY = std::max(minY, maxY);
   clampPosition();
 }
+
+void setMouseFilter(std::function<bool(const MouseEvent&)> filter) { g_mouseFilter = std::move(filter); }
 
 }  // namespace input

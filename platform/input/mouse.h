@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include "platform/input/event_source.h"
 
 namespace input {
 
@@ -29,5 +32,9 @@ int mousePresses(uint8_t button, int* x = nullptr, int* y = nullptr);
 int mouseReleases(uint8_t button, int* x = nullptr, int* y = nullptr);
 void mouseSetPosition(int x, int y);
 void mouseSetRange(int minX, int maxX, int minY, int maxY);
+
+// Asked for every mouse event as it arrives, before the driver counts it; false drops
+// it (a blanked screen takes no clicks). Empty: every event is taken.
+void setMouseFilter(std::function<bool(const MouseEvent&)> filter);
 
 }  // namespace input

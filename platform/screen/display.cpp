@@ -21,6 +21,10 @@ void present() {
   if (g_display) g_display->present(video());
 }
 
+void bell() {
+  if (g_display) g_display->bell();
+}
+
 bool egaVgaPresent() { return g_display && g_display->availableRows() >= 43; }
 
 int setVideoRows(int wanted) {

@@ -17,6 +17,8 @@ class Display {
   // Hands the terminal to a child program (cooked mode, cursor shown) and back.
   virtual void suspend() {}
   virtual void resume() {}
+  // Sounds the speaker once, as the BIOS does when it writes character 07h.
+  virtual void bell() {}
 };
 
 // The video memory every program draws into.
@@ -26,6 +28,8 @@ void setDisplay(Display* d);
 Display* display();
 // Pushes the current buffer to the back end (the input wait calls it before blocking).
 void present();
+// The bell of the back end, if it has one.
+void bell();
 
 // Video mode as the BIOS offers it. 43/50 rows need an "EGA/VGA": a back end
 // with at least 43 rows (50 or more gives 50, 43 to 49 gives 43).

@@ -13,6 +13,7 @@ class HeadlessDisplay : public Display {
   int availableRows() const override { return rows_; }
   void suspend() override { ++suspends_; }
   void resume() override { ++resumes_; }
+  void bell() override { ++bells_; }
 
   void setAvailableRows(int rows) { rows_ = rows; }
   // The buffer as it was at the last present (a blank 25-row screen before any).
@@ -20,6 +21,7 @@ class HeadlessDisplay : public Display {
   int presents() const { return presents_; }
   int suspends() const { return suspends_; }
   int resumes() const { return resumes_; }
+  int bells() const { return bells_; }
 
  private:
   int rows_;
@@ -27,6 +29,7 @@ class HeadlessDisplay : public Display {
   int presents_ = 0;
   int suspends_ = 0;
   int resumes_ = 0;
+  int bells_ = 0;
 };
 
 }  // namespace screen

@@ -219,6 +219,10 @@ void TerminalDisplay::resume() {
 
 void TerminalDisplay::writeRaw(std::string_view bytes) { writeAll(bytes); }
 
+void TerminalDisplay::bell() {
+  if (!suspended_) writeAll("\a");
+}
+
 void TerminalDisplay::addModeStrings(std::string enable, std::string disable) {
   enableModes_ += enable;
   disableModes_ = disable + disableModes_;

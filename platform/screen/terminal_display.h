@@ -30,6 +30,8 @@ class TerminalDisplay : public Display {
   // Cooked mode, modes off, cursor shown for a child; resume takes it back and repaints.
   void suspend() override;
   void resume() override;
+  // BEL, unless the terminal is handed to a child.
+  void bell() override;
 
   int inputFd() const { return inFd_; }
   // Bytes for the terminal, written at once (after any frame already sent).

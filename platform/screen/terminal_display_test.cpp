@@ -168,6 +168,18 @@ TEST_F(TerminalDisplayTest, SuspendHandsTheTerminalOverAndResumeRepaints) {
   EXPECT_TRUE(contains(back, "\x1b[?25l"));
 }
 
+TEST_F(TerminalDisplayTest, BellRingsOnlyWhileTheProgramHasTheTerminal) {
+  TerminalDisplay d(pty.slave, pty.slave, kTerm);
+  pty.drain();
+  d.bell();
+  EXPECT_EQ(pty.drain(), "\a");
+  d.suspend();
+  pty.drain();
+  d.bell();
+  EXPECT_EQ(pty.drain(), "") << "the child's screen is not ours to ring";
+  d.resume();
+}
+
 TEST_F(TerminalDisplayTest, ResizeIsPickedUpAndRepaints) {
   TerminalDisplay d(pty.slave, pty.slave, kTerm);
   Screen s;

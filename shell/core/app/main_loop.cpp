@@ -67,6 +67,9 @@ void exitSequence(App& app, bool normal) {
 
 int runShell(App& app, std::optional<std::string_view> argument) {
   app.shell.run.pendingAction = ActNone;
+  // An in-memory batch run hands the child the machine as the shell found it.
+  app.tools.releaseHooks = [&shell = app.shell] { sched::restoreHooks(shell); };
+  app.tools.restoreHooks = [&shell = app.shell] { sched::installHooks(shell); };
   try {
     sched::installHooks(app.shell);
     startUp(app, argument);
