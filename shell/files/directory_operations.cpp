@@ -7,6 +7,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/input/keys.h"
+#include "platform/screen/display.h"
 #include "shell/core/message_box.h"
 #include "shell/files/current_path.h"
 #include "shell/files/directory_scan.h"
@@ -248,6 +249,7 @@ void removeDirectoryContents(core::Shell& shell, FileManager& files, Removal rem
   if (!enterPath(directory, sink)) return;
   files.readFileList();
   if (files.list().count() > 0) {
+    screen::bell();
     if (core::messageBox(shell, core::MbEsc, kNotEmpty) == input::key::Esc) {
       files.refresh();
       return;

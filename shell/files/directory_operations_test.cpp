@@ -175,12 +175,14 @@ TEST_F(DirectoryOperationsTest, RemoveFilesEmptyAndKillOfATree) {
     folder.file("SRC/TWO/Y.BAK", "y");
     shell.settings.setFileMask(c.mask);
     log.shown.clear();
+    const int bells = log.bells();
     moveTreeTo("C:\\SRC");
     console.pushKey(Enter);  // the warning
     command(c.command);
     expectAnswersUsed();
     EXPECT_FALSE(shown(kKillFailed));
     EXPECT_TRUE(shown(kNotEmpty));
+    EXPECT_EQ(log.bells(), bells + 1);
     EXPECT_FALSE(folder.exists("SRC/TWO/y.bak"));
     EXPECT_EQ(leftOf(folder, "SRC"), c.left);
     EXPECT_EQ(shownPaths(), c.shownTree);
@@ -253,6 +255,7 @@ TEST_F(DirectoryOperationsTest, KillOfADirectoryWithAnEmptyListUnderTheMask) {
   expectAnswersUsed();
   EXPECT_TRUE(shown(kKillFailed));
   EXPECT_FALSE(shown(kNotEmpty));
+  EXPECT_EQ(log.bells(), 0);
   EXPECT_EQ(folder.read("SRC/TWO/ONLY.TXT"), "o");
   EXPECT_EQ(path(), "C:\\SRC\\TWO");
 }

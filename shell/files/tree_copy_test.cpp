@@ -186,6 +186,23 @@ TEST_F(TreeCopyTest, TooLongAPathStopsBeforeAnythingIsMade) {
   EXPECT_EQ(path(), "C:\\SRC");
 }
 
+TEST_F(TreeCopyTest, TooLongASubdirectoryStopsMidwayAndKeepsWhatWasMade) {
+  // 45 + "SRC": 48 counted; + "\SUB" is 52 and fits, + "\SUB\DEEP" does not.
+  const std::string target = "C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEE";
+  ASSERT_EQ(target.size(), 45u);
+  folder.dir("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEE");
+  shell.settings.setTargetDirectory(target);
+  moveTreeTo("C:\\SRC");
+  command(FileCommand::CopyFullTreeFiles, '2');
+  console.pushKey(Enter);  // the name SRC
+  console.pushKey(Enter);  // the stop
+  command(FileCommand::DestinationTarget, 'T');
+  expectAnswersUsed();
+  EXPECT_TRUE(shown("An attempt to create a directory failed because its pathname was too long. Copy not completed."));
+  EXPECT_EQ(contentsOf(folder, "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEE"),
+            (Paths{"src", "src/a.txt", "src/b.bak", "src/sub", "src/sub/c.txt", "src/sub/d.bak"}));
+}
+
 TEST_F(TreeCopyTest, EscapesCopyNothing) {
   moveTreeTo("C:\\SRC");
   command(FileCommand::CopyFullTreeFiles, '2');
