@@ -28,7 +28,8 @@ tm set -g remain-on-exit on
 
 start() {
   session=$1
-  tm new-session -d -s "$session" -x 80 -y 25 -e "DOS_DRIVES=C=$home" -c "$home" "$doscmd" RUN.BAT ||
+  tm new-session -d -s "$session" -x 80 -y 25 -e "DOS_DRIVES=C=$home" -e "DOS_CLOCK=2026-03-04 13:45" -c "$home" \
+    "$doscmd" RUN.BAT ||
     fail "doscmd did not start"
   wait_until pane_has 'Commands: copy move' || fail "no main menu"
 }
@@ -36,6 +37,7 @@ start() {
 start first
 pane_has 'Tools on Page:' || fail "no main screen"
 pane_has '%1=             %2=' || fail "no variables line"
+wait_until cells_are 24 71 ' 1:45pm' || fail "no clock at the bottom right"
 tm send-keys -t first s
 wait_until pane_has 'System Commands:' || fail "System menu did not open"
 pane_has 'about   freeze' || fail "System menu is not unfrozen as installed"
