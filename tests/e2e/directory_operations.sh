@@ -38,12 +38,21 @@ wait_until cells_are 8 29 '1.WORK' || fail "WORK is not in the tree"
 keys Right Down Down Down
 wait_until path_is 'C:\WORK' || fail "the bar did not reach WORK"
 
-# Tree copy with files into DEST; the first one asks about the manual.
+# The first tree copy asks about the manual: y runs SYS_HELP (which this bare home lacks).
 keys i
 wait_until pane_has 'Directory Commands:' || fail "i did not open the Directory menu"
 keys 2
 wait_until pane_has 'Since its your' || fail "no first-copy question"
-keys n
+keys y
+wait_until pane_has "Tool 'SYS_HELP'" || fail "y did not ask for the manual"
+keys Enter
+wait_until pane_has 'Commands: copy move' || fail "the main menu did not come back after the manual"
+host_lacks DEST/WORK || fail "y copied the tree"
+
+# Tree copy with files into DEST: no question now.
+keys i
+wait_until pane_has 'Directory Commands:' || fail "i did not open the Directory menu"
+keys 2
 wait_until pane_has 'Copy to: selected_directory' || fail "no Copy to menu"
 keys Up Up s
 wait_until pane_has 'You may edit the new' || fail "no name prompt"
