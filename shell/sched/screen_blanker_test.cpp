@@ -122,6 +122,20 @@ TEST_F(BlankerTest, NoMemoryForTheSavedScreenIsFatal) {
   EXPECT_FALSE(hookState().blanked);
 }
 
+TEST_F(BlankerTest, IdleTimeStartsAgainWhenTheHooksComeBackAfterABatchRun) {
+  start();
+  passMinutes(4);
+  restoreHooks(shell);
+  passMinutes(4);
+  EXPECT_TRUE(restored()) << "nothing counts while the batch runs";
+  installHooks(shell);
+  console.pushMove(1, 1);  // no activity, but the script is not dry
+  passMinutes(4);
+  EXPECT_TRUE(restored());
+  passMinutes(1.1);
+  EXPECT_TRUE(blanked());
+}
+
 TEST_F(BlankerTest, RemovingTheHooksBringsTheScreenBack) {
   start();
   passMinutes(5.1);
