@@ -85,6 +85,7 @@ inline void TestHome::install(char monitor) const {
   write("KZ_PAGES.DAT", "");
   write("KZ_TOOLS.DAT", ";v3.0 \r\n");
   write("KZ_STACK.DAT", std::string_view("\0", 1));
+  write("KZ_JOBS!.DAT", "Job list\r\n");
 }
 
 }  // namespace core::testing

@@ -1,4 +1,4 @@
-// Test helper: lays out a fresh shell home (settings as installed, empty pages, tools version line).
+// Test helper: lays out a fresh shell home (settings as installed, empty pages, tools version line, no jobs).
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
   init.write(reinterpret_cast<const char*>(tree.data()), std::streamsize(tree.size()));
   std::ofstream(dir + "/KZ_PAGES.DAT", std::ios::binary);
   std::ofstream(dir + "/KZ_TOOLS.DAT", std::ios::binary) << ";v3.0 \r\n";
+  std::ofstream(dir + "/KZ_JOBS!.DAT", std::ios::binary) << "Job list\r\n";
   return init ? 0 : 1;
 }

@@ -73,7 +73,7 @@ void otherKey(App& app, input::KeyEvent k) {
     if (shell.menu.singleWindowMode) {
       if (shell.fileManager.command) shell.fileManager.command(FileCommand::EndDestinationChoice, k.code, k.shift);
     } else if (shell.run.jobDue) {
-      sched::fireDueJob(shell);
+      sched::fireDueJob(shell, app.tools);
     }
   } else if (k.code == input::key::CtrlF9 && shell.run.firstKeyPending == 0 && shell.settings.keyboardClearing()) {
     shell.run.firstKeyPending = kStartupShortcutRunning;

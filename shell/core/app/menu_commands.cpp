@@ -15,7 +15,7 @@
 #include "shell/sched/calendar.h"
 #include "shell/sched/command_entry.h"
 #include "shell/sched/interrupt_hooks.h"
-#include "shell/sched/jobs_file.h"
+#include "shell/sched/job_list.h"
 #include "shell/sched/todo_list.h"
 #include "shell/tools/page_commands.h"
 #include "shell/tools/safety_mode.h"
@@ -122,7 +122,7 @@ void mainMenuCmd(App& a, uint16_t) { openMenu(a, kMainMenu); }
 
 // ---- System menu
 void dosShellCmd(App& a, uint16_t) { runSlot(a, tools::kSlotShell); }
-void jobsCmd(App& a, uint16_t) { sched::jobListScreen(a.shell); }
+void jobsCmd(App& a, uint16_t) { sched::showJobList(a.shell, a.tools); }
 void displayCmd(App& a, uint16_t) {
   if (colourSetup(a.shell) != ColourSetupResult::Saved) return;
   fileCommand(a, FileCommand::ForgetTags, 0);
