@@ -6,6 +6,7 @@
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
 #include "shell/core/fatal_error.h"
+#include "shell/core/navigation.h"
 #include "shell/sched/hook_test.h"
 
 namespace sched {
@@ -111,6 +112,22 @@ TEST_F(BlankerTest, JobFallingDueBringsTheScreenBack) { EXPECT_TRUE(screenBackWh
 TEST_F(BlankerTest, JobFallingDueUnderAPopUpListLeavesTheScreenBlank) {
   EXPECT_FALSE(screenBackWhenTheJobFallsDue(*this, true));
   EXPECT_TRUE(blanked());
+}
+
+TEST_F(BlankerTest, MenuWaitFiresTheJobOnTheScreenBroughtBack) {
+  start("2026-03-04 13:45:00");
+  const uint8_t key[] = {'S', 0xFE, 126, 3, 4, 14, 52, 'M', 'R', 0, 0};  // 13:51
+  std::copy(std::begin(key), std::end(key), shell.settings.nextJob().begin());
+  shell.settings.setNextJobKnown(true);
+  bool keyCame = false;
+  input::setKeyHook([&] { keyCame = true; });  // the Esc is the wait's own, not a key
+  const input::KeyEvent k = core::navigationLoop(shell);
+  EXPECT_EQ(k.code, input::key::Esc);
+  EXPECT_TRUE(shell.run.jobDue);
+  EXPECT_FALSE(hookState().blanked);
+  EXPECT_FALSE(keyCame);
+  EXPECT_FALSE(console.input.ranDry());
+  EXPECT_EQ(cells(10, 0, 80), std::string(80, char('a' + 10))) << "the screen is back";
 }
 
 TEST_F(BlankerTest, NoMemoryForTheSavedScreenIsFatal) {
