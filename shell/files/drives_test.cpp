@@ -14,6 +14,7 @@
 #include "shell/core/menu_table.h"
 #include "shell/files/bookmarks.h"
 #include "shell/files/file_manager.h"
+#include "shell/files/test_message_log.h"
 
 namespace files {
 namespace {
@@ -21,26 +22,7 @@ namespace {
 using core::FileCommand;
 using input::key::Enter;
 using input::key::Esc;
-
-// Keeps the text of every message box that was on screen while the shell waited.
-class MessageLog : public screen::HeadlessDisplay {
- public:
-  void present(const screen::Screen& s) override {
-    HeadlessDisplay::present(s);
-    const std::string buttons = s.readText(14, 23, 34);
-    if (buttons.find("<ENTER>") == std::string::npos && buttons.find("<ESCAPE>") == std::string::npos) return;
-    std::string text;
-    for (int row = 8; row < 12; ++row) {
-      std::string line = s.readText(row, 24, 31);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      if (line.empty()) continue;
-      if (!text.empty()) text += ' ';
-      text += line;
-    }
-    if (shown.empty() || shown.back() != text) shown.push_back(text);
-  }
-  std::vector<std::string> shown;
-};
+using testing::MessageLog;
 
 // C and D are folders, E a folder that is not there (a drive without its medium). The
 // drives are mounted before anything takes DOS memory: a fresh mount frees every block.

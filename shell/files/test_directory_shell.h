@@ -14,29 +14,10 @@
 #include "shell/core/menu_lines.h"
 #include "shell/files/current_path.h"
 #include "shell/files/file_manager.h"
+#include "shell/files/test_message_log.h"
 #include "shell/files/test_sink.h"
 
 namespace files::testing {
-
-// Keeps the text of every message box that was on screen while the shell waited.
-class MessageLog : public screen::HeadlessDisplay {
- public:
-  void present(const screen::Screen& s) override {
-    HeadlessDisplay::present(s);
-    const std::string buttons = s.readText(14, 23, 34);
-    if (buttons.find("<ENTER>") == std::string::npos && buttons.find("<ESCAPE>") == std::string::npos) return;
-    std::string text;
-    for (int row = 8; row < 12; ++row) {
-      std::string line = s.readText(row, 24, 31);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      if (line.empty()) continue;
-      if (!text.empty()) text += ' ';
-      text += line;
-    }
-    if (shown.empty() || shown.back() != text) shown.push_back(text);
-  }
-  std::vector<std::string> shown;
-};
 
 // C:\ holds DEST, OUT (with KEEP.TXT) and SRC:
 //   SRC: A.TXT B.BAK, SUB (C.TXT D.BAK, DEEP with E.TXT), TWO (F.TXT)
