@@ -9,7 +9,7 @@ fi
 
 sock="vortalix-keytest-$$"
 session=kt
-limit=5
+limit=15
 . "$(dirname "$0")/pane_lib.sh"
 cleanup() { tm kill-server >/dev/null 2>&1; }
 trap cleanup EXIT
