@@ -61,7 +61,7 @@ bool JobRecord::valid() const {
   return header[1] == core::kRecordMark && month() >= 1 && month() <= 12 && day() >= 1 && day() <= 31 &&
          hour() >= 1 && hour() <= 24 && minute() >= 1 && minute() <= 60 &&
          kRunModes.find(runMode()) != std::string_view::npos && kKinds.find(kind()) != std::string_view::npos &&
-         repeatUnit() >= RepeatYear && repeatUnit() <= RepeatMinute;
+         repeatUnit() >= RepeatYear && repeatUnit() <= RepeatMinute && repeatAmount() <= kRepeatLimits[repeatUnit()];
 }
 
 std::string JobRecord::text() const {

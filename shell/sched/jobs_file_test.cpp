@@ -49,8 +49,9 @@ TEST(JobsFile, WritesBackWhatItReadByteForByte) {
       {"garbage between jobs", std::string(kLeading) + a + "rubbish\r\nmore\n" + a, 2},
       {"a header without its text line", std::string(kLeading) + a.substr(0, 13) + a, 2},
       {"a truncated header at the end", std::string(kLeading) + a + a.substr(0, 8), 1},
-      {"month 13 and run mode Z", std::string(kLeading) + job(1996, 13, 1, 0, 0, 'M', 'R', 1, 0, "bad") +
-                                      job(1996, 1, 1, 0, 0, 'Z', 'R', 1, 0, "bad") + a, 1},
+      {"month 13, run mode Z, 61 minutes", std::string(kLeading) + job(1996, 13, 1, 0, 0, 'M', 'R', 1, 0, "bad") +
+                                              job(1996, 1, 1, 0, 0, 'Z', 'R', 1, 0, "bad") +
+                                              job(1996, 1, 1, 0, 0, 'M', 'R', RepeatMinute, 61, "bad") + a, 1},
       {"LF-only text line and no last line end", std::string(kLeading) + a.substr(0, 13) + "R\xFEtext\n" + a.substr(0, 23), 1},
       {"no leading line", a + a, 2},
       {"S 0xFE inside a text", std::string(kLeading) + job(1996, 12, 25, 8, 30, 'M', 'R', 1, 0, "S\xFE" "abcdefghi") + a, 2},
