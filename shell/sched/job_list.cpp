@@ -2,6 +2,7 @@
 #include "shell/sched/job_list.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input/keys.h"
@@ -191,8 +192,7 @@ class JobListScreen {
   // The entry's own record, even when another job has the same key.
   void deleteRecord(size_t record) {
     file_.records[record].header[0] = kDeletedJob;
-    const int count = shell_.settings.deletedJobs() + 1;
-    shell_.settings.setDeletedJobs(uint8_t(count > 0xFF ? 0xFF : count));
+    countDeletedJob(shell_);
   }
 
   void add() {

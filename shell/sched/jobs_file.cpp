@@ -104,6 +104,10 @@ void writeJobsFile(core::Shell& shell, const JobsFile& file) {
   core::replaceSystemFile(shell, kJobsFileName, {formatJobs(file)});
 }
 
+void countDeletedJob(core::Shell& shell) {
+  shell.settings.setDeletedJobs(uint8_t(std::min<int>(shell.settings.deletedJobs() + 1, kCounterMax)));
+}
+
 void findNextJob(core::Shell& shell, const JobsFile& file) {
   shell.settings.setNextJobKnown(false);
   const JobRecord* next = nullptr;
@@ -142,7 +146,7 @@ void fireDueJob(core::Shell& shell, tools::ToolsState& tools) {
       rec.setRunMode(runMode);
       if (rec.repeatAmount() == 0) {
         rec.header[0] = kDeletedJob;
-        shell.settings.setDeletedJobs(uint8_t(std::min<int>(shell.settings.deletedJobs() + 1, kCounterMax)));
+        countDeletedJob(shell);
       } else {
         // A repeat the year field cannot hold turns the job off at its last time.
         bool moved = addRepeat(rec);

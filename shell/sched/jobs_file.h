@@ -31,6 +31,9 @@ size_t findJob(const JobsFile& file, std::string_view key);
 JobsFile readJobsFile(core::Shell& shell);
 void writeJobsFile(core::Shell& shell, const JobsFile& file);
 
+// A record marked deleted: one more for the next compaction to remove.
+void countDeletedJob(core::Shell& shell);
+
 // The live job with the smallest key that is not off becomes the settings' next job
 // (on equal keys the earlier in the file); none: no next job is known.
 void findNextJob(core::Shell& shell);

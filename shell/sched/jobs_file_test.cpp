@@ -162,6 +162,16 @@ TEST_F(JobsTest, EscAtARepeatingReminderTurnsItOff) {
   EXPECT_EQ(nextKey(), "none");
 }
 
+TEST_F(JobsTest, ARepeatPast2050TurnsTheJobOff) {
+  setClock("2050-12-31 23:59");
+  jobs(job(2050, 12, 31, 23, 59, 'M', 'R', RepeatYear, 1, "new year"));
+  findNextJob(shell);
+  console.pushKey(key::Enter);
+  fire();
+  EXPECT_EQ(jobsNow(), job(2050, 12, 31, 23, 59, 'O', 'R', RepeatYear, 1, "new year"));
+  EXPECT_EQ(nextKey(), "none");
+}
+
 TEST_F(JobsTest, LateRunIfIdleJobsAreNotRun) {
   setClock("1996-12-28 20:00");
   const struct {
