@@ -87,6 +87,23 @@ void closeFile(dos::Handle h) {
   if (h >= 0) (void)dos::close(h);
 }
 
+std::string readSystemFile(Shell& shell, std::string_view name) {
+  dos::Handle h = openSystemFile(shell, name, dos::Access::Read);
+  std::string bytes;
+  for (;;) {
+    char buf[4096];
+    uint32_t n = 0;
+    if (dos::read(h, buf, sizeof buf, n) != dos::Error::None) {
+      closeFile(h);
+      fatalReadWriteError(shell);
+    }
+    if (n == 0) break;
+    bytes.append(buf, n);
+  }
+  closeFile(h);
+  return bytes;
+}
+
 void replaceSystemFile(Shell& shell, std::string_view name, std::initializer_list<std::string_view> parts) {
   const std::string path = systemPath(shell, name);
   const std::string newPath = path.substr(0, path.rfind('.')) + ".NEW";

@@ -29,6 +29,8 @@ std::string systemPath(const Shell& shell, std::string_view name);
 dos::Handle openSystemFile(Shell& shell, std::string_view name, dos::Access access);
 dos::Handle createSystemFile(Shell& shell, std::string_view name);
 void closeFile(dos::Handle h);
+// The whole system file `name`; a read error is the fatal read/write message.
+std::string readSystemFile(Shell& shell, std::string_view name);
 // Writes the parts, in order, as the system file `name` (NAME.EXT): they go to NAME.NEW
 // first, which takes the old file's place only once whole, so a full disk leaves the old
 // file as it was. On failure the fatal system-file message ends the shell.

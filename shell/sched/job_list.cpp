@@ -10,6 +10,7 @@
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
 #include "shell/core/navigation.h"
+#include "shell/core/popup_list.h"
 #include "shell/sched/calendar.h"
 #include "shell/sched/interrupt_hooks.h"
 #include "shell/sched/jobs_file.h"
@@ -83,34 +84,13 @@ struct JobEntry {
 class JobListScreen {
  public:
   JobListScreen(core::Shell& shell, tools::ToolsState& tools)
-      : shell_(shell),
-        tools_(tools),
-        w_(shell.window(core::kJobListWindow)),
-        previousWindow_(shell.settings.currentWindow()),
-        previousSingle_(shell.menu.singleWindowMode) {}
-
-  // The window's hooks point into this screen and the main screen gets its state back,
-  // on every way out, the fatal one included.
-  ~JobListScreen() {
-    w_.drawContents = nullptr;
-    w_.itemCount = 0;
-    w_.currentIndex = 1;
-    w_.cursorRow = uint8_t(w_.top);
-    shell_.settings.setCurrentWindow(previousWindow_);
-    shell_.menu.singleWindowMode = previousSingle_;
-    core::restorePopupArea(shell_, area_);
-  }
-  JobListScreen(const JobListScreen&) = delete;
-  JobListScreen& operator=(const JobListScreen&) = delete;
+      : shell_(shell), tools_(tools), popup_(shell, core::kJobListWindow) {}
 
   void run() {
     shell_.settings.setNextJobKnown(false);
-    area_ = core::savePopupArea(shell_, moved(kBox));
+    popup_.saveArea(moved(kBox));
     drawFrame();
-    // Single-window mode keeps the navigation loop to this list.
-    shell_.menu.singleWindowMode = true;
-    shell_.settings.setCurrentWindow(core::kJobListWindow);
-    w_.drawContents = [this] { drawEntries(); };
+    popup_.takeOver([this] { drawEntries(); });
     load();
     keyLoop();
     if (shell_.settings.deletedJobs() != 0) {
@@ -253,10 +233,8 @@ class JobListScreen {
 
   core::Shell& shell_;
   tools::ToolsState& tools_;
-  core::WindowRecord& w_;
-  const uint8_t previousWindow_;
-  const bool previousSingle_;
-  core::PopupArea area_{};
+  core::PopupList popup_;
+  core::WindowRecord& w_ = popup_.window();
   JobsFile file_;
   std::vector<JobEntry> entries_;
 };

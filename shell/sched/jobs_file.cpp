@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/input/keyboard.h"
-#include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
 #include "shell/sched/interrupt_hooks.h"
@@ -13,7 +12,6 @@
 namespace sched {
 namespace {
 
-constexpr uint32_t kReadChunk = 4096;
 constexpr size_t kHeaderBlock = kJobHeaderSize + 2;
 constexpr uint8_t kCounterMax = 0xFF;
 
@@ -84,20 +82,7 @@ size_t findJob(const JobsFile& file, std::string_view key) {
 }
 
 JobsFile readJobsFile(core::Shell& shell) {
-  dos::Handle h = core::openSystemFile(shell, kJobsFileName, dos::Access::Read);
-  std::string bytes;
-  for (;;) {
-    char buf[kReadChunk];
-    uint32_t n = 0;
-    if (dos::read(h, buf, sizeof buf, n) != dos::Error::None) {
-      core::closeFile(h);
-      core::fatalReadWriteError(shell);
-    }
-    if (n == 0) break;
-    bytes.append(buf, n);
-  }
-  core::closeFile(h);
-  return parseJobs(bytes);
+  return parseJobs(core::readSystemFile(shell, kJobsFileName));
 }
 
 void writeJobsFile(core::Shell& shell, const JobsFile& file) {

@@ -3,14 +3,12 @@
 
 #include <utility>
 
-#include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
 
 namespace sched {
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
-constexpr uint32_t kReadChunk = 4096;
 
 }  // namespace
 
@@ -65,20 +63,7 @@ void sortTodo(std::vector<TodoItem>& items) {
 }
 
 TodoList readTodoFile(core::Shell& shell) {
-  dos::Handle h = core::openSystemFile(shell, kTodoFileName, dos::Access::Read);
-  std::string bytes;
-  for (;;) {
-    char buf[kReadChunk];
-    uint32_t n = 0;
-    if (dos::read(h, buf, sizeof buf, n) != dos::Error::None) {
-      core::closeFile(h);
-      core::fatalReadWriteError(shell);
-    }
-    if (n == 0) break;
-    bytes.append(buf, n);
-  }
-  core::closeFile(h);
-  return parseTodo(bytes);
+  return parseTodo(core::readSystemFile(shell, kTodoFileName));
 }
 
 void writeTodoFile(core::Shell& shell, const TodoList& list) {

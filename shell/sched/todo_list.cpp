@@ -8,6 +8,7 @@
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
 #include "shell/core/navigation.h"
+#include "shell/core/popup_list.h"
 #include "shell/sched/todo_file.h"
 
 namespace sched {
@@ -42,36 +43,15 @@ char upper(uint16_t c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : cha
 
 class TodoScreen {
  public:
-  explicit TodoScreen(core::Shell& shell)
-      : shell_(shell),
-        w_(shell.window(core::kTodoListWindow)),
-        previousWindow_(shell.settings.currentWindow()),
-        previousSingle_(shell.menu.singleWindowMode) {}
-
-  // The window's hooks point into this screen and the main screen gets its state back,
-  // on every way out, the fatal one included.
-  ~TodoScreen() {
-    w_.drawContents = nullptr;
-    w_.itemCount = 0;
-    w_.currentIndex = 1;
-    w_.cursorRow = uint8_t(w_.top);
-    shell_.settings.setCurrentWindow(previousWindow_);
-    shell_.menu.singleWindowMode = previousSingle_;
-    core::restorePopupArea(shell_, area_);
-  }
-  TodoScreen(const TodoScreen&) = delete;
-  TodoScreen& operator=(const TodoScreen&) = delete;
+  explicit TodoScreen(core::Shell& shell) : shell_(shell), popup_(shell, core::kTodoListWindow) {}
 
   void run() {
-    area_ = core::savePopupArea(shell_, moved(kBox));
+    popup_.saveArea(moved(kBox));
     drawFrame();
     list_ = readTodoFile(shell_);
     if (!list_.overflow.empty()) core::messageBox(shell_, core::MbContinue, kOverflow);
     sortTodo(list_.items);
-    // Single-window mode keeps the navigation loop to this list and lets no job fire.
-    shell_.menu.singleWindowMode = true;
-    shell_.settings.setCurrentWindow(core::kTodoListWindow);
-    w_.drawContents = [this] { drawItems(); };
+    popup_.takeOver([this] { drawItems(); });
     w_.currentIndex = 1;
     w_.cursorRow = uint8_t(w_.top);
     keyLoop();
@@ -173,10 +153,8 @@ class TodoScreen {
   }
 
   core::Shell& shell_;
-  core::WindowRecord& w_;
-  const uint8_t previousWindow_;
-  const bool previousSingle_;
-  core::PopupArea area_{};
+  core::PopupList popup_;
+  core::WindowRecord& w_ = popup_.window();
   TodoList list_;
   bool changed_ = false;
 };
