@@ -173,6 +173,15 @@ TEST_F(KeyHandlerTest, SystemToolPromptAcceptsOnlyStarredCommands) {
   EXPECT_FALSE(app.shell.menu.editMode) << "cleared at the end of the key";
 }
 
+TEST_F(KeyHandlerTest, AssociateEditsTheToolThatEnterOnAFileRuns) {
+  selectMenu(app.shell, kMoreFileMenu);
+  console.pushKey(input::key::Enter);
+  press('a');
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0], "Tool 'SYS_RUN'        could    ") << "the editor looks for SYS_RUN";
+  EXPECT_TRUE(fileCommands.empty());
+}
+
 TEST_F(KeyHandlerTest, FunctionKeyEditChangesOnlyThatLabel) {
   selectMenu(app.shell, kFunctionKeyMenu);
   console.pushKey('4');

@@ -179,6 +179,10 @@ void editHotkeyCmd(App& a, uint16_t) { tools::editReferenceHotkey(a.shell, a.too
 void sortReferencesCmd(App& a, uint16_t) { tools::sortPageReferences(a.shell, a.tools); }
 void printCmd(App& a, uint16_t) { runSlot(a, tools::kSlotPrint); }
 void undeleteCmd(App& a, uint16_t) { runSlot(a, tools::kSlotUndelete); }
+// "associate": what Enter on a file runs is the system tool SYS_RUN, edited here.
+void associateCmd(App& a, uint16_t) {
+  tools::editTool(a.shell, a.tools, tools::slotToolName(a.tools, tools::kSlotRun), toolEditorHooks(a));
+}
 void findFileCmd(App& a, uint16_t) { runSlot(a, tools::kSlotFindFile); }
 void maskCmd(App& a, uint16_t) { windowCommand(a, kFilesWindow, WindowCommand::Mask); }
 
@@ -270,7 +274,7 @@ constexpr std::array<H, 25> kDirectory{newDirCmd, emptyDirCmd, removeFilesCmd, k
                                        swapCmd, Freeze, Help, Back, Drive, Drive, MaskType, MaskClear, TagOne,
                                        Invert, TagType, Expand, Tab};
 // "*P*U*FMA,.<> \/Z?+", Esc, Tab.
-constexpr std::array<H, 20> kMoreFile{Star, printCmd, Star, undeleteCmd, Star, findFileCmd, maskCmd, No,
+constexpr std::array<H, 20> kMoreFile{Star, printCmd, Star, undeleteCmd, Star, findFileCmd, maskCmd, associateCmd,
                                       Invert, TagType, MaskClear, MaskType, TagOne, Drive, Drive, Freeze, Help,
                                       Expand, Back, Tab};
 // "STBR?\/".
