@@ -42,5 +42,7 @@ int main(int argc, char** argv) {
   init.write(reinterpret_cast<const char*>(block.data()), std::streamsize(block.size()));
   std::ofstream(home + "/KZ_PAGES.DAT", std::ios::binary);
   std::ofstream(home + "/KZ_TOOLS.DAT", std::ios::binary) << ";v3.0 \r\n";
+  // The shell will not start without its jobs file: the installer's, with no jobs.
+  std::ofstream(home + "/KZ_JOBS!.DAT", std::ios::binary) << "VORTALIX 3.0 job list. Jobs follow this line, two lines each.\r\n";
   return init ? 0 : 1;
 }

@@ -142,6 +142,20 @@ TEST_F(HookCommandTest, MouseTurnedOnIsHeldToTheScreensRows) {
   }
 }
 
+TEST(StartUp, DrawsTheClockWithTheMainScreen) {
+  core::testing::TestHome home;
+  input::HeadlessConsole console;
+  core::App app;
+  home.install();
+  home.setClock("2026-03-04 13:45:00");
+  const uint32_t ticks = input::tickCount();
+  installHooks(app.shell);
+  core::startUp(app, std::nullopt);
+  ASSERT_EQ(input::tickCount(), ticks) << "no tick has passed";
+  EXPECT_EQ(app.shell.video().readText(24, 71, 8), " 1:45pm ");
+  restoreHooks(app.shell);
+}
+
 TEST(CtrlBreak, DoesNothingOnTheMainScreen) {
   core::testing::TestHome home;
   input::HeadlessConsole console;

@@ -119,6 +119,8 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   tools::updateSystemTools(shell);
   if (!s.nextJobKnown()) sched::findNextJob(shell);
   sched::presetClockTick(shell);
+  // That tick comes at once: the clock is in the first frame, not a tick after it.
+  if (sched::hookState().installed) sched::timerTick(shell);
 }
 
 }  // namespace core
