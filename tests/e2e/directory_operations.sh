@@ -5,18 +5,11 @@ set -u
 kz_main=$(realpath "${1:?usage: directory_operations.sh kz_main doscmd shell_fresh_home}")
 doscmd=$(realpath "${2:?}")
 fresh=$(realpath "${3:?}")
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed; skipping the directory operations end-to-end test"
-  exit 77
-fi
-
-drive=$(mktemp -d)
-home="$drive/VORTALIX"
-sock="vortalix-dirops-$$"
-session=dirops
 . "$(dirname "$0")/pane_lib.sh"
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$drive"; }
-trap cleanup EXIT
+e2e_work dirops
+drive=$work
+home="$drive/VORTALIX"
+session=dirops
 keys() { tm send-keys -t "$session" "$@"; }
 # DOS makes new names lower case on the host.
 host_has() { [ -n "$(find "$drive" -ipath "$drive/$1" 2>/dev/null)" ]; }
@@ -27,9 +20,7 @@ path_is() { [[ "$(cells 3 51 29)" == "%d=$1" ]]; }
 mkdir -p "$home" "$drive/DEST" "$drive/WORK/SUB"
 printf 'a' >"$drive/WORK/A.TXT"
 printf 'b' >"$drive/WORK/SUB/B.TXT"
-cp "$kz_main" "$home/kz_main.exe"
-"$fresh" "$home" C || fail "no fresh home"
-printf '@echo off\r\nkz_main\r\n' >"$home/run.bat"
+fresh_home
 
 tm new-session -d -s "$session" -x 80 -y 25 -e "DOS_DRIVES=C=$drive" -c "$home" "$doscmd" RUN.BAT ||
   fail "doscmd did not start"

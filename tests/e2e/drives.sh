@@ -5,24 +5,15 @@ set -u
 kz_main=$(realpath "${1:?usage: drives.sh kz_main doscmd shell_fresh_home}")
 doscmd=$(realpath "${2:?}")
 fresh=$(realpath "${3:?}")
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed; skipping the drives end-to-end test"
-  exit 77
-fi
-
-top=$(mktemp -d)
-home="$top/c/VORTALIX"
-sock="vortalix-drives-$$"
-session=one
 . "$(dirname "$0")/pane_lib.sh"
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$top"; }
-trap cleanup EXIT
+e2e_work drives
+top=$work
+home="$top/c/VORTALIX"
+session=one
 
 mkdir -p "$home" "$top/c/GAMES" "$top/d/ARCHIVE" "$top/d/WORK"
 printf 'x' >"$top/d/WORK/NOTE.TXT"
-cp "$kz_main" "$home/kz_main.exe"
-"$fresh" "$home" C || fail "no fresh home"
-printf '@echo off\r\nkz_main\r\n' >"$home/run.bat"
+fresh_home
 
 start() {
   session=$1

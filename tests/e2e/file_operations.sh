@@ -5,18 +5,11 @@ set -u
 kz_main=$(realpath "${1:?usage: file_operations.sh kz_main doscmd shell_fresh_home}")
 doscmd=$(realpath "${2:?}")
 fresh=$(realpath "${3:?}")
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed; skipping the file operations end-to-end test"
-  exit 77
-fi
-
-drive=$(mktemp -d)
-home="$drive/VORTALIX"
-sock="vortalix-fileops-$$"
-session=ops
 . "$(dirname "$0")/pane_lib.sh"
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$drive"; }
-trap cleanup EXIT
+e2e_work fileops
+drive=$work
+home="$drive/VORTALIX"
+session=ops
 # DOS makes new names lower case on the host.
 host_file() { find "$1" -maxdepth 1 -iname "$2" -type f | grep -q .; }
 no_host_file() { ! host_file "$@"; }
@@ -24,9 +17,7 @@ keys() { tm send-keys -t "$session" "$@"; }
 
 mkdir -p "$home" "$drive/DEST" "$drive/WORK"
 for n in A.TXT B.TXT C.DOC D.DOC; do printf '%s' "$n" >"$drive/WORK/$n"; done
-cp "$kz_main" "$home/kz_main.exe"
-"$fresh" "$home" C || fail "no fresh home"
-printf '@echo off\r\nkz_main\r\n' >"$home/run.bat"
+fresh_home
 
 tm new-session -d -s "$session" -x 80 -y 25 -e "DOS_DRIVES=C=$drive" -c "$home" "$doscmd" RUN.BAT ||
   fail "doscmd did not start"

@@ -5,24 +5,15 @@ set -u
 kz_main=$(realpath "${1:?usage: files.sh kz_main doscmd shell_fresh_home}")
 doscmd=$(realpath "${2:?}")
 fresh=$(realpath "${3:?}")
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed; skipping the files end-to-end test"
-  exit 77
-fi
-
-drive=$(mktemp -d)
-home="$drive/VORTALIX"
-sock="vortalix-files-$$"
 . "$(dirname "$0")/pane_lib.sh"
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$drive"; }
-trap cleanup EXIT
+e2e_work files
+drive=$work
+home="$drive/VORTALIX"
 
 mkdir -p "$home" "$drive/WORK/SUB/DEEP" "$drive/GAMES"
 for n in B.TXT A.TXT C.DOC; do printf '%s' "$n" >"$drive/WORK/$n"; done
 printf '1234567890' >"$drive/WORK/BIG.DAT"
-cp "$kz_main" "$home/kz_main.exe"
-"$fresh" "$home" C || fail "no fresh home"
-printf '@echo off\r\nkz_main\r\n' >"$home/run.bat"
+fresh_home
 
 start() {
   session=$1

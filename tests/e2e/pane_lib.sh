@@ -10,6 +10,14 @@ e2e_work() {
   sock="vortalix-$1-$$"
   trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 }
+# Lays out a fresh home in $home with `fresh` (shell_fresh_home): `kz_main` as its
+# kz_main.exe, and RUN.BAT, which starts it.
+fresh_home() {
+  mkdir -p "$home"
+  cp "$kz_main" "$home/kz_main.exe"
+  "$fresh" "$home" C || fail "no fresh home"
+  printf '@echo off\r\nkz_main\r\n' >"$home/run.bat"
+}
 # Never fails, so that a pipe from it under pipefail stands for what grep found.
 screen_text() { tm capture-pane -p -t "$session" 2>/dev/null || true; }
 fail() {
