@@ -217,4 +217,19 @@ void releaseBlock(Shell&, dos::Block& block) {
   block = dos::Block{};
 }
 
+void appendOnOwnLine(Shell& shell, dos::Handle h, std::string text) {
+  seekTo(shell, h, dos::Origin::End, 0);
+  uint32_t size = shell.files.filePos;
+  if (size > 0) {
+    char tail[2] = {0, 0};
+    uint32_t want = std::min<uint32_t>(size, 2), n = 0;
+    seekTo(shell, h, dos::Origin::End, -static_cast<int32_t>(want));
+    if (dos::read(h, tail + 2 - want, want, n) != dos::Error::None || n != want) fatalReadWriteError(shell);
+    bool ended = tail[1] == '\r' || (tail[1] == '\n' && tail[0] == '\r');
+    if (!ended) text.insert(0, "\r\n");
+    seekTo(shell, h, dos::Origin::End, 0);
+  }
+  writeText(shell, h, text);
+}
+
 }  // namespace core

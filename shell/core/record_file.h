@@ -57,6 +57,10 @@ inline void writeText(Shell& shell, dos::Handle h, std::string_view text) {
   writeBytes(shell, h, text.data(), uint32_t(text.size()));
 }
 void writeLineEnd(Shell& shell, dos::Handle h);
+// Appends `text` at the end of the file on a line of its own: a damaged file whose last
+// line lacks its CR (lines end at a CR) gets a CR LF first, so that the record is not
+// glued to that line.
+void appendOnOwnLine(Shell& shell, dos::Handle h, std::string text);
 
 // A block of DOS memory in 16-byte paragraphs; refusal is the fatal memory error.
 dos::Block allocateBlock(Shell& shell, uint32_t paragraphs);

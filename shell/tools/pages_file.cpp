@@ -27,24 +27,6 @@ std::string readReferenceLine(core::Shell& shell, size_t wanted) {
   return line;
 }
 
-// Appends at the end of the file on a line of its own: a damaged file whose last line
-// lacks its CR (lines end at a CR) gets a CR LF first, so that the record is not glued
-// to that line.
-void appendOnOwnLine(core::Shell& shell, dos::Handle h, std::string text) {
-  core::seekTo(shell, h, dos::Origin::End, 0);
-  uint32_t size = shell.files.filePos;
-  if (size > 0) {
-    char tail[2] = {0, 0};
-    uint32_t want = std::min<uint32_t>(size, 2), n = 0;
-    core::seekTo(shell, h, dos::Origin::End, -static_cast<int32_t>(want));
-    if (dos::read(h, tail + 2 - want, want, n) != dos::Error::None || n != want) core::fatalReadWriteError(shell);
-    bool ended = tail[1] == '\r' || (tail[1] == '\n' && tail[0] == '\r');
-    if (!ended) text.insert(0, "\r\n");
-    core::seekTo(shell, h, dos::Origin::End, 0);
-  }
-  core::writeText(shell, h, text);
-}
-
 }  // namespace
 
 size_t pageCapacity(const core::Shell& shell) { return 16 + static_cast<size_t>(shell.layout.extraRows); }
@@ -104,7 +86,7 @@ bool pageExists(core::Shell& shell, std::string_view name) {
 }
 
 void appendPage(core::Shell& shell, std::string_view name, const std::vector<ToolReference>& refs) {
-  appendOnOwnLine(shell, shell.files.pages, encodePageRecord(name, refs));
+  core::appendOnOwnLine(shell, shell.files.pages, encodePageRecord(name, refs));
 }
 
 void writeCurrentPage(core::Shell& shell, PageState& pages) {

@@ -35,24 +35,6 @@ void overwriteMarker(core::Shell& shell, uint32_t at, char marker, std::string_v
   core::writeText(shell, toolsHandle(shell), bytes);
 }
 
-// Appends at the end of the file on a line of its own: a damaged file whose last line
-// lacks its CR (lines end at a CR) gets a CR LF first, so that the record is not glued
-// to that line.
-void appendOnOwnLine(core::Shell& shell, dos::Handle h, std::string text) {
-  core::seekTo(shell, h, dos::Origin::End, 0);
-  uint32_t size = shell.files.filePos;
-  if (size > 0) {
-    char tail[2] = {0, 0};
-    uint32_t want = std::min<uint32_t>(size, 2), n = 0;
-    core::seekTo(shell, h, dos::Origin::End, -static_cast<int32_t>(want));
-    if (dos::read(h, tail + 2 - want, want, n) != dos::Error::None || n != want) core::fatalReadWriteError(shell);
-    bool ended = tail[1] == '\r' || (tail[1] == '\n' && tail[0] == '\r');
-    if (!ended) text.insert(0, "\r\n");
-    core::seekTo(shell, h, dos::Origin::End, 0);
-  }
-  core::writeText(shell, h, text);
-}
-
 }  // namespace
 
 std::optional<ToolHeader> findTool(core::Shell& shell, std::string_view name) {
@@ -115,7 +97,7 @@ bool renameTool(core::Shell& shell, std::string_view from, std::string_view to) 
 void appendTool(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines) {
   std::string record = encodeHeaderLine(header);
   for (size_t i = 0; i < lines.size() && i < kToolLineSlots; ++i) record += encodeCommandLine(lines[i]);
-  appendOnOwnLine(shell, toolsHandle(shell), std::move(record));
+  core::appendOnOwnLine(shell, toolsHandle(shell), std::move(record));
   if (shell.settings.deletedTools() >= kToolCompactionLimit) {
     core::compressFile(shell, 'T');
     shell.settings.setDeletedTools(0);
