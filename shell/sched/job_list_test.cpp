@@ -13,6 +13,7 @@
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/sched/jobs_file.h"
+#include "shell/sched/test_jobs.h"
 #include "shell/tools/test_app.h"
 #include "shell/tools/tool_record.h"
 
@@ -21,14 +22,8 @@ namespace {
 
 namespace key = input::key;
 
-constexpr std::string_view kLeading = "Job list\r\n";
-
-std::string job(int y, int mo, int d, int h, int mi, char mode, char kind, int unit, int amount,
-                const std::string& text, char mark = 'S') {
-  return std::string{mark, char(0xFE), char(y - 1900), char(mo), char(d), char(h + 1), char(mi + 1), mode, kind,
-                     char(unit), char(amount)} +
-         "\r\n" + std::string{kind, char(0xFE)} + text + "\r\n";
-}
+using testing::job;
+using testing::kLeading;
 
 struct JobListTest : ::testing::Test, tools::testing::TestApp {
   std::vector<std::vector<screen::Cell>> screens;

@@ -14,6 +14,7 @@
 #include "shell/core/app/startup.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/settings_file.h"
+#include "shell/sched/test_jobs.h"
 #include "shell/tools/test_app.h"
 #include "shell/tools/tool_record.h"
 
@@ -22,15 +23,8 @@ namespace {
 
 namespace key = input::key;
 
-constexpr std::string_view kLeading = "Job list\r\n";
-
-// A job as stored; the hour and minute in their true values.
-std::string job(int y, int mo, int d, int h, int mi, char mode, char kind, int unit, int amount,
-                const std::string& text, char mark = 'S') {
-  return std::string{mark, char(0xFE), char(y - 1900), char(mo), char(d), char(h + 1), char(mi + 1), mode, kind,
-                     char(unit), char(amount)} +
-         "\r\n" + std::string{kind, char(0xFE)} + text + "\r\n";
-}
+using testing::job;
+using testing::kLeading;
 std::string keyOf(const std::string& record) { return record.substr(2, 9); }
 
 TEST(JobsFile, WritesBackWhatItReadByteForByte) {
