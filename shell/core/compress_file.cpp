@@ -14,17 +14,14 @@ constexpr std::string_view kBakFailed =
 struct DataFile {
   std::string_view name;
   std::string_view backup;
+  char type;  // the letter of a live record
   size_t typeColumn;
   dos::Handle RecordFiles::*handle;
-  bool fixedRecords;
 };
 
 DataFile dataFileOf(char typeLetter) {
-  switch (typeLetter) {
-    case 'T': return {"KZ_TOOLS.DAT", "KZ_TOOLS.bak", 1, &RecordFiles::tools, false};
-    case 'P': return {"KZ_PAGES.DAT", "KZ_PAGES.bak", 0, &RecordFiles::pages, false};
-    default: return {"KZ_JOBS!.DAT", "KZ_JOBS!.bak", 0, &RecordFiles::jobs, true};
-  }
+  if (typeLetter == 'T') return {"KZ_TOOLS.DAT", "KZ_TOOLS.bak", 'T', 1, &RecordFiles::tools};
+  return {"KZ_PAGES.DAT", "KZ_PAGES.bak", 'P', 0, &RecordFiles::pages};
 }
 
 // Opens or creates during the compression: any failure is the compression failure.
@@ -35,20 +32,17 @@ dos::Handle openForCopy(Shell& shell, const std::string& path, bool create) {
   return h;
 }
 
-void copyLive(Shell& shell, const DataFile& f, char typeLetter, dos::Handle from, dos::Handle to) {
+void copyLive(Shell& shell, const DataFile& f, dos::Handle from, dos::Handle to) {
   // Deleted records have a space where their type letter was.
   bool keep = true;
   // A line longer than one read (a page reference line at 43 or 50 rows) comes in pieces
   // that are copied without a line end between them.
   bool continued = false;
-  const std::string jobKey{'S', char(kRecordMark)};
-  auto copyLine = [&]() -> bool {
-    std::optional<size_t> len = readLine(shell, from);
-    if (!len) return false;
+  while (std::optional<size_t> len = readLine(shell, from)) {
     std::string_view line = lastLine(shell);
     char type = line.size() > f.typeColumn ? line[f.typeColumn] : '\0';
     if (!continued) {
-      if (type == typeLetter) keep = true;
+      if (type == f.type) keep = true;
       else if (type == ' ') keep = false;
     }
     continued = *len == RecordFiles::kLineSize;
@@ -56,24 +50,6 @@ void copyLive(Shell& shell, const DataFile& f, char typeLetter, dos::Handle from
       writeText(shell, to, line);
       if (!continued) writeLineEnd(shell, to);
     }
-    return true;
-  };
-  if (!f.fixedRecords) {
-    while (copyLine()) {
-    }
-    return;
-  }
-  // The jobs file: its first line, then each live job record found by its key and the
-  // line that follows it.
-  if (!copyLine()) return;
-  seekTo(shell, from, dos::Origin::Current, 0);
-  for (;;) {
-    std::optional<std::string_view> rec = findFixedRecord(shell, from, jobKey);
-    if (!rec) return;
-    writeBytes(shell, to, rec->data(), uint32_t(std::min<size_t>(rec->size(), 11)));
-    writeLineEnd(shell, to);
-    if (!copyLine()) return;
-    seekTo(shell, from, dos::Origin::Current, 0);
   }
 }
 
@@ -81,7 +57,6 @@ void copyLive(Shell& shell, const DataFile& f, char typeLetter, dos::Handle from
 
 void compressFile(Shell& shell, char typeLetter) {
   const DataFile f = dataFileOf(typeLetter);
-  const char letter = (typeLetter == 'T' || typeLetter == 'P') ? typeLetter : 'S';
   if (!shell.files.toolEditorActive) showBusy(shell);
   std::string path = systemPath(shell, f.name);
   std::string backup = systemPath(shell, f.backup);
@@ -98,7 +73,7 @@ void compressFile(Shell& shell, char typeLetter) {
   } else {
     dos::Handle from = openForCopy(shell, backup, false);
     handle = openForCopy(shell, path, true);
-    copyLive(shell, f, letter, from, handle);
+    copyLive(shell, f, from, handle);
     shell.files.fileBeingCompressed.clear();
     closeFile(from);
     closeFile(handle);

@@ -34,10 +34,6 @@ TEST_F(CompressTest, DropsDeletedRecordsWithTheirLinesAndKeepsTheBackup) {
       {'P', "KZ_PAGES.DAT", "KZ_PAGES.BAK", &RecordFiles::pages,
        " \xFE" "OLD     ,\x01\r\n" "AOld_tool\r\n" "P\xFE" "MAIN    ,\x01\r\n" "BMain_tool\r\n",
        "P\xFE" "MAIN    ,\x01\r\n" "BMain_tool\r\n"},
-      {'S', "KZ_JOBS!.DAT", "KZ_JOBS!.BAK", &RecordFiles::jobs,
-       "JOBS\r\n" "S\xFE" "AAAAAAAAA\r\n" "Mfirst job\r\n" " \xFE" "BBBBBBBBB\r\n" "Mdeleted\r\n"
-       "S\xFE" "CCCCCCCCC\r\n" "Tlast job\r\n",
-       "JOBS\r\n" "S\xFE" "AAAAAAAAA\r\n" "Mfirst job\r\n" "S\xFE" "CCCCCCCCC\r\n" "Tlast job\r\n"},
   };
   for (const Case& c : cases) {
     home.write(c.file, c.before);

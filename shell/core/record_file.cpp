@@ -180,22 +180,6 @@ std::optional<std::string_view> findRecord(Shell& shell, dos::Handle h, std::str
   return lastLine(shell);
 }
 
-std::optional<std::string_view> findFixedRecord(Shell& shell, dos::Handle h, std::string_view key) {
-  std::optional<uint32_t> at = locate(shell, h, key);
-  if (!at) {
-    uint32_t pos = 0;
-    (void)dos::seek(h, int32_t(shell.files.filePos), dos::Origin::Start, pos);
-    return std::nullopt;
-  }
-  seekTo(shell, h, dos::Origin::Start, int32_t(*at));
-  uint8_t buf[kFixedRecordRead];
-  uint32_t n = 0;
-  if (dos::read(h, buf, sizeof buf, n) != dos::Error::None) fatalReadWriteError(shell);
-  storeLine(shell, buf, n);
-  shell.files.filePos = *at + n;
-  return lastLine(shell);
-}
-
 void writeBytes(Shell& shell, dos::Handle h, const void* data, uint32_t count) {
   uint32_t done = 0;
   if (dos::write(h, data, count, done) != dos::Error::None || done != count)

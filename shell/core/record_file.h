@@ -17,7 +17,6 @@
 namespace core {
 
 constexpr uint8_t kRecordMark = 0xFE;
-constexpr size_t kFixedRecordRead = 13;  // a job record of 11 bytes and its CR LF
 constexpr uint32_t kSearchChunk = 0x10000;
 
 // homeDir followed by the name.
@@ -49,8 +48,6 @@ std::string_view lastLine(const Shell& shell);
 // starts there is in lineBuffer and filePos is the occurrence plus the line's length.
 // Not found: nothing, filePos unchanged.
 std::optional<std::string_view> findRecord(Shell& shell, dos::Handle h, std::string_view key);
-// The same, but reads exactly 13 bytes at the occurrence and moves filePos past them.
-std::optional<std::string_view> findFixedRecord(Shell& shell, dos::Handle h, std::string_view key);
 
 void writeBytes(Shell& shell, dos::Handle h, const void* data, uint32_t count);
 inline void writeText(Shell& shell, dos::Handle h, std::string_view text) {
@@ -66,8 +63,8 @@ void appendOnOwnLine(Shell& shell, dos::Handle h, std::string text);
 dos::Block allocateBlock(Shell& shell, uint32_t paragraphs);
 void releaseBlock(Shell& shell, dos::Block& block);
 
-// Removes the deleted records of KZ_TOOLS.DAT ('T'), KZ_PAGES.DAT ('P') or, for any
-// other letter, KZ_JOBS!.DAT, copying the file through its .BAK copy.
+// Removes the deleted records of KZ_TOOLS.DAT ('T') or KZ_PAGES.DAT ('P'), copying the
+// file through its .BAK copy.
 void compressFile(Shell& shell, char typeLetter);
 
 }  // namespace core

@@ -22,9 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string key{'t', char(core::kRecordMark)};
   while (core::findRecord(shell, h, key)) {
   }
-  shell.files.filePos = 0;
-  while (core::findFixedRecord(shell, h, "S\xFE")) {
-  }
   core::closeFile(h);
   return 0;
 }

@@ -52,15 +52,6 @@ TEST_F(RecordFileTest, FindRecordIgnoresCaseAndGivesExactPositionsAcrossChunks) 
   }
 }
 
-TEST_F(RecordFileTest, FindFixedRecordReadsThirteenBytes) {
-  dos::Handle h = open("KZ_JOBS!.DAT", "header\r\nS\xFE" "123456789\r\nXrest\r\n");
-  std::optional<std::string_view> rec = findFixedRecord(shell, h, "s\xFE");
-  ASSERT_TRUE(rec);
-  EXPECT_EQ(*rec, std::string_view("S\xFE" "123456789\r\n", 13));
-  EXPECT_EQ(shell.files.filePos, 8u + 13u);
-  closeFile(h);
-}
-
 TEST(SystemFileMessage, NamesTheFileAndTheError) {
   struct Case {
     dos::Error error;

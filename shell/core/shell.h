@@ -58,7 +58,6 @@ struct RecordFiles {
   std::string fileBeingCompressed;
   dos::Handle pages = -1;
   dos::Handle tools = -1;
-  dos::Handle jobs = -1;
   bool toolEditorActive = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/input/keys.h"
+#include "platform/kit/text.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "shell/files/current_path.h"
@@ -19,11 +20,6 @@ constexpr std::string_view kCopyTagged = "COPY all tagged files to: (include new
 constexpr std::string_view kDriveNotFound = "Drive not found!";
 constexpr size_t kTargetLength = 65;
 constexpr uint8_t kProtectedBits = dos::kReadOnly | dos::kHidden | dos::kSystem;
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 bool sameName(std::string_view a, std::string_view b) {
   // "NAME." is DOS's spelling of NAME.
@@ -106,7 +102,7 @@ void FileOperations::endDestinationChoice(core::FileCommand how) {
     files_.onTreeMove();
   }
   switch (how) {
-    case FileCommand::DestinationTarget: s.setCurrentPath(trimmed(s.targetDirectory())); break;
+    case FileCommand::DestinationTarget: s.setCurrentPath(kit::trimRight(s.targetDirectory())); break;
     case FileCommand::DestinationBookmark: {
       std::optional<std::string> path = bookmarkDestination ? bookmarkDestination() : std::nullopt;
       if (!path) return;  // Esc or an unset slot: the choice goes on
@@ -141,7 +137,7 @@ void FileOperations::endDestinationChoice(core::FileCommand how) {
   bool go = !escaped;
   std::string targetText;
   if (go) {
-    targetText = trimmed(destination);
+    targetText = kit::trimRight(destination);
     if (targetText.empty() || targetText.back() != '\\') targetText += '\\';
     targetText += "*.*";
     std::string prompt(files_.list().taggedCount > 0 ? kCopyTagged : kCopyOne);
@@ -191,7 +187,7 @@ void FileOperations::copyFiles(Mode mode, const std::string& sourcePath, const s
   bool more = true;
   while (more) {
     more = files_.nextIteratedFile(true);
-    const std::string name = trimmed(shell_.settings.currentFileName());
+    const std::string name = kit::trimRight(shell_.settings.currentFileName());
     if (name.empty()) break;
     if (one(name, uint8_t(files_.currentAttributes() & ~dos::kDirectory))) break;
   }

@@ -4,6 +4,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/input/keys.h"
+#include "platform/kit/text.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
@@ -31,11 +32,6 @@ constexpr std::string_view kFileExists = "Copy aborted midway due to attempt to 
 constexpr std::string_view kAborted = "Copy of directory was aborted (perhaps due to insufficient disk space)";
 constexpr size_t kNameLength = 12;
 constexpr uint8_t kDiskErrorCancelled = 1;
-
-std::string trimmed(std::string_view s) {
-  const size_t last = s.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
-}
 
 char driveOf(std::string_view path) { return path.empty() ? 'C' : char(dos::upperCase(uint8_t(path[0]))); }
 
@@ -77,7 +73,7 @@ struct Copier {
     bool more = true;
     while (more && !stop) {
       more = files.nextIteratedFile(true);
-      const std::string name = trimmed(shell.settings.currentFileName());
+      const std::string name = kit::trimRight(shell.settings.currentFileName());
       if (name.empty()) break;
       const std::string to = patternIn(created, name);
       if (exists(to))
@@ -136,10 +132,10 @@ void finishTreeCopy(core::Shell& shell, FileManager& files, TreeCopyMode mode,
     endTreeCopy(shell, files, source, row);
     return;
   }
-  const std::string sourcePath = trimmed(shell.settings.currentPath());
+  const std::string sourcePath = kit::trimRight(shell.settings.currentPath());
   Copier copier{shell, files};
   copier.sourceBase = sourcePath.size() == 3 ? sourcePath.substr(0, 2) : sourcePath;
-  std::string chosen = trimmed(*destination);
+  std::string chosen = kit::trimRight(*destination);
   copier.counted = chosen.size();
   if (!chosen.empty() && chosen.back() == '\\') chosen.pop_back();
   // The source's own name part: "\NAME", or the backslash alone for a root.
