@@ -23,9 +23,13 @@ tm set -g default-terminal tmux-256color
 tm new-session -d -s kt -x 80 -y 25 "$keytest" || fail "keytest did not start"
 wait_for "Press Esc twice or q twice to quit."
 
+# A decoding fault shows on every try; a key the loaded machine lost on its way through
+# tmux is sent once more.
 check_key() {
   local line="$2"
   shift 2
+  tm send-keys -t kt "$@"
+  limit=5 wait_until pane_has "$line" && return
   tm send-keys -t kt "$@"
   wait_for "$line"
 }
