@@ -49,7 +49,8 @@ keys Up Up s
 wait_until pane_has 'You may edit the new' || fail "no name prompt"
 pane_has 'C:\DEST' || fail "the prompt does not show the destination"
 keys Enter
-# The main menu comes back once the copy is over.
+# The prompt goes with the next frame, once the copy is over.
+wait_gone 'You may edit the new'
 wait_until pane_has 'Commands: copy move' || fail "the main menu did not come back"
 host_has DEST/WORK/SUB/B.TXT || fail "the tree copy did not arrive"
 host_has DEST/WORK/A.TXT || fail "the tree copy left out A.TXT"
@@ -91,9 +92,9 @@ wait_until path_is 'C:\WORK' || fail "the bar did not reach WORK"
 keys i e
 wait_until pane_has 'WARNING!! Directory is' || fail "no warning before emptying"
 keys Enter
-# The walk ends in WORK itself: its own files go last.
-wait_until host_lacks WORK/OLD || fail "e did not remove OLD"
-wait_until host_lacks WORK/A.TXT || fail "e left A.TXT"
+wait_gone 'WARNING!! Directory is'
+host_lacks WORK/OLD || fail "e did not remove OLD"
+host_lacks WORK/A.TXT || fail "e left A.TXT"
 host_has WORK || fail "e removed WORK itself"
 host_has DEST/WORK/SUB/B.TXT || fail "e touched DEST"
 host_has VORTALIX/KZ_MAIN.EXE || fail "e touched the home"

@@ -34,6 +34,9 @@ wait_until pane_has 'Copy to: selected_directory' || fail "c did not open the Co
 keys Up Up s
 wait_until pane_has 'COPY file to:' || fail "no target prompt"
 keys Enter
+# The prompt goes with the next frame, once the copy is over: keys typed while the shell
+# is busy are dropped.
+wait_gone 'COPY file to:'
 wait_until host_file "$drive/DEST" A.TXT || fail "A.TXT was not copied to DEST"
 [ "$(cat "$(find "$drive/DEST" -iname A.TXT)")" = A.TXT ] || fail "the copy's contents differ"
 host_file "$drive/WORK" A.TXT || fail "the copy removed its source"
@@ -50,6 +53,7 @@ wait_until pane_has 'Move to: selected_directory' || fail "m did not open the Mo
 keys Up Up s
 wait_until pane_has 'MOVE file to:' || fail "no move prompt"
 keys Enter
+wait_gone 'MOVE file to:'
 wait_until no_host_file "$drive/WORK" B.TXT || fail "B.TXT is still in WORK"
 host_file "$drive/DEST" B.TXT || fail "B.TXT did not arrive in DEST"
 
