@@ -30,6 +30,10 @@ pane_has 'ABCDEFGHIJKLMNOPQRSTUVWXYZ' || fail "the prompt does not show the driv
 tm send-keys -t one q
 wait_until pane_has 'Drive not found!' || fail "a missing drive was not reported"
 tm send-keys -t one Enter
+# The shell drops keys typed while it is busy: the next key waits until the box and the
+# busy line have both gone.
+wait_gone 'Drive not found!'
+wait_gone 'VORTALIX is busy working'
 tm send-keys -t one '/'
 wait_until pane_has 'ABCDEFGHIJKLMNOPqRSTUVWXYZ' || fail "the missing drive is not marked lower case"
 tm send-keys -t one d
