@@ -2,6 +2,7 @@
 #include "installer/target_directory.h"
 
 #include "platform/dos/dos.h"
+#include "platform/kit/text.h"
 
 namespace installer {
 namespace {
@@ -12,13 +13,11 @@ bool validNameChar(char c) {
          kMarks.find(c) != std::string_view::npos;
 }
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 }  // namespace
 
 bool validTargetText(std::string_view dir) {
   if (dir.size() < 2 || dir[1] != ':') return false;
-  char drive = upper(dir[0]);
+  char drive = kit::upper(dir[0]);
   if (drive < 'A' || drive > 'Z') return false;
   for (char c : dir.substr(2)) {
     if (c != '\\' && !validNameChar(c)) return false;
@@ -28,7 +27,7 @@ bool validTargetText(std::string_view dir) {
 
 bool enterTargetDirectory(std::string_view dir) {
   if (!validTargetText(dir)) return false;
-  int drive = upper(dir[0]) - 'A';
+  int drive = kit::upper(dir[0]) - 'A';
   // An unmapped or missing drive must not get a directory made on another one.
   if (dos::driveStatus(drive) != dos::Error::None) return false;
   if (dos::selectDrive(drive) != dos::Error::None) return false;

@@ -1,4 +1,4 @@
-// The screen kit's string routines: number to text, word wrap, trailing blanks.
+// The screen kit's string routines: number to text, word wrap, trailing blanks, upper case.
 #pragma once
 
 #include <cstdint>
@@ -15,5 +15,7 @@ std::string numberToText(uint32_t n, int width = 0);
 std::vector<std::string> wordWrap(std::string_view text, int width);
 // The text without its trailing blanks (fixed fields are space-filled).
 std::string trimRight(std::string_view text);
+// An ASCII letter in upper case; every other byte as it is.
+constexpr char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace kit

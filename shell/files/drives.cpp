@@ -2,11 +2,11 @@
 // drive list whose letters turn lower case for drives that were not found.
 #include "shell/files/drives.h"
 
-#include <cctype>
 #include <string>
 
 #include "platform/dos/dos.h"
 #include "platform/input/keys.h"
+#include "platform/kit/text.h"
 #include "shell/core/message_box.h"
 #include "shell/files/bookmarks.h"
 #include "shell/files/file_manager.h"
@@ -17,9 +17,7 @@ namespace {
 
 constexpr std::string_view kDriveNotFound = "Drive not found!";
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-char pathDrive(std::string_view path) { return path.empty() ? 0 : upper(path[0]); }
+char pathDrive(std::string_view path) { return path.empty() ? 0 : kit::upper(path[0]); }
 
 // The BIOS was asked three times before a drive counted as not ready; a drive folder
 // that comes back between two looks is ready.
@@ -46,7 +44,7 @@ uint16_t drivePrompt(core::Shell& shell) {
 }
 
 bool changeDrive(core::Shell& shell, FileManager& files, char letter, bool quiet) {
-  letter = upper(letter);
+  letter = kit::upper(letter);
   if (letter < 'A' || letter > 'Z') {  // a damaged bookmark
     core::messageBox(shell, core::MbContinue, kDriveNotFound);
     return false;

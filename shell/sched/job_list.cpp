@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/input/keys.h"
+#include "platform/kit/text.h"
 #include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
@@ -72,8 +73,6 @@ constexpr screen::Rect kJobArea{7, 28, 19, 74};
 constexpr int kRunModeCol = 24;
 constexpr int kKindCol = 26;
 constexpr uint8_t kRuleChar = 0xC4;
-
-char upper(uint16_t c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c); }
 
 // What the list shows of a job, and where on file it is.
 struct JobEntry {
@@ -219,7 +218,7 @@ class JobListScreen {
       const input::KeyEvent k = core::navigationLoop(shell_);
       if (k.code == key::Esc) return;
       if (k.code > 0xFF) continue;
-      const char c = upper(k.code);
+      const char c = kit::upper(char(k.code));
       const bool any = !entries_.empty();
       if (c == 'X') return;
       if (c == 'A') add();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/input/keys.h"
+#include "platform/kit/text.h"
 #include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
@@ -38,8 +39,6 @@ constexpr int kCountRow = 4;
 constexpr int kCountCol = 37;
 constexpr size_t kCountWidth = 3;
 constexpr uint8_t kRuleChar = 0xC4;
-
-char upper(uint16_t c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c); }
 
 class TodoScreen {
  public:
@@ -134,7 +133,7 @@ class TodoScreen {
       const input::KeyEvent k = core::navigationLoop(shell_);
       if (k.code == key::Esc) return;
       if (k.code > 0xFF) continue;
-      const char c = upper(k.code);
+      const char c = kit::upper(char(k.code));
       const bool any = !list_.items.empty();
       if (c == 'X') return;
       if (c == 'A') {

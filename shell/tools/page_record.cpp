@@ -2,7 +2,6 @@
 #include "shell/tools/page_record.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/kit/text.h"
 #include "shell/tools/tool_record.h"
@@ -15,13 +14,11 @@ namespace {
 
 constexpr char kMark = static_cast<char>(0xFE);
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
 bool lessFolded(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                       [](char x, char y) {
-                                        return static_cast<uint8_t>(upper(x)) <
-                                               static_cast<uint8_t>(upper(y));
+                                        return static_cast<uint8_t>(kit::upper(x)) <
+                                               static_cast<uint8_t>(kit::upper(y));
                                       });
 }
 
@@ -91,7 +88,7 @@ std::vector<ToolReference> decodeReferenceLine(std::string_view line, size_t cou
 
 std::optional<size_t> findReferenceByHotkey(const std::vector<ToolReference>& refs, char letter) {
   for (size_t i = 0; i < refs.size(); ++i)
-    if (refs[i].hotkey != ' ' && upper(refs[i].hotkey) == upper(letter)) return i;
+    if (refs[i].hotkey != ' ' && kit::upper(refs[i].hotkey) == kit::upper(letter)) return i;
   return std::nullopt;
 }
 
@@ -100,7 +97,7 @@ std::optional<size_t> findPageByPrefix(const std::vector<std::string>& pages, st
     std::string_view name = pages[i];
     if (name.size() < prefix.size()) continue;
     bool same = true;
-    for (size_t k = 0; k < prefix.size() && same; ++k) same = upper(name[k]) == upper(prefix[k]);
+    for (size_t k = 0; k < prefix.size() && same; ++k) same = kit::upper(name[k]) == kit::upper(prefix[k]);
     if (same) return i;
   }
   return std::nullopt;

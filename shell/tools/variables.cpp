@@ -1,7 +1,7 @@
 // The % variables of tool lines and typed commands: expansion and the S line.
 #include "shell/tools/variables.h"
 
-#include <cctype>
+#include "platform/kit/text.h"
 
 namespace tools {
 
@@ -10,8 +10,6 @@ namespace {
 // The letters a "%" may name, each in both cases; the first 14 characters are the
 // letters an S line may set.
 constexpr std::string_view kVariableTable = "Ii1122OoUuWwTt%%DdMmZzAaRr";
-
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 bool isVariableLetter(char c) { return kVariableTable.find(c) != std::string_view::npos; }
 
@@ -26,7 +24,7 @@ bool settableVariable(char letter) {
 }
 
 size_t variableCapacity(char letter) {
-  switch (upper(letter)) {
+  switch (kit::upper(letter)) {
     case 'U':
     case 'W':
     case 'T':
@@ -49,7 +47,7 @@ std::string expandVariables(std::string_view text, const VariableLookup& lookup,
     out.append(text.substr(i, percent - i));
     i = percent + 1;
     if (i >= text.size()) break;  // a lone "%" at the end is dropped
-    char letter = upper(text[i]);
+    char letter = kit::upper(text[i]);
     if (letter == '%') {
       out.push_back('%');
       ++i;
@@ -59,11 +57,11 @@ std::string expandVariables(std::string_view text, const VariableLookup& lookup,
     ++i;
     bool toUpper = false;
     bool extensionOnly = false;
-    if (i < text.size() && upper(text[i]) == 'U') {
+    if (i < text.size() && kit::upper(text[i]) == 'U') {
       toUpper = true;
       ++i;
     }
-    if (i < text.size() && upper(text[i]) == 'E') {
+    if (i < text.size() && kit::upper(text[i]) == 'E') {
       extensionOnly = true;
       ++i;
     }
@@ -76,7 +74,7 @@ std::string expandVariables(std::string_view text, const VariableLookup& lookup,
       value.resize(2);  // "C:\" becomes "C:" so that "%D\NAME" has one backslash
     }
     if (toUpper) {
-      for (char& c : value) c = upper(c);
+      for (char& c : value) c = kit::upper(c);
     }
     out.append(value);
   }
@@ -139,7 +137,7 @@ std::optional<VariableAssignment> parseSetLine(std::string_view text, const Vari
   size_t bar = value.find('|');
   if (bar != std::string::npos) value = rewriteFileName(value.substr(0, bar), value.substr(bar + 1));
   VariableAssignment a;
-  a.letter = upper(letter);
+  a.letter = kit::upper(letter);
   if (value.size() > variableCapacity(a.letter)) value.resize(variableCapacity(a.letter));
   a.value = std::move(value);
   return a;
