@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "platform/input/keys.h"
@@ -17,7 +16,8 @@ using core::FileCommand;
 using input::key::Enter;
 using input::key::Esc;
 using DirectoryOperationsTest = testing::DirectoryShellTest;
-using Paths = std::vector<std::string>;
+using testing::contentsOf;
+using testing::Paths;
 
 constexpr std::string_view kNotEmpty =
     "WARNING!! Directory is not empty. If you proceed its contents will be lost! Proceed?";
@@ -142,16 +142,6 @@ TEST_F(DirectoryOperationsTest, RenameRefusalsKeepTheOldName) {
   expectAnswersUsed();
 }
 
-// What is left of SRC on disk, as relative host paths in order.
-Paths leftOf(const dos::TestFolder& folder, const std::string& dir) {
-  Paths left;
-  if (!std::filesystem::exists(folder.path(dir))) return left;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path(dir)))
-    left.push_back(std::filesystem::relative(e.path(), folder.root()).string());
-  std::sort(left.begin(), left.end());
-  return left;
-}
-
 TEST_F(DirectoryOperationsTest, RemoveFilesEmptyAndKillOfATree) {
   struct Case {
     FileCommand command;
@@ -159,14 +149,14 @@ TEST_F(DirectoryOperationsTest, RemoveFilesEmptyAndKillOfATree) {
     Paths left;       // of SRC on disk
     Paths shownTree;  // afterwards
   } cases[] = {
-      {FileCommand::RemoveFiles, "*.*", {"SRC/SUB", "SRC/SUB/DEEP", "SRC/TWO"},
+      {FileCommand::RemoveFiles, "*.*", {"SUB", "SUB/DEEP", "TWO"},
        {"C:\\", "C:\\DEST", "C:\\OUT", "C:\\SRC", "C:\\SRC\\SUB", "C:\\SRC\\SUB\\DEEP", "C:\\SRC\\TWO"}},
       {FileCommand::EmptyDirectory, "*.*", {}, {"C:\\", "C:\\DEST", "C:\\OUT", "C:\\SRC"}},
       {FileCommand::KillDirectory, "*.*", {}, {"C:\\", "C:\\DEST", "C:\\OUT"}},
       // Only the .BAK files go; TWO, the first directory of the walk, keeps F.TXT and ends it.
       {FileCommand::EmptyDirectory, "*.BAK",
-       {"SRC/A.TXT", "SRC/B.BAK", "SRC/SUB", "SRC/SUB/C.TXT", "SRC/SUB/D.BAK", "SRC/SUB/DEEP", "SRC/SUB/DEEP/E.TXT", "SRC/TWO",
-        "SRC/TWO/F.TXT"},
+       {"A.TXT", "B.BAK", "SUB", "SUB/C.TXT", "SUB/D.BAK", "SUB/DEEP", "SUB/DEEP/E.TXT", "TWO",
+        "TWO/F.TXT"},
        {"C:\\", "C:\\DEST", "C:\\OUT", "C:\\SRC", "C:\\SRC\\SUB", "C:\\SRC\\SUB\\DEEP", "C:\\SRC\\TWO"}},
   };
   for (const Case& c : cases) {
@@ -184,7 +174,7 @@ TEST_F(DirectoryOperationsTest, RemoveFilesEmptyAndKillOfATree) {
     EXPECT_TRUE(shown(kNotEmpty));
     EXPECT_EQ(log.bells(), bells + 1);
     EXPECT_FALSE(folder.exists("SRC/TWO/y.bak"));
-    EXPECT_EQ(leftOf(folder, "SRC"), c.left);
+    EXPECT_EQ(contentsOf(folder, "SRC"), c.left);
     EXPECT_EQ(shownPaths(), c.shownTree);
     EXPECT_EQ(folder.read("OUT/KEEP.TXT"), "keep");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path("DEST")));
@@ -205,7 +195,7 @@ TEST_F(DirectoryOperationsTest, EscOnTheWarningLeavesEverything) {
     console.pushKey(Esc);
     command(c);
     expectAnswersUsed();
-    EXPECT_EQ(leftOf(folder, "SRC").size(), 9u);
+    EXPECT_EQ(contentsOf(folder, "SRC").size(), 9u);
     EXPECT_EQ(path(), "C:\\SRC");
   }
 }
@@ -230,7 +220,7 @@ TEST_F(DirectoryOperationsTest, KillOfARootOrFromTheFilesWindowIsRefused) {
   expectAnswersUsed();
   EXPECT_TRUE(shown("You must be in directory window to perform this operation."));
   EXPECT_FALSE(shown(kNotEmpty));
-  EXPECT_EQ(leftOf(folder, "SRC").size(), 9u);
+  EXPECT_EQ(contentsOf(folder, "SRC").size(), 9u);
 }
 
 TEST_F(DirectoryOperationsTest, KillOfADirectoryWithAnEmptyListUnderTheMask) {
@@ -270,7 +260,7 @@ TEST_F(DirectoryOperationsTest, ProtectedFileSkippedEndsTheKillWithItsMessage) {
   expectAnswersUsed();
   EXPECT_TRUE(shown(kKillFailed));
   // TWO and DEEP went before SUB, whose C.TXT stays and keeps it and SRC.
-  EXPECT_EQ(leftOf(folder, "SRC"), (Paths{"SRC/A.TXT", "SRC/B.BAK", "SRC/SUB", "SRC/SUB/C.TXT"}));
+  EXPECT_EQ(contentsOf(folder, "SRC"), (Paths{"A.TXT", "B.BAK", "SUB", "SUB/C.TXT"}));
   EXPECT_EQ(shownPaths(), (Paths{"C:\\", "C:\\DEST", "C:\\OUT", "C:\\SRC", "C:\\SRC\\SUB"}));
   EXPECT_EQ(path(), "C:\\SRC");
 }

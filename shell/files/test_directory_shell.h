@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,18 @@
 #include "shell/files/test_sink.h"
 
 namespace files::testing {
+
+using Paths = std::vector<std::string>;
+
+// What a folder holds, as sorted host paths relative to it; nothing when it is gone.
+inline Paths contentsOf(const dos::TestFolder& folder, const std::string& dir) {
+  Paths found;
+  if (!std::filesystem::exists(folder.path(dir))) return found;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path(dir)))
+    found.push_back(std::filesystem::relative(e.path(), folder.path(dir)).string());
+  std::sort(found.begin(), found.end());
+  return found;
+}
 
 // C:\ holds DEST, OUT (with KEEP.TXT) and SRC:
 //   SRC: A.TXT B.BAK, SUB (C.TXT D.BAK, DEEP with E.TXT), TWO (F.TXT)

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -20,16 +19,8 @@ using core::FileCommand;
 using input::key::Enter;
 using input::key::Esc;
 using TreeCopyTest = testing::DirectoryShellTest;
-using Paths = std::vector<std::string>;
-
-// What a folder holds, as relative host paths in order.
-Paths contentsOf(const dos::TestFolder& folder, const std::string& dir) {
-  Paths found;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path(dir)))
-    found.push_back(std::filesystem::relative(e.path(), folder.path(dir)).string());
-  std::sort(found.begin(), found.end());
-  return found;
-}
+using testing::contentsOf;
+using testing::Paths;
 
 const Paths kSource{"A.TXT", "B.BAK", "SUB", "SUB/C.TXT", "SUB/D.BAK", "SUB/DEEP", "SUB/DEEP/E.TXT", "TWO", "TWO/F.TXT"};
 
