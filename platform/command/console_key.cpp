@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "platform/command/typeahead.h"
+#include "platform/input/typeahead_file.h"
 
 namespace command {
 
@@ -34,8 +34,8 @@ void drainPending(int fd) {
 }  // namespace
 
 std::optional<input::KeyEvent> readConsoleKey() {
-  if (auto path = typeaheadPath()) {
-    if (auto k = takeTypeahead(*path)) return k;
+  if (auto path = input::typeaheadPath()) {
+    if (auto k = input::takeTypeahead(*path)) return k;
   }
   int fd = STDIN_FILENO;
   termios saved{};

@@ -5,7 +5,7 @@
 #include <stdlib.h>
 
 #include "platform/command/run_program.h"
-#include "platform/command/typeahead.h"
+#include "platform/input/typeahead_file.h"
 
 namespace command {
 namespace {
@@ -32,7 +32,7 @@ TEST(CriticalErrorTest, AsksAndTakesTheAnswerKey) {
   std::string keys = folder.path() + "/keys";
   ::setenv("DOS_TYPEAHEAD", keys.c_str(), 1);
   for (const auto& c : cases) {
-    ASSERT_TRUE(appendTypeahead(keys, c.keys));
+    ASSERT_TRUE(input::appendTypeahead(keys, c.keys));
     testing::internal::CaptureStdout();
     dos::CriticalAnswer answer = askCriticalError(c.kind, c.drive, c.writing);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), c.shown);

@@ -1,12 +1,8 @@
 // The BIOS keyboard buffer: keys from the event source, stuffed keys, the Insert state.
 #include "platform/input/keyboard.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <optional>
@@ -15,6 +11,7 @@
 #include "platform/input/event_source.h"
 #include "platform/input/input_state.h"
 #include "platform/input/timer.h"
+#include "platform/input/typeahead_file.h"
 
 namespace input {
 namespace {
@@ -32,46 +29,13 @@ std::string typeAheadPath() {
   return env ? env : "";
 }
 
-// One key a line as "%04X %02X"; lines that do not read so are skipped.
-std::vector<KeyEvent> parseTypeAhead(const std::string& text) {
-  std::vector<KeyEvent> keys;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
-    pos = end + 1;
-    unsigned code = 0, shift = 0;
-    char extra = 0;
-    if (std::sscanf(line.c_str(), "%x %x %c", &code, &shift, &extra) == 2 && code <= 0xFFFF &&
-        shift <= 0xFF)
-      keys.push_back({static_cast<KeyCode>(code), static_cast<uint8_t>(shift)});
-  }
-  return keys;
-}
-
 // Takes the stuffed keys out of the file, leaving it empty for the next stuffer.
 void readTypeAhead() {
   std::string path = typeAheadPath();
   if (path.empty()) return;
   struct stat st;
   if (::stat(path.c_str(), &st) != 0 || st.st_size == 0) return;
-  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return;
-  ::flock(fd, LOCK_EX);
-  std::string text;
-  char buf[4096];
-  ssize_t n;
-  while ((n = ::read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
-  if (::ftruncate(fd, 0) != 0) {
-    // A file we cannot empty would be read again and again; take nothing from it.
-    ::flock(fd, LOCK_UN);
-    ::close(fd);
-    return;
-  }
-  ::flock(fd, LOCK_UN);
-  ::close(fd);
-  std::vector<KeyEvent> keys = parseTypeAhead(text);
+  std::vector<KeyEvent> keys = takeAllTypeahead(path);
   g_buffer.insert(g_buffer.begin(), keys.begin(), keys.end());
 }
 

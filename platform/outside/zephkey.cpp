@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/command/console_out.h"
-#include "platform/command/typeahead.h"
+#include "platform/input/typeahead_file.h"
 #include "platform/outside/key_names.h"
 
 namespace {
@@ -67,12 +67,12 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  auto path = command::typeaheadPath();
+  auto path = input::typeaheadPath();
   if (!path) {
     command::outLine("zephkey: no type-ahead buffer (DOS_TYPEAHEAD is not set)");
     return 1;
   }
-  if (!command::appendTypeahead(*path, keys)) {
+  if (!input::appendTypeahead(*path, keys)) {
     command::outLine("zephkey: cannot write the type-ahead buffer " + *path);
     return 1;
   }
