@@ -8,7 +8,7 @@ set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$src/build}" && pwd)"
 runs="${2:-20}"
-ptybench="${PTYBENCH:-/work/shared/bench/ptybench.py}"
+ptybench="${PTYBENCH:-$(cd "$(dirname "$0")/.." && pwd)/../shared/bench/ptybench.py}"
 [[ -f "$ptybench" ]] || { echo "ptybench.py not found; set PTYBENCH" >&2; exit 1; }
 cmake --build "$build" --target doscmd distribution data_maker >/dev/null
 
