@@ -72,6 +72,18 @@ TEST_F(CompressTest, RenameFailureKeepsTheOldFileAndGoesOn) {
   seekStart(shell, shell.files.tools);
   ASSERT_TRUE(readLine(shell, shell.files.tools));
   EXPECT_EQ(lastLine(shell), "\x01T\xFE" "A");
+
+  // The jobs file, written beside, is left as it was too, with nothing beside it.
+  const std::string jobs = "Job list\r\n" " \xFE\x60\x07\x01\x01\x01" "IR\x01\x02\r\n" "R\xFEgone\r\n";
+  home.write("KZ_JOBS!.DAT", jobs);
+  std::filesystem::create_directory(home.host("KZ_JOBS!.BAK"));
+  console.pushKey(input::key::Enter);
+  compressFile(shell, 'S');
+  EXPECT_EQ(console.input.pending(), 0u);  // the box took its key
+  EXPECT_EQ(console.display.frame().readText(8, 24, 31), "Attempt to compress one of the ");
+  EXPECT_EQ(home.read("KZ_JOBS!.DAT"), jobs);
+  EXPECT_FALSE(home.exists("KZ_JOBS!.NEW"));
+  EXPECT_TRUE(shell.files.fileBeingCompressed.empty());
 }
 
 }  // namespace
