@@ -97,7 +97,8 @@ void BM_ExpandTreeNode(benchmark::State& state) {
   folder();
   QuietSink sink;
   files::DirectoryTree tree;
-  files::TreeContext context{tree, files::ListGeometry{}, 'C', sink, files::dosSubdirectoryReader(sink)};
+  files::TreeContext context{tree, files::ListGeometry{}, 'C', sink, files::dosSubdirectoryReader(),
+                              files::dosDirectoryIdentifier()};
   std::string path;
   files::resetToDriveRoot(context, 'C', path);  // BIG and DIRS below the root
   for (auto _ : state) {

@@ -70,6 +70,15 @@ Error changeDirectory(std::string_view path);
 Error makeDirectory(std::string_view path);
 // Only an empty one; RemoveCurrentDirectory for a drive's current directory or one above.
 Error removeDirectory(std::string_view path);
+// What the host knows a directory by, links followed: two paths with equal identities
+// name the same directory, so a walk can tell a link back up its own path.
+struct DirectoryIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool operator==(const DirectoryIdentity&) const = default;
+};
+// PathNotFound for anything that is not a directory.
+Error directoryIdentity(std::string_view path, DirectoryIdentity& out);
 
 // ---- paths
 // Canonical absolute DOS path ("C:\DIR\FILE.TXT") of a path relative to the current state.

@@ -34,15 +34,25 @@ TEST_F(CompressTest, DropsDeletedRecordsWithTheirLinesAndKeepsTheBackup) {
       {'P', "KZ_PAGES.DAT", "KZ_PAGES.BAK", &RecordFiles::pages,
        " \xFE" "OLD     ,\x01\r\n" "AOld_tool\r\n" "P\xFE" "MAIN    ,\x01\r\n" "BMain_tool\r\n",
        "P\xFE" "MAIN    ,\x01\r\n" "BMain_tool\r\n"},
+      // Job headers are fixed blocks whose key may hold a CR (noon) and an LF (minute 9); the
+      // leading line and bytes that are no job stay.
+      {'S', "KZ_JOBS!.DAT", "KZ_JOBS!.BAK", nullptr,
+       "Job list\r\n" " \xFE\x60\x07\x01\x0D\x0A" "IR\x01\x02\r\n" "R\xFEgone\r\n" "damaged\r\n"
+       "S\xFE\x60\x07\x01\x0D\x0A" "IR\x01\x02\r\n" "R\xFEnoon\r\n"
+       " \xFE\x60\x07\x02\x01\x01" "IT\x01\x02\r\n" "S\xFE\x60\x07\x03\x01\x01" "IT\x01\x02\r\n",
+       "Job list\r\n" "damaged\r\n" "S\xFE\x60\x07\x01\x0D\x0A" "IR\x01\x02\r\n" "R\xFEnoon\r\n"
+       "S\xFE\x60\x07\x03\x01\x01" "IT\x01\x02\r\n"},
   };
   for (const Case& c : cases) {
     home.write(c.file, c.before);
-    shell.files.*c.handle = openSystemFile(shell, c.file, dos::Access::ReadWrite);
+    if (c.handle) shell.files.*c.handle = openSystemFile(shell, c.file, dos::Access::ReadWrite);
     compressFile(shell, c.letter);
     EXPECT_EQ(home.read(c.file), c.after) << c.file;
     EXPECT_EQ(home.read(c.backup), c.before) << c.file;
-    EXPECT_GE(shell.files.*c.handle, 0);
+    EXPECT_FALSE(home.exists("KZ_JOBS!.NEW"));
     EXPECT_TRUE(shell.files.fileBeingCompressed.empty());
+    if (!c.handle) continue;
+    EXPECT_GE(shell.files.*c.handle, 0);
     closeFile(shell.files.*c.handle);
   }
 }
@@ -62,6 +72,18 @@ TEST_F(CompressTest, RenameFailureKeepsTheOldFileAndGoesOn) {
   seekStart(shell, shell.files.tools);
   ASSERT_TRUE(readLine(shell, shell.files.tools));
   EXPECT_EQ(lastLine(shell), "\x01T\xFE" "A");
+
+  // The jobs file, written beside, is left as it was too, with nothing beside it.
+  const std::string jobs = "Job list\r\n" " \xFE\x60\x07\x01\x01\x01" "IR\x01\x02\r\n" "R\xFEgone\r\n";
+  home.write("KZ_JOBS!.DAT", jobs);
+  std::filesystem::create_directory(home.host("KZ_JOBS!.BAK"));
+  console.pushKey(input::key::Enter);
+  compressFile(shell, 'S');
+  EXPECT_EQ(console.input.pending(), 0u);  // the box took its key
+  EXPECT_EQ(console.display.frame().readText(8, 24, 31), "Attempt to compress one of the ");
+  EXPECT_EQ(home.read("KZ_JOBS!.DAT"), jobs);
+  EXPECT_FALSE(home.exists("KZ_JOBS!.NEW"));
+  EXPECT_TRUE(shell.files.fileBeingCompressed.empty());
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ void appendOnOwnLine(Shell& shell, dos::Handle h, std::string text);
 dos::Block allocateBlock(Shell& shell, uint32_t paragraphs);
 void releaseBlock(Shell& shell, dos::Block& block);
 
-// Removes the deleted records of KZ_TOOLS.DAT ('T') or KZ_PAGES.DAT ('P'), copying the
-// file through its .BAK copy.
+// Removes the deleted records of KZ_TOOLS.DAT ('T'), KZ_PAGES.DAT ('P') or KZ_JOBS!.DAT
+// (any other letter); the file as it was stays as its .BAK.
 void compressFile(Shell& shell, char typeLetter);
 
 }  // namespace core

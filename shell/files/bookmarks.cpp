@@ -111,7 +111,7 @@ bool goToPath(core::Shell& shell, FileManager& files, std::string_view path) {
   const ListGeometry geometry{w.top, w.listRows()};
   ShellSink sink(shell);
   DirectoryTree& tree = files.tree();
-  TreeContext context{tree, geometry, drive, sink, dosSubdirectoryReader(sink)};
+  TreeContext context{tree, geometry, drive, sink, dosSubdirectoryReader()};
 
   tree.currentIndex = 1;
   int level = 0;

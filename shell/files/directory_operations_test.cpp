@@ -279,5 +279,20 @@ TEST_F(DirectoryOperationsTest, AHostLinkOutOfTheDirectoryIsNotFollowed) {
   EXPECT_EQ(folder.read("SRC/A.TXT"), "aaa");
 }
 
+TEST_F(DirectoryOperationsTest, ALinkBackUpToTheDirectoryIsWalkedOnce) {
+  std::filesystem::create_directory_symlink(folder.path("SRC"), folder.path("SRC/TWO/LINK"));
+  struct Case { FileCommand command; int answers; };  // the warning, and the kill's message
+  for (const Case c : {Case{FileCommand::EmptyDirectory, 1}, Case{FileCommand::KillDirectory, 2}}) {
+    moveTreeTo("C:\\SRC");
+    for (int i = 0; i < c.answers; ++i) console.pushKey(Enter);
+    command(c.command);
+    expectAnswersUsed();
+    EXPECT_FALSE(shown("Path Name is too long. Requested directory can not be shown."));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path("SRC/TWO/LINK")));
+    EXPECT_EQ(folder.read("OUT/KEEP.TXT"), "keep");
+    EXPECT_EQ(path(), "C:\\SRC");
+  }
+}
+
 }  // namespace
 }  // namespace files

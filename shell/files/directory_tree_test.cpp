@@ -19,7 +19,7 @@ struct FakeDisk {
   std::map<std::string, std::vector<std::string>> dirs;
   std::vector<std::string> reads;
   SubdirectoryReader reader() {
-    return [this](std::string_view dir, std::vector<std::string>& names) {
+    return [this](std::string_view dir, std::vector<std::string>& names, MessageSink&) {
       reads.emplace_back(dir);
       auto it = dirs.find(std::string(dir));
       if (it == dirs.end()) return false;
@@ -262,6 +262,35 @@ TEST(TreeLimitTest, ExpandSubtreeEndsWithOneMessageWhenTheTreeFills) {
   EXPECT_GT(tree.count(), kMaxTreeNodes - 50);
   EXPECT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(tree.currentIndex, 1);
+}
+
+TEST(TreeWalkTest, ExpandSubtreeShowsAMessageOnceAndEscEndsTheWalk) {
+  const std::string kTooLong = "Path Name is too long. Requested directory can not be shown.";
+  FakeDisk disk;
+  // 2 + 7 x 9 = 65 characters down to G; H and I below it do not fit.
+  std::string path = "D:\\";
+  disk.dirs[path] = {"AAAAAAAA", "ZZ"};
+  const std::string chain[] = {"AAAAAAAA", "BBBBBBBB", "CCCCCCCC", "DDDDDDDD", "EEEEEEEE", "FFFFFFFF", "GGGGGGGG"};
+  for (size_t i = 0; i < std::size(chain); ++i) {
+    path += (i ? "\\" : "") + chain[i];
+    disk.dirs[path] = {i + 1 < std::size(chain) ? chain[i + 1] : "H"};
+  }
+  disk.dirs[path] = {"H", "I"};
+  disk.dirs["D:\\ZZ"] = {"LAST"};
+  disk.dirs["D:\\ZZ\\LAST"] = {};
+  for (bool esc : {false, true}) {
+    SCOPED_TRACE(esc ? "Esc" : "Continue");
+    TestSink sink;
+    sink.escAtMessages = esc;
+    DirectoryTree tree;
+    tree.resetToRoot('D', ListGeometry{});
+    TreeContext context{tree, ListGeometry{}, 'D', sink, disk.reader()};
+    expandSubtree(context);
+    EXPECT_EQ(sink.messages, std::vector<std::string>{kTooLong});
+    const std::vector<std::string> shown = lines(tree);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), " 2.LAST"), esc ? 0 : 1);
+    EXPECT_EQ(tree.currentIndex, 1);
+  }
 }
 
 }  // namespace

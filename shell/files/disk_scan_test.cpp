@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/dos/test_folder.h"
+#include "platform/kit/text.h"
 #include "shell/files/current_path.h"
 #include "shell/files/directory_scan.h"
 #include "shell/files/file_list.h"
@@ -99,7 +100,7 @@ TEST_F(DiskTest, TreeLimitCountsSubdirectoriesOnly) {
   for (const Case& c : cases) {
     sink.messages.clear();
     std::vector<std::string> names;
-    ASSERT_TRUE(dosSubdirectoryReader(sink)(c.dir, names)) << c.dir;
+    ASSERT_TRUE(dosSubdirectoryReader()(c.dir, names, sink)) << c.dir;
     EXPECT_EQ(names.size(), c.children) << c.dir;
     EXPECT_EQ(sink.messages, c.message ? std::vector<std::string>{kTooMany} : std::vector<std::string>{}) << c.dir;
   }
@@ -113,7 +114,7 @@ TEST_F(DiskTest, TreeReadsSubdirectoriesOnlyAndWholeSubtrees) {
   folder.file("FILE.TXT");
   DirectoryTree tree;
   tree.resetToRoot('C', geometry);
-  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(sink)};
+  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(), dosDirectoryIdentifier()};
   ASSERT_TRUE(toggleExpansion(context, 1));
   std::vector<std::string> shown;
   for (size_t i = 1; i <= tree.count(); ++i) shown.push_back(tree.lineText(i));
@@ -127,11 +128,37 @@ TEST_F(DiskTest, TreeReadsSubdirectoriesOnlyAndWholeSubtrees) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
+TEST_F(DiskTest, ALinkBackUpThePathIsShownButNotEntered) {
+  folder.dir("A/B");
+  folder.dir("OTHER");
+  std::filesystem::create_directory_symlink(folder.root(), folder.path("A/B/loop"));
+  // A link beside the path, to a directory off it, is walked as the directory it leads to.
+  std::filesystem::create_directory_symlink(folder.path("A"), folder.path("OTHER/toa"));
+  DirectoryTree tree;
+  tree.resetToRoot('C', geometry);
+  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(), dosDirectoryIdentifier()};
+  const std::vector<std::string> whole{"C:\\", "1.A", " 2.B", "  3.LOOP", "1.OTHER", " 2.TOA", "  3.B", "   4.LOOP"};
+  struct Case { uint16_t start; std::vector<std::string> shown; };
+  // From the root, and from A, whose path holds the root the link leads back to.
+  const Case cases[] = {{1, whole}, {2, {"C:\\", "1.A", " 2.B", "  3.LOOP", "1.OTHER"}}};
+  for (const Case& c : cases) {
+    tree.resetToRoot('C', geometry);
+    toggleExpansion(context, 1);
+    tree.currentIndex = c.start;
+    expandSubtree(context);
+    std::vector<std::string> shown;
+    for (size_t i = 1; i <= tree.count(); ++i) shown.push_back(kit::trimRight(tree.lineText(i)));
+    EXPECT_EQ(shown, c.shown) << c.start;
+    EXPECT_EQ(tree.currentIndex, c.start);
+  }
+  EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(DiskTest, VanishedDirectoryWarnsAndTheTreeGoesOn) {
   folder.dir("GONE/CHILD");
   DirectoryTree tree;
   tree.resetToRoot('C', geometry);
-  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(sink)};
+  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(), dosDirectoryIdentifier()};
   toggleExpansion(context, 1);
   ASSERT_TRUE(enterPath("C:\\GONE", sink));
   std::filesystem::remove_all(folder.path("GONE"));
@@ -169,7 +196,7 @@ TEST_F(DiskTest, LeavingTheHomeDriveAndComingBackShowsTheHomeTreeAsLeft) {
 
   DirectoryTree tree;
   std::string path;
-  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(sink)};
+  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(), dosDirectoryIdentifier()};
   resetToDriveRoot(context, 'C', path);
   tree.currentIndex = 2;  // HOME
   tree.cursorRow = 6;
@@ -200,7 +227,7 @@ TEST_F(DiskTest, MarkerFollowsWhatTheFileWindowFoundWithTheFullMask) {
   folder.dir("B");
   DirectoryTree tree;
   std::string path;
-  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(sink)};
+  TreeContext context{tree, geometry, 'C', sink, dosSubdirectoryReader(), dosDirectoryIdentifier()};
   resetToDriveRoot(context, 'C', path);
   struct Case { uint16_t node; std::string mask; char marker; };
   const Case cases[] = {{2, "*.*", '+'}, {3, "*.*   ", '-'}, {2, "*.TXT", '+'}, {1, "*.*", '.'}};

@@ -42,6 +42,10 @@ char orderKeyOf(core::WindowCommand command) {
 
 void ShellSink::message(std::string_view text) { core::messageBox(shell_, core::MbContinue, text); }
 
+bool ShellSink::messageOrEsc(std::string_view text) {
+  return core::messageBox(shell_, core::MbEsc, text) != input::key::Esc;
+}
+
 std::optional<std::string> ShellSink::askName(std::string_view prompt, std::string_view initial,
                                               size_t length) {
   std::string text(initial);
@@ -71,7 +75,8 @@ char FileManager::driveLetter() const {
 }
 
 TreeContext FileManager::treeContext() {
-  return TreeContext{tree_, geometryOf(treeWindow()), driveLetter(), sink_, dosSubdirectoryReader(sink_)};
+  return TreeContext{tree_, geometryOf(treeWindow()), driveLetter(), sink_, dosSubdirectoryReader(),
+                     dosDirectoryIdentifier()};
 }
 
 void FileManager::pullTree() {

@@ -23,6 +23,7 @@ class ShellSink : public MessageSink {
  public:
   explicit ShellSink(core::Shell& shell) : shell_(shell) {}
   void message(std::string_view text) override;
+  bool messageOrEsc(std::string_view text) override;
   std::optional<std::string> askName(std::string_view prompt, std::string_view initial,
                                      size_t length) override;
   void showBusy() override;

@@ -17,7 +17,13 @@ struct TestSink : MessageSink {
   int busyShown = 0;
   int busyHidden = 0;
 
+  bool escAtMessages = false;  // what messageOrEsc answers: Esc or Continue
+
   void message(std::string_view text) override { messages.emplace_back(text); }
+  bool messageOrEsc(std::string_view text) override {
+    messages.emplace_back(text);
+    return !escAtMessages;
+  }
   std::optional<std::string> askName(std::string_view prompt, std::string_view initial,
                                      size_t) override {
     prompts.push_back(std::string(prompt) + "|" + std::string(initial));

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/dos/dos.h"
 #include "shell/files/directory_tree.h"
 #include "shell/files/message_sink.h"
 
@@ -13,10 +15,13 @@ namespace files {
 
 // The subdirectory names of a directory in any order; false when it cannot be read.
 using SubdirectoryReader =
-    std::function<bool(std::string_view directory, std::vector<std::string>& names)>;
+    std::function<bool(std::string_view directory, std::vector<std::string>& names, MessageSink& sink)>;
+// What the host knows a directory by; nothing when it cannot tell.
+using DirectoryIdentifier = std::function<std::optional<dos::DirectoryIdentity>(std::string_view directory)>;
 
 // Reads through the DOS services (with the 1,800 limit and its message).
-SubdirectoryReader dosSubdirectoryReader(MessageSink& sink);
+SubdirectoryReader dosSubdirectoryReader();
+DirectoryIdentifier dosDirectoryIdentifier();
 
 struct TreeContext {
   DirectoryTree& tree;
@@ -24,6 +29,8 @@ struct TreeContext {
   char driveLetter = 'C';
   MessageSink& sink;
   SubdirectoryReader read;
+  // Without it a subtree walk cannot tell a host link back up its own path.
+  DirectoryIdentifier identify;
   bool treeFull = false;  // an expansion was refused because the tree is at its limit
 };
 
@@ -34,6 +41,8 @@ struct TreeContext {
 bool toggleExpansion(TreeContext& context, size_t index);
 
 // Reads the whole subtree of the current node afresh, however deep; the bar ends on it.
+// A directory already on the path being walked (a host link back up) is shown but not
+// entered; each message is shown once, and Esc at one ends the walk.
 void expandSubtree(TreeContext& context);
 
 // A one-node tree for the drive with the root expanded; the drive's root becomes the

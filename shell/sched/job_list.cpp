@@ -12,6 +12,7 @@
 #include "shell/core/message_box.h"
 #include "shell/core/navigation.h"
 #include "shell/core/popup_list.h"
+#include "shell/core/record_file.h"
 #include "shell/sched/calendar.h"
 #include "shell/sched/interrupt_hooks.h"
 #include "shell/sched/jobs_file.h"
@@ -93,8 +94,9 @@ class JobListScreen {
     load();
     keyLoop();
     if (shell_.settings.deletedJobs() != 0) {
+      // The file holds every change made here; the record layer keeps it as .BAK.
+      core::compressFile(shell_, char(kLiveJob));
       std::erase_if(file_.records, [](const JobRecord& r) { return !r.damaged && !r.live(); });
-      writeJobsFile(shell_, file_);
       shell_.settings.setDeletedJobs(0);
     }
     findNextJob(shell_, file_);

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <stdlib.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "platform/dos/clock.h"
 #include "platform/input/timer.h"
@@ -150,6 +153,46 @@ TEST_F(JobListTest, The513thJobIsRefused) {
   EXPECT_EQ(run(full, {{'a', 0}, {key::Enter, 0}, {'x', 0}}), full);
   ASSERT_EQ(screens.size(), 3u);
   EXPECT_TRUE(anywhere(1, "You have reached the maximum"));
+}
+
+TEST_F(JobListTest, CompactionLeavesTheFileAsItWasAsBak) {
+  // Noon and a minute of 12: the key holds a CR and an LF, which a line-by-line copy would split.
+  const std::string noon = job(1996, 7, 1, 12, 12, 'I', 'R', 1, 0, "noon");
+  const std::string deleted = job(1996, 6, 20, 8, 0, 'I', 'R', 1, 0, "deleted before", ' ');
+  // The nine o'clock job, listed first, goes.
+  EXPECT_EQ(run(deleted + noon + job(1996, 7, 1, 9, 9, 'I', 'R', 1, 0, "nine"), {{'d', 0}, {key::Enter, 0}, {'x', 0}}),
+            noon);
+  EXPECT_EQ(home.read("KZ_JOBS!.BAK"),
+            std::string(kLeading) + deleted + noon + job(1996, 7, 1, 9, 9, 'I', 'R', 1, 0, "nine", ' '));
+  EXPECT_FALSE(home.exists("KZ_JOBS!.NEW"));
+  EXPECT_EQ(shell.settings.deletedJobs(), 0);
+}
+
+TEST_F(JobListTest, CompactionOnAFullDiskWarnsAndKeepsTheFile) {
+  const std::string before = job(1996, 7, 1, 9, 9, 'I', 'R', 1, 0, "nine", ' ') + job(1996, 7, 1, 12, 12, 'I', 'R', 1, 0, "noon");
+  jobs(before);
+  shell.settings.setDeletedJobs(1);
+  for (uint16_t k : {uint16_t('x'), key::Enter, key::Enter}) console.pushKey({k, 0});
+  // The compacted file is the only one written.
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit old{}, lim{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  lim = old;
+  lim.rlim_cur = 8;
+  ::setrlimit(RLIMIT_FSIZE, &lim);
+  screens.clear();
+  EXPECT_THROW(showJobList(shell, app.tools), core::FatalExit);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(console.input.ranDry());
+  EXPECT_EQ(console.input.pending(), 0u);
+  ASSERT_EQ(screens.size(), 3u);
+  EXPECT_TRUE(anywhere(1, "Warning!! Compress of system"));
+  EXPECT_TRUE(anywhere(1, "KZ_JOBS!.DAT"));
+  EXPECT_TRUE(anywhere(2, "...The original system file"));
+  for (size_t i = 0; i < screens.size(); ++i) EXPECT_FALSE(anywhere(i, "Unknown error")) << i;
+  EXPECT_EQ(jobsNow(), before);
+  EXPECT_FALSE(home.exists("KZ_JOBS!.NEW"));
 }
 
 TEST_F(JobListTest, NoJobFallsDueWhileOpen) {

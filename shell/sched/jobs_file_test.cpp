@@ -13,6 +13,7 @@
 #include "shell/core/app/key_handler.h"
 #include "shell/core/app/startup.h"
 #include "shell/core/fatal_error.h"
+#include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
 #include "shell/sched/test_jobs.h"
 #include "shell/tools/test_app.h"
@@ -97,6 +98,28 @@ struct JobsTest : ::testing::Test, tools::testing::TestApp {
     EXPECT_FALSE(shell.run.jobDue);
   }
 };
+
+TEST_F(JobsTest, CompactionDropsTheDeletedJobsAsTheListSeesThem) {
+  const std::string live = job(1996, 12, 25, 8, 30, 'M', 'R', 3, 1, "Christmas");
+  const std::string gone = job(1996, 10, 13, 12, 9, 'I', 'T', 4, 13, "TOOL", ' ');  // CR and LF in the key
+  const std::string cases[] = {
+      std::string(kLeading) + gone + live + gone,
+      gone + live,  // no leading line
+      std::string(kLeading) + gone + "rubbish\r\nmore\n" + live,
+      std::string(kLeading) + gone.substr(0, 13) + live + gone.substr(0, 13),  // headers without text lines
+      std::string(kLeading) + live + gone.substr(0, 20),  // cut off in the text
+      std::string(kLeading) + job(1996, 12, 25, 8, 30, 'M', 'R', 1, 0, "S\xFE" "abcdefghi", ' ') + live,
+  };
+  for (const std::string& bytes : cases) {
+    JobsFile expected = parseJobs(bytes);
+    std::erase_if(expected.records, [](const JobRecord& r) { return !r.damaged && !r.live(); });
+    if (home.exists("KZ_JOBS!.DAT")) std::filesystem::remove(home.find("KZ_JOBS!.DAT"));
+    home.write("KZ_JOBS!.DAT", bytes);
+    core::compressFile(shell, char(kLiveJob));
+    EXPECT_EQ(home.read("KZ_JOBS!.DAT"), formatJobs(expected)) << bytes;
+    EXPECT_EQ(home.read("KZ_JOBS!.BAK"), bytes);
+  }
+}
 
 TEST_F(JobsTest, NextJobIsTheSmallestKeyNotOff) {
   const std::string early = job(1997, 1, 1, 0, 0, 'M', 'R', 1, 0, "early");

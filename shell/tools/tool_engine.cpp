@@ -22,6 +22,8 @@ constexpr std::string_view kNotInSafetyMode =
 constexpr std::string_view kImbedLimit = "Maximum level of tool imbeds is 3. Imbed ignored!";
 constexpr std::string_view kInvalidCommand = "Invalid Command in Tool. It will be ignored!";
 constexpr std::string_view kInputPrompt = "Enter Input for Tool:";
+constexpr std::string_view kRedirectInSafetyMode =
+    "Input holding |, < or > is not accepted while in safety mode. Operation aborted.";
 
 // The name and its closing quote written over the blank field after the opening quote.
 std::string withName(std::string_view templ, std::string_view name) {
@@ -33,6 +35,14 @@ std::string withName(std::string_view templ, std::string_view name) {
 }
 
 }  // namespace
+
+// An answer reaches the DOS line as typed, so in safety mode a pipe or a redirection in it
+// could run or overwrite what no safe tool meant to.
+bool ToolEngine::answerAllowed(std::string_view answer) {
+  if (!host_.safetyMode() || answer.find_first_of("|<>") == std::string_view::npos) return true;
+  host_.showMessage(kRedirectInSafetyMode, false);
+  return false;
+}
 
 std::string ToolEngine::textOfI() {
   switch (source_.kind) {
@@ -113,7 +123,7 @@ RunOutcome ToolEngine::run(std::string_view toolName, const RunOptions& options)
     switch (*choice) {
       case 'M': {
         std::string u = host_.variable('U');
-        if (!host_.askInput(kInputPrompt, u, kInputLength)) {
+        if (!host_.askInput(kInputPrompt, u, kInputLength) || !answerAllowed(u)) {
           host_.runEnded();
           return {};
         }
@@ -236,7 +246,7 @@ void ToolEngine::runLines(const std::vector<ToolLine>& lines, int level) {
       case 'U':
       case 'W': {
         std::string value = host_.variable(line.type);
-        if (!host_.askInput(expand(text), value, kInputLength))
+        if (!host_.askInput(expand(text), value, kInputLength) || !answerAllowed(value))
           abort();
         else
           host_.setVariable(line.type, trimRight(value));

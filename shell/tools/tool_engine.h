@@ -92,6 +92,7 @@ class ToolEngine {
   bool executes(uint8_t condition, int level);
   void imbed(std::string_view text, int level);
   void abort();
+  bool answerAllowed(std::string_view answer);
   void assignI(std::string value);
   std::string expand(std::string_view text, bool crlf = false);
 

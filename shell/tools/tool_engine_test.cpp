@@ -28,6 +28,7 @@ class FakeHost : public RunHost {
   bool safety = false;
   bool debug = false;
   std::deque<bool> answers;  // Enter (true) or Esc (false) for messages and inputs
+  std::string typedAnswer = "typed";
   std::optional<char> inputChoice;
   std::string passwordAnswer;
 
@@ -57,7 +58,7 @@ class FakeHost : public RunHost {
   bool askInput(std::string_view prompt, std::string& text, size_t) override {
     messages.emplace_back(prompt);
     if (!next()) return false;
-    text = "typed";
+    text = typedAnswer;
     return true;
   }
   bool askPassword(std::string_view stored) override { return passwordMatches(stored, passwordAnswer); }
@@ -219,6 +220,41 @@ TEST(ToolEngine, SafetyModeRefusesUnmarkedToolsEvenInAnImbed) {
   EXPECT_EQ(host.current, "CURSOR.TXT");
   host.tools["UNSAFE"].flags |= kSafeTool;
   EXPECT_TRUE(engine.run("SAFE").launched);
+}
+
+TEST(ToolEngine, SafetyModeRefusesPipesAndRedirectionsInAnswers) {
+  struct Case {
+    const char* question;  // "U", "W" or "M" (the manual input of an Alt start)
+    const char* answer;
+    bool safety;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"U", "x|touch bypass", true, false}, {"W", "a>out.txt", true, false},  {"U", "a<in.txt", true, false},
+      {"M", "x|touch bypass", true, false}, {"U", "*.txt", true, true},       {"M", "notes.txt", true, true},
+      {"U", "x|more", false, true},         {"M", "a>out.txt", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.question) + " " + c.answer + (c.safety ? " safe" : ""));
+    FakeHost host;
+    host.safety = c.safety;
+    host.typedAnswer = c.answer;
+    host.inputChoice = 'M';
+    const bool manual = c.question[0] == 'M';
+    std::vector<ToolLine> lines;
+    if (!manual) lines.push_back(line(c.question[0], "Enter name of file to find:"));
+    lines.push_back(line('#', manual ? "dir %I" : std::string("dir %") + c.question));
+    host.tools["FIND"] = {kSafeTool | 3, lines};
+    ToolEngine engine(host);
+    EXPECT_EQ(engine.run("FIND", {.alt = manual}).launched, c.runs);
+    if (c.runs) {
+      EXPECT_EQ(host.batch, std::string("@ECHO off\r\ndir ") + c.answer + "\r\n");
+    } else {
+      EXPECT_FALSE(host.batchOpen);
+      EXPECT_EQ(host.messages.back(),
+                "Input holding |, < or > is not accepted while in safety mode. Operation aborted.");
+    }
+  }
 }
 
 TEST(ToolEngine, EscAtAMessageAbortsAndArgumentsReachImbeds) {
