@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/command/console_break.h"
 #include "platform/command/console_out.h"
 #include "platform/command/critical_error.h"
 #include "platform/command/dos_text.h"
@@ -75,12 +76,16 @@ std::string batchPath(const std::string& given) {
 int main(int argc, char** argv) {
   setUpTypeahead();
   command::rememberHostPath();
-  ::signal(SIGINT, SIG_IGN);  // Ctrl+C belongs to the program running in the foreground
+  // Ctrl+C belongs to the program running in the foreground; between programs it asks
+  // whether to stop the batch (caught only once the terminal session is held, so that
+  // the session's restore on a fatal signal does not take it for one).
+  ::signal(SIGINT, SIG_IGN);
   ::signal(SIGPIPE, SIG_IGN);
   dos::setCriticalHandler(command::askCriticalError);
 
   command::Interpreter in;
   if (argc < 2) {
+    command::catchBreak();
     in.interactive();
     return in.errorlevel;
   }
@@ -91,6 +96,7 @@ int main(int argc, char** argv) {
       if (i > 2) line += ' ';
       line += command::toCp437(argv[i]);
     }
+    command::catchBreak();
     in.runCommandLine(line);
     return in.errorlevel;
   }
@@ -110,6 +116,7 @@ int main(int argc, char** argv) {
   }
   // The restart chain's programs come and go inside one alternate screen.
   screen::TerminalSession session;
+  command::catchBreak();
   // A host path means nothing to a batch file: its %0 is then the DOS path.
   std::string typed = first.find('/') != std::string::npos ? path : command::toCp437(first);
   in.startBatch(path, typed, tail, false);
