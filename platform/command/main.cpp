@@ -78,15 +78,13 @@ int main(int argc, char** argv) {
   for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) ::signal(sig, onTerminate);
   command::rememberHostPath();
   // Ctrl+C belongs to the program running in the foreground; between programs it asks
-  // whether to stop the batch (caught only once the terminal session is held, so that
-  // the session's restore on a fatal signal does not take it for one).
-  ::signal(SIGINT, SIG_IGN);
+  // whether to stop the batch.
+  command::catchBreak();
   ::signal(SIGPIPE, SIG_IGN);
   dos::setCriticalHandler(command::askCriticalError);
 
   command::Interpreter in;
   if (argc < 2) {
-    command::catchBreak();
     in.interactive();
     return in.errorlevel;
   }
@@ -97,7 +95,6 @@ int main(int argc, char** argv) {
       if (i > 2) line += ' ';
       line += command::toCp437(argv[i]);
     }
-    command::catchBreak();
     in.runCommandLine(line);
     return in.errorlevel;
   }
@@ -117,7 +114,6 @@ int main(int argc, char** argv) {
   }
   // The restart chain's programs come and go inside one alternate screen.
   screen::TerminalSession session;
-  command::catchBreak();
   // A host path means nothing to a batch file: its %0 is then the DOS path.
   std::string typed = first.find('/') != std::string::npos ? path : command::toCp437(first);
   in.startBatch(path, typed, tail, false);

@@ -67,12 +67,21 @@ void onSignal(int sig, siginfo_t* info, void*) {
 
 void atExit() { restoreAll(); }
 
+// A signal the program ignores stays ignored (e.g. under nohup), and one it handles
+// stays its own, except those that a program catches only to end cleanly.
+bool takeOver(int sig, const struct sigaction& previous) {
+  bool handled = (previous.sa_flags & SA_SIGINFO) != 0 || previous.sa_handler != SIG_DFL;
+  if (!handled) return true;
+  if (previous.sa_handler == SIG_IGN && (previous.sa_flags & SA_SIGINFO) == 0) return false;
+  return sig == SIGTERM || sig == SIGHUP || sig == SIGQUIT;
+}
+
 void installOnce() {
   if (g_installed) return;
   g_installed = true;
   for (size_t i = 0; i < std::size(kSignals); ++i) {
     sigaction(kSignals[i], nullptr, &g_previous[i]);
-    if (g_previous[i].sa_handler == SIG_IGN) continue;  // e.g. under nohup: leave it ignored
+    if (!takeOver(kSignals[i], g_previous[i])) continue;
     struct sigaction sa {};
     sa.sa_sigaction = onSignal;
     sa.sa_flags = SA_SIGINFO;
