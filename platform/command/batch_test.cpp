@@ -2,6 +2,7 @@
 // errorlevel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -308,6 +309,60 @@ TEST_F(BatchTest, TypeaheadFileLivesAsLongAsTheInterpreter) {
   ASSERT_FALSE(seen.empty());
   seen.pop_back();
   EXPECT_FALSE(std::filesystem::exists(seen)) << seen;
+}
+
+// A killed or crashed program is no answer of its own: errorlevel 0 and one line saying so,
+// so that a start batch never takes it for a restart request.
+TEST_F(BatchTest, ProgramEndedBySignalGivesErrorlevelZero) {
+  writeFiles({{"KILLSELF.EXE", "#!/bin/sh\nulimit -c 0\nkill -$1 $$\n"},
+              {"T.BAT", "@echo off\nkillself %1\nif errorlevel 1 echo restart\necho after"}});
+  for (const char* sig : {"TERM", "KILL", "HUP", "SEGV", "ABRT"}) {
+    RunResult r = doscmd({"T.BAT", sig});
+    EXPECT_EQ(r.output, "Abnormal program termination\r\nafter\r\n") << sig;
+    EXPECT_EQ(r.status, 0) << sig;
+  }
+}
+
+// Each level adds one parameter character, so that without a bound the line would grow
+// too long long after the bound.
+TEST_F(BatchTest, CallNestingStopsAtItsBoundAndEndsEveryLevel) {
+  writeFiles({{"T.BAT", "@echo off\necho %1>>levels.txt\ncall t.bat %1x\necho back"},
+              {"U.BAT", "@echo off\ncall t.bat\necho outer"}});
+  RunResult r = doscmd({"U.BAT"});
+  EXPECT_EQ(r.output, "Insufficient memory\r\n");
+  std::string levels = folder.read("levels.txt");
+  EXPECT_EQ(std::count(levels.begin(), levels.end(), '\n'), 63) << "U.BAT and 63 levels of T.BAT";
+  r = doscmd({}, "t\necho prompt\n");  // the prompt goes on after the bound ended the batch
+  EXPECT_NE(r.output.find("Insufficient memory\r\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("prompt\r\n"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("back"), std::string::npos) << r.output;
+}
+
+// CON, with any extension and in any folder, is the console both ways; no file is made.
+TEST_F(BatchTest, ConIsTheConsole) {
+  struct Case {
+    const char* line;
+    const char* input;
+    const char* expected;
+  } cases[] = {
+      {"echo b > con", "", "b \r\n"},
+      {"echo q >> con", "", "q \r\n"},
+      {"type x.txt > con", "", "text"},
+      {"echo x > con.txt", "", "x \r\n"},
+      {"echo x > C:\\SUB\\CON.TXT", "", "x \r\n"},
+      {"echo x>sub\\con", "", "x\r\n"},
+      {"cat < con", "typed\n", "typed\n"},
+      {"cat < sub\\con.dat > con", "both\n", "both\n"},
+  };
+  writeFiles({{"X.TXT", "text"}, {"SUB/", ""}, {"CAT.EXE", "#!/bin/sh\nexec cat\n"}});
+  for (const auto& c : cases) {
+    RunResult r = doscmd({"/C", c.line}, c.input);
+    EXPECT_EQ(r.output, c.expected) << c.line;
+  }
+  RunResult r = doscmd({"/C", "dir > con"});
+  EXPECT_NE(r.output.find(" Directory of C:\\"), std::string::npos) << r.output;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+    EXPECT_NE(entry.path().filename().string().substr(0, 3), "con") << entry.path();
 }
 
 TEST_F(BatchTest, CtrlCAsksWhetherToEndTheBatch) {

@@ -67,7 +67,7 @@ void cmdFor(Interpreter& in, std::string_view args) {
       values.push_back(word);
     }
     for (const auto& v : values) {
-      if (in.exitRequested) return;
+      if (in.exitRequested || in.batchesAbandoned()) return;
       // A batch file CALLed for one word runs to its end before the next word.
       size_t depth = in.batchDepth();
       in.execute(replaceAll(body, variable, v));

@@ -5,6 +5,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <cerrno>
 
 #include "platform/input/typeahead_file.h"
@@ -12,6 +14,10 @@
 namespace command {
 
 namespace {
+
+// The modes to put back when a signal ends us while a key is read raw.
+termios g_cookedModes{};
+volatile sig_atomic_t g_rawFd = -1;
 
 std::optional<unsigned char> readByte(int fd) {
   unsigned char c = 0;
@@ -41,6 +47,8 @@ std::optional<input::KeyEvent> readConsoleKey() {
   termios saved{};
   bool raw = ::isatty(fd) && ::tcgetattr(fd, &saved) == 0;
   if (raw) {
+    g_cookedModes = saved;
+    g_rawFd = fd;
     termios t = saved;
     t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);  // Ctrl+C arrives as a key
     t.c_cc[VMIN] = 1;
@@ -51,10 +59,15 @@ std::optional<input::KeyEvent> readConsoleKey() {
   if (raw) {
     if (c && (*c == 0x1B || *c >= 0x80)) drainPending(fd);
     ::tcsetattr(fd, TCSANOW, &saved);
+    g_rawFd = -1;
   }
   if (!c) return std::nullopt;
   uint8_t shift = (*c >= 'A' && *c <= 'Z') ? input::kLeftShift : 0;
   return input::KeyEvent{*c, shift};
+}
+
+void restoreConsoleModes() {
+  if (g_rawFd >= 0) ::tcsetattr(g_rawFd, TCSANOW, &g_cookedModes);
 }
 
 }  // namespace command

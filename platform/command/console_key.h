@@ -9,5 +9,8 @@ namespace command {
 
 // Waits for a key; nullopt when standard input has ended.
 std::optional<input::KeyEvent> readConsoleKey();
+// Puts the terminal back when a signal ends the program inside readConsoleKey;
+// async-signal-safe.
+void restoreConsoleModes();
 
 }  // namespace command

@@ -3,12 +3,14 @@
 #include "platform/command/interpreter.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
 #include "platform/command/commands.h"
+#include "platform/command/console_break.h"
 #include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
@@ -23,8 +25,8 @@ namespace {
 
 constexpr std::string_view kBadCommand = "Bad command or file name";
 constexpr std::string_view kLineTooLong = "Line too long";
-// The errorlevel of a program that Ctrl+C ended (128 + SIGINT).
-constexpr int kEndedByCtrlC = 130;
+// How many batch files may be running at once, CALLed ones included.
+constexpr size_t kMaxBatchNesting = 64;
 
 std::string tempFolder() {
   const char* t = std::getenv("TMPDIR");
@@ -55,6 +57,7 @@ std::string Interpreter::prompt() const {
 }
 
 void Interpreter::runCommandLine(std::string_view line) {
+  abandoned_ = false;
   if (line.size() > kMaxLineLength) {
     outLine(kLineTooLong);
     return;
@@ -65,10 +68,18 @@ void Interpreter::runCommandLine(std::string_view line) {
 
 void Interpreter::runBatches(size_t floor) {
   while (batches_.size() > floor && !exitRequested) {
+    if (abandoned_) {
+      batches_.clear();
+      return;
+    }
+    if (takeBreak()) {
+      out("\r\n");  // after the ^C the terminal showed
+      breakRequested = true;
+    }
     if (breakRequested) {
       breakRequested = false;
       if (confirmTerminate()) {
-        batches_.clear();
+        abandonBatches();
         return;
       }
     }
@@ -97,6 +108,11 @@ bool Interpreter::confirmTerminate() {
 
 void Interpreter::endCurrentBatch() {
   if (!batches_.empty()) batches_.pop_back();
+}
+
+void Interpreter::abandonBatches() {
+  batches_.clear();
+  abandoned_ = true;
 }
 
 void Interpreter::runBatchLine(const std::string& raw) {
@@ -191,16 +207,19 @@ void Interpreter::runSimple(std::string_view line, bool call) {
     startBatch(found->path, w.name, w.rest, call);
     return;
   }
-  RedirectScope scope;
-  if (auto msg = scope.apply(r); !msg.empty()) {
-    outLine(msg);
-    return;
-  }
-  std::vector<std::string> args = dos::splitCommandTail(w.rest);
-  if (found->kind == FoundProgram::Kind::Host)
-    for (auto& a : args) a = hostArgument(a);
   int level = 0;
-  dos::Error e = dos::execArgs(found->path, args, level);
+  dos::Error e = dos::Error::None;
+  {
+    RedirectScope scope;
+    if (auto msg = scope.apply(r); !msg.empty()) {
+      outLine(msg);
+      return;
+    }
+    std::vector<std::string> args = dos::splitCommandTail(w.rest);
+    if (found->kind == FoundProgram::Kind::Host)
+      for (auto& a : args) a = hostArgument(a);
+    e = dos::execArgs(found->path, args, level);
+  }
   if (e == dos::Error::InvalidFormat) {
     outLine("Error in EXE file");
     return;
@@ -210,11 +229,20 @@ void Interpreter::runSimple(std::string_view line, bool call) {
     return;
   }
   errorlevel = level;
-  if (level == kEndedByCtrlC) breakRequested = true;
+  if (int sig = dos::lastExecSignal(); sig == SIGINT)
+    breakRequested = true;  // stopped by Ctrl+C, as a DOS program would be
+  else if (sig != 0)
+    outLine("Abnormal program termination");
 }
 
 void Interpreter::startBatch(const std::string& dosPath, const std::string& typedName, std::string_view tail,
                              bool call) {
+  if (abandoned_) return;
+  if (call && batches_.size() >= kMaxBatchNesting) {
+    outLine("Insufficient memory");
+    abandonBatches();
+    return;
+  }
   BatchFile b;
   if (loadBatchFile(dosPath, b) != dos::Error::None) {
     outLine("Batch file missing");
@@ -251,6 +279,7 @@ void Interpreter::interactive() {
     if (!terminal && echo) outLine(line);  // show what was read, as if typed
     bool echoBefore = echo;
     ranBatch = false;
+    takeBreak();  // a Ctrl+C at the prompt only dropped the line being typed
     runCommandLine(toCp437(line));
     if (ranBatch) echo = echoBefore;  // a batch's ECHO OFF ends with it
   }

@@ -32,6 +32,9 @@ class Interpreter {
   BatchFile* currentBatch() { return batches_.empty() ? nullptr : &batches_.back(); }
   // Leaves the running batch file (a missing label does this).
   void endCurrentBatch();
+  // Ends every running batch file; nothing more of them runs until the next command line.
+  void abandonBatches();
+  bool batchesAbandoned() const { return abandoned_; }
   // Starts a batch file: CALL stacks it, otherwise it takes the place of the running one.
   void startBatch(const std::string& dosPath, const std::string& typedName, std::string_view tail, bool call);
 
@@ -52,6 +55,7 @@ class Interpreter {
   void runExternal(const std::string& name, std::string_view tail, bool call);
 
   std::vector<BatchFile> batches_;
+  bool abandoned_ = false;
 };
 
 }  // namespace command

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/command/console_break.h"
+#include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
 #include "platform/command/critical_error.h"
 #include "platform/command/dos_text.h"
@@ -28,6 +30,7 @@ void removeTypeahead() {
 }
 
 void onTerminate(int sig) {
+  command::restoreConsoleModes();
   removeTypeahead();
   ::signal(sig, SIG_DFL);
   ::raise(sig);
@@ -44,8 +47,6 @@ void setUpTypeahead() {
   std::strcpy(typeaheadFile, name.c_str());
   ::setenv("DOS_TYPEAHEAD", typeaheadFile, 1);
   std::atexit(removeTypeahead);
-  ::signal(SIGTERM, onTerminate);
-  ::signal(SIGHUP, onTerminate);
 }
 
 // NAME.BAT as a DOS path, a host path, or a name in the current directory.
@@ -74,8 +75,11 @@ std::string batchPath(const std::string& given) {
 
 int main(int argc, char** argv) {
   setUpTypeahead();
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) ::signal(sig, onTerminate);
   command::rememberHostPath();
-  ::signal(SIGINT, SIG_IGN);  // Ctrl+C belongs to the program running in the foreground
+  // Ctrl+C belongs to the program running in the foreground; between programs it asks
+  // whether to stop the batch.
+  command::catchBreak();
   ::signal(SIGPIPE, SIG_IGN);
   dos::setCriticalHandler(command::askCriticalError);
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
 
 namespace command {
 
@@ -13,7 +14,25 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The console is standard input or output as the interpreter got them, kept before the
+// first redirection replaces them.
+int console(int target) {
+  static int kept[2] = {-1, -1};
+  if (kept[target] < 0) kept[target] = ::fcntl(target, F_DUPFD_CLOEXEC, 10);
+  return kept[target];
+}
+
+// CON (any extension, in any folder) is the console, as NUL is the null device.
+bool isConsole(const std::string& path) {
+  dos::Resolved r;
+  return dos::resolve(path, r) == dos::Error::None && r.device == "CON";
+}
+
+int openConsole(int target) { return ::fcntl(console(target), F_DUPFD_CLOEXEC, 0); }
+
 void redirectFd(int fd, int target, int& saved) {
+  console(STDIN_FILENO);
+  console(STDOUT_FILENO);
   if (saved < 0) saved = ::fcntl(target, F_DUPFD_CLOEXEC, 10);
   ::dup2(fd, target);
   ::close(fd);
@@ -71,12 +90,18 @@ std::string RedirectScope::apply(const Redirection& r) {
   if (!r.input.empty()) {
     std::string host;
     int fd = -1;
-    if (dos::hostPath(r.input, host) == dos::Error::None)
+    if (isConsole(r.input))
+      fd = openConsole(STDIN_FILENO);
+    else if (dos::hostPath(r.input, host) == dos::Error::None)
       fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return "File not found";
     redirectFd(fd, STDIN_FILENO, savedIn_);
   }
-  if (!r.output.empty()) {
+  if (!r.output.empty() && isConsole(r.output)) {
+    int fd = openConsole(STDOUT_FILENO);
+    if (fd < 0) return "File creation error";
+    redirectFd(fd, STDOUT_FILENO, savedOut_);
+  } else if (!r.output.empty()) {
     uint8_t attr = 0;
     bool exists = dos::getAttributes(r.output, attr) == dos::Error::None;
     if (exists && (attr & dos::kDirectory)) return "File creation error";

@@ -236,7 +236,11 @@ void setExecHooks(std::function<void()> before, std::function<void()> after);
 // FileNotFound when there is no such program, InvalidFormat when the host cannot run it.
 Error exec(std::string_view program, std::string_view tail, int& errorlevel);
 // The same with the arguments already split (argv[1] onwards), passed as given.
+// A child ended by a signal gives errorlevel 0; SIGTERM or SIGHUP to this process while
+// a child runs is passed to the child, which is waited for before this process ends.
 Error execArgs(std::string_view program, const std::vector<std::string>& args, int& errorlevel);
+// The signal that ended the program the last exec ran, 0 when it exited by itself.
+int lastExecSignal();
 // A command tail as a DOS program's C runtime splits it: blanks and tabs separate,
 // double quotes group and are dropped.
 std::vector<std::string> splitCommandTail(std::string_view tail);

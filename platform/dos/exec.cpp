@@ -1,5 +1,6 @@
 // Program execution: fork and execve with an argument vector; never a host shell.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_path.h"
@@ -27,6 +29,48 @@ struct ExecState {
 ExecState& state() {
   static ExecState s;
   return s;
+}
+
+// The signal that ended the last child, 0 when it exited.
+int g_lastSignal = 0;
+
+// While a child runs, a signal that ends us ends it first, so that it gives the terminal
+// back and no orphan is left on it.
+constexpr int kForwarded[] = {SIGTERM, SIGHUP};
+volatile sig_atomic_t g_runningChild = 0;
+struct sigaction g_beforeForward[std::size(kForwarded)];
+
+void forwardToChild(int sig) {
+  int saved = errno;
+  pid_t child = g_runningChild;
+  if (child > 0) {
+    ::kill(child, sig);
+    // A child that will not end within a few seconds is ended for good.
+    for (int waited = 0; ::waitpid(child, nullptr, WNOHANG) == 0; waited += 10) {
+      if (waited == 3000) ::kill(child, SIGKILL);
+      ::poll(nullptr, 0, 10);
+    }
+    g_runningChild = 0;
+  }
+  for (size_t i = 0; i < std::size(kForwarded); ++i)
+    if (kForwarded[i] == sig) ::sigaction(sig, &g_beforeForward[i], nullptr);
+  errno = saved;
+  ::raise(sig);
+}
+
+void forwardWhileRunning() {
+  for (size_t i = 0; i < std::size(kForwarded); ++i) {
+    ::sigaction(kForwarded[i], nullptr, &g_beforeForward[i]);
+    if (g_beforeForward[i].sa_handler == SIG_IGN) continue;  // the child ignores it too
+    struct sigaction sa{};
+    sa.sa_handler = forwardToChild;
+    ::sigemptyset(&sa.sa_mask);
+    ::sigaction(kForwarded[i], &sa, nullptr);
+  }
+}
+
+void stopForwarding() {
+  for (size_t i = 0; i < std::size(kForwarded); ++i) ::sigaction(kForwarded[i], &g_beforeForward[i], nullptr);
 }
 
 bool isExecutableFile(const std::string& host) {
@@ -77,6 +121,11 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
   ::sigemptyset(&ignore.sa_mask);
   ::sigaction(SIGINT, &ignore, &oldInt);
   ::sigaction(SIGQUIT, &ignore, &oldQuit);
+  sigset_t forwarded, unblocked;
+  ::sigemptyset(&forwarded);
+  for (int sig : kForwarded) ::sigaddset(&forwarded, sig);
+  ::sigprocmask(SIG_BLOCK, &forwarded, &unblocked);
+  forwardWhileRunning();
 
   pid_t pid = ::fork();
   if (pid == 0) {
@@ -84,6 +133,7 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
     ::signal(SIGINT, SIG_DFL);
     ::signal(SIGQUIT, SIG_DFL);
     ::signal(SIGPIPE, SIG_DFL);
+    for (int sig : kForwarded) ::signal(sig, SIG_DFL);
     sigset_t none;
     ::sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -96,7 +146,10 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
     (void)ignored;
     ::_exit(127);
   }
+  if (pid > 0) g_runningChild = pid;
+  ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);
   Error result = Error::None;
+  g_lastSignal = 0;
   if (pid < 0) {
     result = errorFromErrno(errno);
     ::close(pipeFds[0]);
@@ -119,9 +172,16 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
     } else if (WIFEXITED(status)) {
       errorlevel = WEXITSTATUS(status) & 0xFF;
     } else if (WIFSIGNALED(status)) {
-      errorlevel = (128 + WTERMSIG(status)) & 0xFF;
+      // As a program stopped by Ctrl+C on DOS: no errorlevel that a batch could take
+      // for the program's own answer.
+      errorlevel = 0;
+      g_lastSignal = WTERMSIG(status);
     }
   }
+  ::sigprocmask(SIG_BLOCK, &forwarded, nullptr);
+  g_runningChild = 0;
+  stopForwarding();
+  ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);
   ::sigaction(SIGINT, &oldInt, nullptr);
   ::sigaction(SIGQUIT, &oldQuit, nullptr);
   if (state().after) state().after();
@@ -218,6 +278,8 @@ Error runCommandLine(std::string_view line, int& errorlevel) {
   return execArgs(*comspec, args, errorlevel);
 }
 
+int lastExecSignal() { return g_lastSignal; }
+
 void setProgramPath(std::string_view host) { state().programHost = std::string(host); }
 
 std::optional<std::string> programPath() {
@@ -228,6 +290,9 @@ std::optional<std::string> programPath() {
   return dosPathOfHost(std::string(buf, static_cast<size_t>(n)));
 }
 
-void resetExec() { state() = ExecState{}; }
+void resetExec() {
+  state() = ExecState{};
+  g_lastSignal = 0;
+}
 
 }  // namespace dos

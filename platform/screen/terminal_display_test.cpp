@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -213,10 +214,12 @@ TEST_F(TerminalDisplayTest, TooSmallTerminalGetsARequestAndTheProgramWaits) {
 }
 
 TEST_F(TerminalDisplayTest, SignalsAndExitWithoutDestructorsStillRestoreTheTerminal) {
-  for (int sig : {SIGTERM, SIGHUP, 0}) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGUSR1, 0}) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
       static TerminalDisplay* d = new TerminalDisplay(pty.slave, pty.slave, kTerm);  // never destroyed
       d->addModeStrings("\x1b[?1000h", "\x1b[?1000l");
       d->present(Screen());

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace screen {
 namespace {
@@ -23,8 +24,11 @@ struct Slot {
 };
 
 Slot g_slots[2];
-constexpr int kSignals[] = {SIGTERM, SIGHUP};
-struct sigaction g_previous[2];
+// Every signal whose default action ends the program.
+constexpr int kSignals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,
+                            SIGILL,  SIGTRAP, SIGSYS,  SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
+                            SIGXFSZ, SIGVTALRM, SIGPROF};
+struct sigaction g_previous[std::size(kSignals)];
 bool g_installed = false;
 
 void writeAllSafe(int fd, const char* p, size_t n) {
@@ -47,25 +51,40 @@ void restoreAll() {
   }
 }
 
-void onSignal(int sig) {
+void onSignal(int sig, siginfo_t* info, void*) {
   int saved = errno;
   restoreAll();
   for (size_t i = 0; i < std::size(kSignals); ++i)
     if (kSignals[i] == sig) sigaction(sig, &g_previous[i], nullptr);
   errno = saved;
+  // A fault the program made itself happens again on return, now with the action it had
+  // before (a core dump, or a sanitizer's report with the real address).
+  if (info != nullptr && info->si_code > 0 &&
+      (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP))
+    return;
   raise(sig);
 }
 
 void atExit() { restoreAll(); }
+
+// A signal the program ignores stays ignored (e.g. under nohup), and one it handles
+// stays its own, except those that a program catches only to end cleanly.
+bool takeOver(int sig, const struct sigaction& previous) {
+  bool handled = (previous.sa_flags & SA_SIGINFO) != 0 || previous.sa_handler != SIG_DFL;
+  if (!handled) return true;
+  if (previous.sa_handler == SIG_IGN && (previous.sa_flags & SA_SIGINFO) == 0) return false;
+  return sig == SIGTERM || sig == SIGHUP || sig == SIGQUIT;
+}
 
 void installOnce() {
   if (g_installed) return;
   g_installed = true;
   for (size_t i = 0; i < std::size(kSignals); ++i) {
     sigaction(kSignals[i], nullptr, &g_previous[i]);
-    if (g_previous[i].sa_handler == SIG_IGN) continue;  // e.g. under nohup: leave it ignored
+    if (!takeOver(kSignals[i], g_previous[i])) continue;
     struct sigaction sa {};
-    sa.sa_handler = onSignal;
+    sa.sa_sigaction = onSignal;
+    sa.sa_flags = SA_SIGINFO;
     sigemptyset(&sa.sa_mask);
     sigaction(kSignals[i], &sa, nullptr);
   }

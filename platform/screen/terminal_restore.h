@@ -8,7 +8,7 @@ namespace screen {
 // Undone in this order: the display's modes first, then the session's alternate screen.
 enum class RestoreSlot { Display, Session };
 
-// On SIGTERM, SIGHUP or exit() these bytes are written to fd; the handlers then let the
+// On any signal that ends the program (one it ignores excepted) or exit() these bytes are written to fd; the handlers then let the
 // signal end the program as it would have.
 void armRestore(RestoreSlot slot, int fd, std::string_view bytes);
 // Also puts back the tty modes ttyFd has now.

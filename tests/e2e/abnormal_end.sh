@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# End to end in a real terminal: signals in the restart chain.
+#
+# A shell killed or crashed is no restart request: the start batch does not run the
+# KZ_RUNX.BAT left from an earlier run and the session ends cleanly. Whatever signal ends
+# the shell, the terminal comes back (mouse reporting off, cursor shown); Ctrl+C's signal
+# asks "Terminate batch job (Y/N)?". The interpreter ended by SIGTERM or SIGHUP ends the
+# shell first, so that none is left running on the terminal.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="${VORTALIX_BUILD_DIR:?}"
+limit=15
+. "$here/pane_lib.sh"
+e2e_work abnormal
+
+drive_c="$work/c"
+"$here/tools_home.sh" "$build" "$drive_c"
+home="$drive_c/vortalix"
+
+flag() { tm display -p -t "$session" "#{$1}"; }
+flag_is() { [[ "$(flag "$1")" == "$2" ]]; }
+child_of() { ps -o pid= --ppid "$1" 2>/dev/null | head -n 1 | tr -d ' '; }
+# The start batch in a new pane, without core files; sets doscmd_pid and shell_pid.
+start_chain() {
+  session=$1
+  tm new-session -d -s "$session" -x 80 -y 25 \
+    "ulimit -c 0; cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; sleep 60"
+  limit=30 wait_for "Pages" "TOOLTEST"
+  wait_until flag_is mouse_sgr_flag 1 || fail "the shell did not turn mouse reporting on"
+  doscmd_pid=$(child_of "$(flag pane_pid)")
+  shell_pid=$(child_of "$doscmd_pid")
+  [[ -n "$doscmd_pid" && -n "$shell_pid" ]] || fail "the interpreter or the shell was not found"
+}
+terminal_back() {
+  wait_until flag_is mouse_sgr_flag 0 || fail "$1: mouse reporting left on"
+  wait_until flag_is cursor_flag 1 || fail "$1: cursor left hidden"
+}
+# A KZ_RUNX.BAT left from an earlier run: running it again leaves a mark.
+leave_runx() {
+  printf '@echo off\r\necho again>>C:\\runx-ran.txt\r\n' >"$home/kz_runx.bat"
+  rm -f "$drive_c/runx-ran.txt"
+}
+
+# The shell killed or crashed: the session ends with errorlevel 0, nothing run again.
+for sig in TERM SEGV ABRT QUIT; do
+  leave_runx
+  start_chain "k$sig"
+  kill -"$sig" "$shell_pid"
+  wait_for "E2E-ENDED 0"
+  [[ ! -e "$drive_c/runx-ran.txt" ]] || fail "SIG$sig: KZ_RUNX.BAT was run again"
+  terminal_back "SIG$sig to the shell"
+  flag_is alternate_on 0 || fail "SIG$sig: still on the alternate screen"
+done
+
+# SIGINT is Ctrl+C: the shell gives the terminal back and the batch asks whether to stop.
+leave_runx
+start_chain kINT
+kill -INT "$shell_pid"
+wait_for "Terminate batch job (Y/N)?"
+terminal_back "SIGINT to the shell"
+tm send-keys -t kINT y
+wait_for "E2E-ENDED 0"
+[[ ! -e "$drive_c/runx-ran.txt" ]] || fail "SIGINT: KZ_RUNX.BAT was run"
+
+# The interpreter ended from outside ends the shell first, then gives the terminal back.
+for sig in TERM HUP; do
+  start_chain "d$sig"
+  kill -"$sig" "$doscmd_pid"
+  wait_for "E2E-ENDED $(( 128 + $(kill -l "$sig") ))"
+  wait_until bash -c "! kill -0 $shell_pid 2>/dev/null" || fail "SIG$sig to the interpreter left the shell running"
+  terminal_back "SIG$sig to the interpreter"
+  flag_is alternate_on 0 || fail "SIG$sig to the interpreter: still on the alternate screen"
+done
+echo "abnormal end end-to-end: ok"
