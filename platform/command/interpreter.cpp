@@ -11,6 +11,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
+#include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/expand.h"
 #include "platform/command/program_search.h"
@@ -194,6 +195,10 @@ void Interpreter::runSimple(std::string_view line, bool call) {
   RedirectScope scope;
   if (auto msg = scope.apply(r); !msg.empty()) {
     outLine(msg);
+    return;
+  }
+  if (found->kind == FoundProgram::Kind::Platform) {
+    errorlevel = findDosProgram(found->path)->run(*this, w.rest);
     return;
   }
   std::vector<std::string> args = dos::splitCommandTail(w.rest);

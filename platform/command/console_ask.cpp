@@ -1,0 +1,34 @@
+// One-key questions.
+#include "platform/command/console_ask.h"
+
+#include <string>
+
+#include "platform/command/console_key.h"
+#include "platform/command/console_out.h"
+#include "platform/input/keys.h"
+
+namespace command {
+
+char askKey(std::string_view question, std::string_view keys) {
+  out(question);
+  for (;;) {
+    auto k = readConsoleKey();
+    if (!k) {
+      out("\r\n");
+      return 0;
+    }
+    if (k->code == 0x03 || k->code == input::key::CtrlBreak) {
+      out("^C\r\n");
+      return 3;
+    }
+    if (k->code > 0xFF) continue;
+    char c = static_cast<char>(k->code);
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (keys.find(c) != std::string_view::npos) {
+      out(std::string(1, c) + "\r\n");
+      return c;
+    }
+  }
+}
+
+}  // namespace command

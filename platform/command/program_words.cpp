@@ -1,0 +1,39 @@
+// Splitting a command tail into the words of a DOS program.
+#include "platform/command/program_words.h"
+
+namespace command {
+
+std::vector<std::string> programWords(std::string_view tail) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false;
+  auto finish = [&] {
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+  };
+  for (char c : tail) {
+    if (c == '"') {
+      quoted = !quoted;
+      word += c;
+    } else if (!quoted && (c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
+      finish();
+    } else if (!quoted && c == '/' && !word.empty() && word.front() != '"') {
+      finish();
+      word += c;
+    } else {
+      word += c;
+    }
+  }
+  finish();
+  return words;
+}
+
+bool isSwitch(std::string_view word) { return !word.empty() && word.front() == '/'; }
+
+bool wantsHelp(std::string_view tail) {
+  for (const auto& w : programWords(tail))
+    if (w == "/?") return true;
+  return false;
+}
+
+}  // namespace command

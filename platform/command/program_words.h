@@ -1,0 +1,17 @@
+// A command tail cut into words as the DOS programs read theirs: blanks separate,
+// double quotes keep blanks inside a word (and stay in it), and a switch ("/S") starts a
+// word of its own even without a blank before it ("*.TXT/S", "/C/I").
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace command {
+
+std::vector<std::string> programWords(std::string_view tail);
+bool isSwitch(std::string_view word);
+// "/?" among the words outside quotes: the command shows its usage.
+bool wantsHelp(std::string_view tail);
+
+}  // namespace command
