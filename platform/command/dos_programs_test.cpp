@@ -5,60 +5,10 @@
 
 #include <filesystem>
 
-#include "platform/command/run_program.h"
+#include "platform/command/program_cases.h"
 
 namespace command_test {
 namespace {
-
-struct File {
-  const char* name;  // relative host path; a trailing "/" makes a folder
-  const char* text;  // written as given; nullptr in `after`: must not exist
-};
-
-struct ProgramCase {
-  const char* title;
-  std::vector<File> files;
-  const char* line;      // given to doscmd /C
-  const char* input;     // standard input
-  const char* expected;  // everything written
-  int status;            // the errorlevel doscmd ends with
-  std::vector<File> after = {};
-};
-
-void writeFiles(const TempFolder& folder, const std::vector<File>& files) {
-  for (const auto& f : files) {
-    std::string name = f.name;
-    if (name.ends_with("/"))
-      std::filesystem::create_directories(folder.path() + "/" + name);
-    else
-      folder.write(name, f.text);
-  }
-}
-
-RunResult runDoscmd(const TempFolder& folder, const std::vector<std::string>& args, const std::string& input = {},
-                    std::vector<std::pair<std::string, std::string>> env = {}) {
-  env.emplace_back("DOS_DRIVES", "C=" + folder.path());
-  env.emplace_back("DOS_TRASH", "off");
-  return runProgram(binary("doscmd"), args, env, folder.path(), input);
-}
-
-void runCases(const std::vector<ProgramCase>& cases, std::vector<std::pair<std::string, std::string>> env = {}) {
-  for (const auto& c : cases) {
-    TempFolder folder;
-    writeFiles(folder, c.files);
-    RunResult r = runDoscmd(folder, {"/C", c.line}, c.input ? c.input : "", env);
-    EXPECT_EQ(r.output, c.expected) << c.title;
-    EXPECT_EQ(r.status, c.status) << c.title;
-    for (const auto& f : c.after) {
-      if (!f.text)
-        EXPECT_FALSE(folder.exists(f.name)) << c.title << ": " << f.name;
-      else if (std::string(f.name).ends_with("/"))
-        EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "/" + f.name)) << c.title << ": " << f.name;
-      else
-        EXPECT_EQ(folder.read(f.name), f.text) << c.title << ": " << f.name;
-    }
-  }
-}
 
 const File kFruit = {"fruit.txt", "apple\r\nBanana\r\ncherry apple\r\n\x1A" "after the end apple\r\n"};
 const File kNone = {"none.txt", "nothing here\r\n"};

@@ -15,7 +15,10 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/expand.h"
 #include "platform/command/program_search.h"
+#include "platform/command/program_words.h"
+#include "platform/command/prompt_text.h"
 #include "platform/command/redirection.h"
+#include "platform/command/usage_text.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -46,13 +49,8 @@ std::string hostArgument(const std::string& arg) {
 }  // namespace
 
 std::string Interpreter::prompt() const {
-  std::string dir;
-  dos::currentDirectory(-1, dir);
-  std::string p(1, static_cast<char>('A' + dos::currentDrive()));
-  p += ":\\";
-  p += dir;
-  p += '>';
-  return p;
+  auto spec = dos::getEnv("PROMPT");
+  return expandPrompt(spec ? *spec : kDefaultPrompt);
 }
 
 void Interpreter::runCommandLine(std::string_view line) {
@@ -129,7 +127,10 @@ void Interpreter::execute(std::string_view line, bool call) {
   if (trim(line).empty()) return;
   CommandWord w = splitCommandWord(line);
   if (w.internal && !w.internal->redirects) {
-    w.internal->run(*this, w.rest);
+    if (trim(w.rest) == "/?" || trim(w.rest).starts_with("/? "))
+      showUsage(usageText(w.internal->name));
+    else
+      w.internal->run(*this, w.rest);
     return;
   }
   auto parts = splitPipeline(line);
@@ -178,7 +179,10 @@ void Interpreter::runSimple(std::string_view line, bool call) {
       outLine(msg);
       return;
     }
-    w.internal->run(*this, w.rest);
+    if (wantsHelp(w.rest) && !usageText(w.internal->name).empty())
+      showUsage(usageText(w.internal->name));
+    else
+      w.internal->run(*this, w.rest);
     return;
   }
   if (trim(w.rest).empty() && changeDriveCommand(w.name)) return;
@@ -198,7 +202,12 @@ void Interpreter::runSimple(std::string_view line, bool call) {
     return;
   }
   if (found->kind == FoundProgram::Kind::Platform) {
-    errorlevel = findDosProgram(found->path)->run(*this, w.rest);
+    if (wantsHelp(w.rest)) {
+      showUsage(usageText(found->path));
+      errorlevel = 0;
+    } else {
+      errorlevel = findDosProgram(found->path)->run(*this, w.rest);
+    }
     return;
   }
   std::vector<std::string> args = dos::splitCommandTail(w.rest);

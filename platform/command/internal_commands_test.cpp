@@ -1,0 +1,97 @@
+// The internal commands that only a DOS interpreter answers (the host would run programs
+// of the same names or none): output, effects and the errorlevel they leave alone.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "platform/command/program_cases.h"
+
+namespace command_test {
+namespace {
+
+// A program that ends with errorlevel 3; internal commands after it keep that.
+const File kExit3 = {"exit3.exe", "#!/bin/sh\nexit 3\n"};
+
+TEST(InternalCommandsTest, Answers) {
+  runCases({
+      {"verify", {}, "verify", nullptr, "VERIFY is off\r\n", 0},
+      {"verify on then shown", {{"t.bat", "@echo off\r\nverify on\r\nverify\r\nverify OFF\r\nverify\r\nverify maybe\r\n"}},
+       "t.bat", nullptr, "VERIFY is on\r\nVERIFY is off\r\nMust specify ON or OFF\r\n", 0},
+      {"break", {{"t.bat", "@echo off\r\nbreak\r\nbreak on\r\nbreak\r\nbreak x\r\n"}}, "t.bat", nullptr,
+       "BREAK is off\r\nBREAK is on\r\nMust specify ON or OFF\r\n", 0},
+      {"truename", {{"sub/", nullptr}, {"t.bat", "@cd sub\r\n@truename ..\\x.txt\r\n@truename y\r\n"}}, "t.bat", nullptr,
+       "C:\\X.TXT\r\nC:\\SUB\\Y\r\n", 0},
+      {"truename of here", {{"sub/", nullptr}, {"t.bat", "@cd sub\r\n@truename\r\n"}}, "t.bat", nullptr, "C:\\SUB\r\n", 0},
+      {"truename of no drive", {}, "truename q:\\x", nullptr, "Invalid drive\r\n", 0},
+      {"loadhigh runs the program", {{"t.bat", "@lh /L:1,100;2 /S echo high\r\n@loadhigh echo higher\r\n"}}, "t.bat",
+       nullptr, "high\r\nhigher\r\n", 0},
+      {"ctty", {{"t.bat", "@ctty con\r\n@ctty aux\r\n@ctty\r\n"}}, "t.bat", nullptr,
+       "Invalid device\r\nRequired parameter missing\r\n", 0},
+      {"chcp", {{"t.bat", "@chcp\r\n@chcp 437\r\n@chcp 850\r\n"}}, "t.bat", nullptr,
+       "Active code page: 437\r\nInvalid code page\r\n", 0},
+      {"vol of no drive", {}, "vol q:", nullptr, "Invalid drive specification\r\n", 0},
+      {"prompt codes", {{"sub/", nullptr}, {"t.bat", "@prompt [$p$g$n$l$b$q$$$v$_x$hy$e$z]\r\n@cd sub\r\necho on\r\n"}},
+       "t.bat", nullptr, "\r\n[C:\\SUB>C<|=$VORTALIX DOS Version 6.0\r\ny\x1b]echo on\r\n", 0},
+      {"prompt alone: the standard one", {{"t.bat", "@prompt $n$g\r\n@prompt\r\necho on\r\n"}}, "t.bat", nullptr,
+       "\r\nC:\\>echo on\r\n", 0},
+      {"errorlevel left alone",
+       {kExit3, {"t.bat", "@echo off\r\nexit3\r\nvol > nul\r\nverify\r\nbreak\r\ntruename > nul\r\nchcp\r\nprompt\r\n"
+                          "if errorlevel 3 echo still 3\r\n"}},
+       "t.bat", nullptr, "VERIFY is off\r\nBREAK is off\r\nActive code page: 437\r\nstill 3\r\n", 3},
+  });
+}
+
+TEST(InternalCommandsTest, PromptShowsDateAndTime) {
+  TempFolder folder;
+  writeFiles(folder, {{"t.bat", "@prompt $d $t$g\r\necho on\r\n"}});
+  RunResult r = runDoscmd(folder, {"t.bat"}, "", {{"DOS_CLOCK", "2024-03-05 09:07:02"}});
+  EXPECT_TRUE(std::regex_match(r.output, std::regex("\r\nTue 03-05-2024  9:07:0[2-9]\\.\\d\\d>echo on\r\n"))) << r.output;
+}
+
+TEST(InternalCommandsTest, InteractivePromptFollowsPrompt) {
+  TempFolder folder;
+  RunResult r = runDoscmd(folder, {}, "prompt $n$b\nmd sub\ncd sub\nprompt $p$g\nexit\n");
+  EXPECT_EQ(r.output, "\r\nC:\\>prompt $n$b\r\n\r\nC|md sub\r\n\r\nC|cd sub\r\n\r\nC|prompt $p$g\r\n\r\nC:\\SUB>exit\r\n");
+}
+
+// The serial number is the drive's own: the same every time, another for another folder.
+TEST(InternalCommandsTest, VolumeSerialIsStablePerDrive) {
+  TempFolder one, two;
+  RunResult a = runDoscmd(one, {"/C", "vol"});
+  RunResult b = runDoscmd(one, {"/C", "vol c:"});
+  RunResult c = runDoscmd(two, {"/C", "vol"});
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(a.output, m,
+                               std::regex("\r\n Volume in drive C has no label\r\n Volume Serial Number is "
+                                          "([0-9A-F]{4}-[0-9A-F]{4})\r\n")))
+      << a.output;
+  EXPECT_EQ(a.output, b.output);
+  EXPECT_NE(a.output, c.output);
+}
+
+TEST(InternalCommandsTest, EveryCommandAnswersHelp) {
+  const char* names[] = {"attrib", "break",  "call",  "cd",     "chcp",   "choice", "cls",    "copy",   "ctty",
+                         "del",    "deltree", "dir",  "echo",   "edit",   "exit",   "fc",     "find",   "for",
+                         "format", "goto",   "if",    "lh",     "md",     "mem",    "more",   "move",   "path",
+                         "pause",  "prompt", "rd",    "rem",    "ren",    "set",    "shift",  "sort",   "tree",
+                         "truename", "type", "ver",   "verify", "vol",    "xcopy",  "chkdsk", "fdisk"};
+  TempFolder folder;
+  writeFiles(folder, {kExit3});
+  for (const char* name : names) {
+    RunResult r = runDoscmd(folder, {"/C", std::string(name) + " /?"});
+    EXPECT_GT(r.output.size(), 20u) << name;
+    std::string upperName = name;
+    for (auto& ch : upperName) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_NE(r.output.find(upperName), std::string::npos) << name << ": " << r.output;
+    EXPECT_NE(r.output.find("\r\n\r\n"), std::string::npos) << name << ": " << r.output;
+    EXPECT_EQ(r.status, 0) << name;
+  }
+  // The usage replaces the command: nothing is deleted, the errorlevel stays.
+  writeFiles(folder, {{"keep.txt", "x"}, {"t.bat", "@exit3\r\n@del keep.txt /?>nul\r\n@if errorlevel 3 echo 3\r\n"}});
+  RunResult r = runDoscmd(folder, {"t.bat"});
+  EXPECT_EQ(r.output, "3\r\n");
+  EXPECT_TRUE(folder.exists("keep.txt"));
+}
+
+}  // namespace
+}  // namespace command_test
