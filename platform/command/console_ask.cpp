@@ -22,10 +22,10 @@ char askKey(std::string_view question, std::string_view keys) {
       return 3;
     }
     if (k->code > 0xFF) continue;
-    char c = static_cast<char>(k->code);
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    char typed = static_cast<char>(k->code);
+    char c = typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
     if (keys.find(c) != std::string_view::npos) {
-      out(std::string(1, c) + "\r\n");
+      out(std::string(1, typed) + "\r\n");
       return c;
     }
   }

@@ -5,8 +5,8 @@
 
 namespace command {
 
-// Shows `question`, waits for one of `keys` (letters in either case), echoes it with
-// CR LF and returns it in upper case; 0 when the input ended, 3 for Ctrl+C/Ctrl+Break.
+// Shows `question`, waits for one of `keys` (letters in either case), echoes it as typed
+// with CR LF and returns it in upper case; 0 when the input ended, 3 for Ctrl+C/Ctrl+Break.
 char askKey(std::string_view question, std::string_view keys);
 
 }  // namespace command

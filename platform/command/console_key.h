@@ -9,5 +9,8 @@ namespace command {
 
 // Waits for a key; nullopt when standard input has ended.
 std::optional<input::KeyEvent> readConsoleKey();
+// The same waiting at most `milliseconds` (-1: no limit); nullopt with `timedOut` set
+// when no key came in time.
+std::optional<input::KeyEvent> readConsoleKeyWithin(int milliseconds, bool& timedOut);
 
 }  // namespace command

@@ -10,7 +10,8 @@ namespace command {
 namespace {
 
 constexpr DosProgram kPrograms[] = {
-    {"FIND", runFind},
+    {"ATTRIB", runAttrib}, {"CHOICE", runChoice}, {"DELTREE", runDeltree}, {"FIND", runFind},
+    {"MOVE", runMove},     {"XCOPY", runXcopy},
 };
 
 }  // namespace

@@ -50,5 +50,198 @@ TEST(DosProgramsTest, FindInBatchWithErrorlevel) {
   });
 }
 
+
+// The attribute byte as the layer keeps it on the host: the owner-write bit for read-only,
+// "user.DOSATTRIB" for hidden, system and archive.
+std::string hostAttributes(const TempFolder& folder, const std::string& name) {
+  std::string path = folder.path() + "/" + name;
+  char value[32] = {};
+  ssize_t n = ::getxattr(path.c_str(), "user.DOSATTRIB", value, sizeof value - 1);
+  std::string stored = n > 0 ? std::string(value, static_cast<size_t>(n)) : "none";
+  auto perms = std::filesystem::status(path).permissions();
+  bool writable = (perms & std::filesystem::perms::owner_write) != std::filesystem::perms::none;
+  return stored + (writable ? " rw" : " ro");
+}
+
+TEST(DosProgramsTest, Attrib) {
+  const File x = {"x.txt", "x"};
+  runCases({
+      {"shows", {x, {"sub/y.txt", "y"}}, "attrib", nullptr, "  A          C:\\X.TXT\r\n", 0},
+      {"sets and shows", {x}, "attrib +r +h x.txt", nullptr, "", 0},
+      {"subfolders", {x, {"sub/y.txt", "y"}, {"sub/deep/z.txt", "z"}}, "attrib /s *.txt", nullptr,
+       "  A          C:\\X.TXT\r\n  A          C:\\SUB\\Y.TXT\r\n  A          C:\\SUB\\DEEP\\Z.TXT\r\n", 0},
+      {"missing", {x}, "attrib nofile.txt", nullptr, "File not found - C:\\NOFILE.TXT\r\n", 1},
+      {"bad attribute", {x}, "attrib +q x.txt", nullptr, "Invalid parameter - +Q\r\n", 1},
+  });
+  TempFolder folder;
+  writeFiles(folder, {{"x.txt", "x"}, {"sub/", nullptr}});
+  struct Step {
+    const char* line;
+    const char* output;
+    const char* host;  // the file's attributes on the host afterwards
+  } steps[] = {
+      {"attrib +r +h x.txt", "", "0x23 ro"},
+      {"attrib", "  A    HR    C:\\X.TXT\r\n", "0x23 ro"},
+      {"attrib -r x.txt", "Not resetting hidden file C:\\X.TXT\r\n", "0x23 ro"},
+      {"attrib -h -r -a +s x.txt", "", "0x4 rw"},
+      {"attrib -a x.txt", "Not resetting system file C:\\X.TXT\r\n", "0x4 rw"},
+      {"attrib -s x.txt", "", "0x0 rw"},
+      {"attrib +a X.TXT", "", "0x20 rw"},
+  };
+  for (const auto& s : steps) {
+    RunResult r = runDoscmd(folder, {"/C", s.line});
+    EXPECT_EQ(r.output, s.output) << s.line;
+    EXPECT_EQ(hostAttributes(folder, "x.txt"), s.host) << s.line;
+  }
+  RunResult r = runDoscmd(folder, {"/C", "attrib +h sub"});
+  EXPECT_EQ(r.output, "");
+  EXPECT_EQ(hostAttributes(folder, "sub"), "0x2 rw");
+  EXPECT_EQ(runDoscmd(folder, {"/C", "attrib sub"}).output, "       H     C:\\SUB\r\n");
+}
+
+TEST(DosProgramsTest, Choice) {
+  runCases({
+      {"default keys", {}, "choice Continue", "n", "Continue[Y,N]?N\r\n", 2},
+      {"own keys, either case", {}, "choice /c:abc Pick", "xC", "Pick[A,B,C]?\aC\r\n", 3},
+      {"keys without colon, no list", {}, "choice /n /cxyz Go?", "y", "Go?Y\r\n", 2},
+      {"case-sensitive", {}, "choice /s /c:aA", "Aa", "[a,A]?A\r\n", 2},
+      {"quoted text", {}, "choice \"Really /now\"", "y", "Really /now[Y,N]?Y\r\n", 1},
+      {"time-out takes the default", {}, "choice /t:n,0 Wait", "", "Wait[Y,N]?N\r\n", 2},
+      {"time-out with colon-less form", {}, "choice /c:ync /tc,5", "", "[Y,N,C]?C\r\n", 3},
+      {"default not a choice", {}, "choice /t:x,5", "", "CHOICE: Timeout default not in specified (or default) choices.\r\n",
+       255},
+      {"bad time-out", {}, "choice /t:y", "", "CHOICE: Incorrect timeout syntax.  Expected form Tc,nn or T:c,nn\r\n", 255},
+      {"empty choices", {}, "choice /c:", "", "CHOICE: invalid choice switch syntax. Expected form: /C[:]choices\r\n", 255},
+      {"no one to answer", {}, "choice", "", "[Y,N]?\r\n", 255},
+  });
+}
+
+TEST(DosProgramsTest, ChoiceInBatch) {
+  const File batch = {"t.bat",
+                      "@echo off\r\nchoice /c:abc Which\r\nif errorlevel 3 goto c\r\nif errorlevel 2 goto b\r\n"
+                      "echo took a\r\ngoto end\r\n:b\r\necho took b\r\ngoto end\r\n:c\r\necho took c\r\n:end\r\n"};
+  runCases({
+      {"first", {batch}, "t.bat", "a", "Which[A,B,C]?A\r\ntook a\r\n", 1},
+      {"second", {batch}, "t.bat", "b", "Which[A,B,C]?B\r\ntook b\r\n", 2},
+      {"third", {batch}, "t.bat", "c", "Which[A,B,C]?C\r\ntook c\r\n", 3},
+  });
+}
+
+TEST(DosProgramsTest, Move) {
+  runCases({
+      {"into a folder", {{"a.txt", "a"}, {"b.txt", "b"}, {"dst/", nullptr}}, "move *.txt dst", nullptr,
+       "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\nC:\\B.TXT => C:\\DST\\B.TXT [ok]\r\n", 0,
+       {{"a.txt", nullptr}, {"b.txt", nullptr}, {"dst/a.txt", "a"}, {"dst/b.txt", "b"}}},
+      {"a list, renaming", {{"a.txt", "a"}, {"sub/", nullptr}}, "move a.txt sub\\new.txt", nullptr,
+       "C:\\A.TXT => C:\\SUB\\NEW.TXT [ok]\r\n", 0, {{"a.txt", nullptr}, {"sub/new.txt", "a"}}},
+      {"comma list", {{"a.txt", "a"}, {"b.txt", "b"}, {"dst/", nullptr}}, "move a.txt,b.txt dst\\", nullptr,
+       "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\nC:\\B.TXT => C:\\DST\\B.TXT [ok]\r\n", 0, {{"dst/b.txt", "b"}}},
+      {"renames a folder", {{"old/x.txt", "x"}}, "move old new", nullptr, "C:\\OLD => C:\\NEW [ok]\r\n", 0,
+       {{"old", nullptr}, {"new/x.txt", "x"}}},
+      {"overwrite asked when typed", {{"a.txt", "new"}, {"dst/a.txt", "old"}}, "move a.txt dst", "n",
+       "Overwrite C:\\DST\\A.TXT (Yes/No/All)?n\r\n", 0, {{"a.txt", "new"}, {"dst/a.txt", "old"}}},
+      {"overwrite yes", {{"a.txt", "new"}, {"dst/a.txt", "old"}}, "move a.txt dst", "y",
+       "Overwrite C:\\DST\\A.TXT (Yes/No/All)?y\r\nC:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0,
+       {{"a.txt", nullptr}, {"dst/a.txt", "new"}}},
+      {"/Y asks nothing", {{"a.txt", "new"}, {"dst/a.txt", "old"}}, "move /y a.txt dst", nullptr,
+       "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0, {{"dst/a.txt", "new"}}},
+      {"several onto one file", {{"a.txt", "a"}, {"b.txt", "b"}}, "move *.txt c.txt", nullptr,
+       "Cannot move multiple files to a single file\r\n", 1, {{"a.txt", "a"}}},
+      {"missing source", {}, "move nofile.txt x.txt", nullptr, "File not found - C:\\NOFILE.TXT\r\n", 1},
+      {"one argument", {{"a.txt", "a"}}, "move a.txt", nullptr, "Required parameter missing\r\n", 1},
+  });
+  runCases({{"COPYCMD /-Y asks in a batch too", {{"a.txt", "new"}, {"dst/a.txt", "old"}, {"t.bat", "@move a.txt dst\r\n"}},
+             "t.bat", "n", "Overwrite C:\\DST\\A.TXT (Yes/No/All)?n\r\n", 0, {{"dst/a.txt", "old"}}}},
+           {{"COPYCMD", "/-Y"}});
+  runCases({{"a batch overwrites without asking", {{"a.txt", "new"}, {"dst/a.txt", "old"}, {"t.bat", "@move a.txt dst\r\n"}},
+             "t.bat", nullptr, "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0, {{"dst/a.txt", "new"}}}});
+}
+
+TEST(DosProgramsTest, Deltree) {
+  const std::vector<File> tree = {{"sub/a.txt", "a"}, {"sub/deep/b.txt", "b"}, {"keep.txt", "k"}, {"x.tmp", "x"}};
+  runCases({
+      {"asks, yes", tree, "deltree sub", "y", "Delete directory \"SUB\" and all its subdirectories? [yn] y\r\nDeleting SUB...\r\n",
+       0, {{"sub", nullptr}, {"keep.txt", "k"}}},
+      {"asks, no", tree, "deltree sub", "n", "Delete directory \"SUB\" and all its subdirectories? [yn] n\r\n", 0,
+       {{"sub/deep/b.txt", "b"}}},
+      {"/Y and files by pattern", tree, "deltree /y sub *.tmp", nullptr, "Deleting SUB...\r\nDeleting X.TMP...\r\n", 0,
+       {{"sub", nullptr}, {"x.tmp", nullptr}, {"keep.txt", "k"}}},
+      {"a file", tree, "deltree x.tmp", "y", "Delete file \"X.TMP\"? [yn] y\r\nDeleting X.TMP...\r\n", 0, {{"x.tmp", nullptr}}},
+      {"nothing named", {}, "deltree", nullptr, "Required parameter missing\r\n", 1},
+  });
+  // Read-only, hidden and system files go too.
+  TempFolder folder;
+  writeFiles(folder, {{"sub/r.txt", "r"}, {"sub/h.txt", "h"}});
+  runDoscmd(folder, {"/C", "attrib +r sub\\r.txt"});
+  runDoscmd(folder, {"/C", "attrib +h +s sub\\h.txt"});
+  RunResult r = runDoscmd(folder, {"/C", "deltree /y sub"});
+  EXPECT_EQ(r.output, "Deleting SUB...\r\n");
+  EXPECT_FALSE(folder.exists("sub"));
+}
+
+TEST(DosProgramsTest, Xcopy) {
+  const std::vector<File> src = {{"src/a.txt", "a"}, {"src/sub/b.txt", "b"}, {"src/sub/deep/c.dat", "c"}, {"src/empty/", nullptr}};
+  runCases({
+      {"tree, asking file or folder", src, "xcopy src dst /s", "d",
+       "Does DST specify a file name\r\nor directory name on the target\r\n(F = file, D = directory)?d\r\n"
+       "Reading source file(s)...\r\nSRC\\A.TXT\r\nSRC\\SUB\\B.TXT\r\nSRC\\SUB\\DEEP\\C.DAT\r\n        3 File(s) copied\r\n",
+       0, {{"dst/a.txt", "a"}, {"dst/sub/deep/c.dat", "c"}, {"dst/empty", nullptr}, {"src/a.txt", "a"}}},
+      {"empty folders too", src, "xcopy src\\*.* dst\\ /s /e", nullptr,
+       "Reading source file(s)...\r\nSRC\\A.TXT\r\nSRC\\SUB\\B.TXT\r\nSRC\\SUB\\DEEP\\C.DAT\r\n        3 File(s) copied\r\n", 0,
+       {{"dst/empty/", ""}}},
+      {"one folder", src, "xcopy src\\*.txt dst\\", nullptr, "Reading source file(s)...\r\nSRC\\A.TXT\r\n        1 File(s) copied\r\n",
+       0, {{"dst/a.txt", "a"}, {"dst/sub", nullptr}}},
+      {"onto a file", src, "xcopy src\\a.txt new.txt", "f",
+       "Does NEW.TXT specify a file name\r\nor directory name on the target\r\n(F = file, D = directory)?f\r\n"
+       "Reading source file(s)...\r\nSRC\\A.TXT\r\n        1 File(s) copied\r\n",
+       0, {{"new.txt", "a"}}},
+      {"prompt per file", src, "xcopy src dst\\ /p", "n", "Reading source file(s)...\r\nSRC\\A.TXT (Y/N)?n\r\n        0 File(s) copied\r\n",
+       0, {{"dst/a.txt", nullptr}}},
+      {"overwrite: no", {{"src/a.txt", "new"}, {"dst/a.txt", "old"}}, "xcopy src dst", "n",
+       "Reading source file(s)...\r\nOverwrite DST\\A.TXT (Yes/No/All)?n\r\n        0 File(s) copied\r\n", 0, {{"dst/a.txt", "old"}}},
+      {"overwrite: /Y", {{"src/a.txt", "new"}, {"dst/a.txt", "old"}}, "xcopy src dst /y", nullptr,
+       "Reading source file(s)...\r\nSRC\\A.TXT\r\n        1 File(s) copied\r\n", 0, {{"dst/a.txt", "new"}}},
+      {"nothing found", src, "xcopy src\\*.zip dst\\", nullptr,
+       "Reading source file(s)...\r\nFile not found - SRC\\*.ZIP\r\n        0 File(s) copied\r\n", 1},
+      {"wait for a key", src, "xcopy src\\a.txt dst\\ /w", "x",
+       "Press any key to begin copying file(s)\r\nReading source file(s)...\r\nSRC\\A.TXT\r\n        1 File(s) copied\r\n", 0},
+      {"ended at the question", src, "xcopy src dst", "", "Does DST specify a file name\r\nor directory name on the target\r\n"
+       "(F = file, D = directory)?\r\n", 2},
+      {"cyclic", src, "xcopy src src\\sub\\x /s", nullptr, "Cannot perform a cyclic copy\r\n", 4},
+      {"bad switch", src, "xcopy src dst /q", nullptr, "Invalid parameter - /Q\r\n", 4},
+      {"bad source folder", src, "xcopy nodir\\*.* dst", nullptr, "Invalid path\r\n", 4},
+      {"no source", {}, "xcopy", nullptr, "Required parameter missing\r\n", 4},
+      {"since a date", src, "xcopy src\\*.txt dst\\ /d:01-01-2099", nullptr,
+       "Reading source file(s)...\r\nFile not found - SRC\\*.TXT\r\n        0 File(s) copied\r\n", 1},
+  });
+}
+
+// The archive bit through the layer: /A copies only marked files, /M also clears the mark.
+TEST(DosProgramsTest, XcopyArchiveBit) {
+  TempFolder folder;
+  writeFiles(folder, {{"src/a.txt", "a"}, {"src/b.txt", "b"}});
+  runDoscmd(folder, {"/C", "attrib -a src\\b.txt"});
+  RunResult r = runDoscmd(folder, {"/C", "xcopy src d1\\ /a"});
+  EXPECT_EQ(r.output, "Reading source file(s)...\r\nSRC\\A.TXT\r\n        1 File(s) copied\r\n");
+  EXPECT_EQ(hostAttributes(folder, "src/a.txt"), "none rw");  // a new host file counts as changed
+  r = runDoscmd(folder, {"/C", "xcopy src d2\\ /m"});
+  EXPECT_EQ(r.output, "Reading source file(s)...\r\nSRC\\A.TXT\r\n        1 File(s) copied\r\n");
+  EXPECT_EQ(hostAttributes(folder, "src/a.txt"), "0x0 rw");
+  EXPECT_TRUE(folder.exists("d2/a.txt"));
+  EXPECT_FALSE(folder.exists("d2/b.txt"));
+  r = runDoscmd(folder, {"/C", "xcopy src d3\\ /m"});
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(DosProgramsTest, XcopyThenDirInBatch) {
+  runCases({
+      {"xcopy /s then dir /s /b",
+       {{"src/a.txt", "a"}, {"src/sub/b.txt", "b"},
+        {"t.bat", "@echo off\r\nxcopy src dst\\ /s > nul\r\nif errorlevel 1 echo failed\r\ndir dst /s /b\r\n"
+                  "xcopy src\\*.zip dst\\ > nul\r\nif errorlevel 1 echo none\r\n"}},
+       "t.bat", nullptr, "C:\\DST\\A.TXT\r\nC:\\DST\\SUB\r\nC:\\DST\\SUB\\B.TXT\r\nnone\r\n", 1},
+  });
+}
+
 }  // namespace
 }  // namespace command_test
