@@ -2,6 +2,8 @@
 // of the same names or none): output, effects and the errorlevel they leave alone.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <regex>
 
 #include "platform/command/program_cases.h"
@@ -72,7 +74,7 @@ TEST(InternalCommandsTest, VolumeSerialIsStablePerDrive) {
 TEST(InternalCommandsTest, EveryCommandAnswersHelp) {
   const char* names[] = {"attrib", "break",  "call",  "cd",     "chcp",   "choice", "cls",    "copy",   "ctty",
                          "del",    "deltree", "dir",  "echo",   "edit",   "exit",   "fc",     "find",   "for",
-                         "format", "goto",   "if",    "lh",     "md",     "mem",    "more",   "move",   "path",
+                         "format", "goto",   "if",    "loadhigh",     "md",     "mem",    "more",   "move",   "path",
                          "pause",  "prompt", "rd",    "rem",    "ren",    "set",    "shift",  "sort",   "tree",
                          "truename", "type", "ver",   "verify", "vol",    "xcopy",  "chkdsk", "fdisk"};
   TempFolder folder;
@@ -91,6 +93,90 @@ TEST(InternalCommandsTest, EveryCommandAnswersHelp) {
   RunResult r = runDoscmd(folder, {"t.bat"});
   EXPECT_EQ(r.output, "3\r\n");
   EXPECT_TRUE(folder.exists("keep.txt"));
+}
+
+// Files with set times (minutes after 2024-03-05 14:00 UTC) so that listings are exact.
+void writeDated(const TempFolder& folder, const std::vector<std::pair<File, int>>& files) {
+  for (const auto& [f, minutes] : files) {
+    writeFiles(folder, {f});
+    std::chrono::system_clock::time_point utc = std::chrono::sys_days{std::chrono::March / 5 / 2024} +
+                                                std::chrono::hours(14) + std::chrono::minutes(minutes);
+    std::string name = f.name;
+    if (name.ends_with("/")) name.pop_back();
+    std::filesystem::last_write_time(folder.path() + "/" + name, std::filesystem::file_time_type::clock::from_sys(utc));
+  }
+}
+
+// Everything before the free space, which is the host's.
+std::string withoutFreeSpace(const std::string& output) {
+  size_t at = output.rfind(" bytes free");
+  if (at == std::string::npos) return output;
+  return output.substr(0, output.rfind("\r\n", at) + 2);
+}
+
+TEST(InternalCommandsTest, DirSwitches) {
+  TempFolder folder;
+  writeDated(folder, {{{"sub/deep/", nullptr}, 0},
+                      {{"sub/b.txt", "bb"}, 1},
+                      {{"sub/", nullptr}, 0},
+                      {{"c.dat", "ccc"}, 2},
+                      {{"a.txt", "aaaa"}, 5},
+                      {{"h.txt", "h"}, 3}});
+  runDoscmd(folder, {"/C", "attrib +h h.txt"});
+  struct Case {
+    const char* line;
+    const char* expected;
+    const char* dircmd = "";
+  } cases[] = {
+      {"dir /b", "A.TXT\r\nC.DAT\r\nSUB\r\n"},
+      {"dir /b /a", "A.TXT\r\nC.DAT\r\nH.TXT\r\nSUB\r\n"},
+      {"dir /b /a:h", "H.TXT\r\n"},
+      {"dir /b /ah-d", "H.TXT\r\n"},
+      {"dir /b /a-d", "A.TXT\r\nC.DAT\r\nH.TXT\r\n"},
+      {"dir /b /ad", "SUB\r\n"},
+      {"dir /b /o:-n", "SUB\r\nC.DAT\r\nA.TXT\r\n"},
+      {"dir /b /oe", "SUB\r\nC.DAT\r\nA.TXT\r\n"},
+      {"dir /b /os", "SUB\r\nC.DAT\r\nA.TXT\r\n"},
+      {"dir /b /o-s", "A.TXT\r\nC.DAT\r\nSUB\r\n"},
+      {"dir /b /od", "SUB\r\nC.DAT\r\nA.TXT\r\n"},
+      {"dir /b /o", "SUB\r\nA.TXT\r\nC.DAT\r\n"},
+      {"dir /b /l *.txt", "a.txt\r\n"},
+      {"dir /s /b", "C:\\A.TXT\r\nC:\\C.DAT\r\nC:\\SUB\r\nC:\\SUB\\B.TXT\r\nC:\\SUB\\DEEP\r\n"},
+      {"dir /s /b *.txt", "C:\\A.TXT\r\nC:\\SUB\\B.TXT\r\n"},
+      {"dir /s *.txt",
+       "\r\n Volume in drive C has no label\r\n"
+       " Directory of C:\\\r\n\r\nA        TXT             4 03-05-24   2:05p\r\n       1 file(s)              4 bytes\r\n\r\n"
+       " Directory of C:\\SUB\r\n\r\nB        TXT             2 03-05-24   2:01p\r\n       1 file(s)              2 bytes\r\n\r\n"
+       "Total files listed:\r\n       2 file(s)              6 bytes\r\n"},
+      {"dir /w",
+       "\r\n Volume in drive C has no label\r\n Directory of C:\\\r\n\r\n"
+       "A.TXT           C.DAT           [SUB]           \r\n       2 file(s)              7 bytes\r\n"},
+      {"dir /l c.dat",
+       "\r\n Volume in drive C has no label\r\n Directory of c:\\\r\n\r\n"
+       "c        dat             3 03-05-24   2:02p\r\n       1 file(s)              3 bytes\r\n"},
+      {"dir", "A.TXT\r\nC.DAT\r\nSUB\r\n", "/B"},
+      {"dir /-b /o-n *.dat", "\r\n Volume in drive C has no label\r\n Directory of C:\\\r\n\r\n"
+                             "C        DAT             3 03-05-24   2:02p\r\n       1 file(s)              3 bytes\r\n", "/b"},
+      {"dir /s /b *.zip", "File not found\r\n"},
+      {"dir /z", "Invalid switch - /Z\r\n"},
+      {"dir /a:q", "Invalid switch - /A:Q\r\n"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = runDoscmd(folder, {"/C", c.line}, "", {{"TZ", "UTC"}, {"DIRCMD", c.dircmd}});
+    EXPECT_EQ(withoutFreeSpace(r.output), c.expected) << c.line;
+  }
+}
+
+TEST(InternalCommandsTest, DirPausesEachScreen) {
+  TempFolder folder;
+  for (int i = 0; i < 30; ++i) folder.write("f" + std::to_string(i + 10) + ".txt", "x");
+  RunResult r = runDoscmd(folder, {"/C", "dir /b /p"}, "xx");
+  size_t pause = r.output.find("Press any key to continue . . .\r\n");
+  ASSERT_NE(pause, std::string::npos) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.begin() + static_cast<long>(pause), '\n'), 23);
+  EXPECT_TRUE(r.output.ends_with("F39.TXT\r\n")) << r.output;
+  r = runDoscmd(folder, {"/C", "dir /b /p"}, "");  // no key: the listing stops
+  EXPECT_TRUE(r.output.ends_with("F32.TXT\r\nPress any key to continue . . .\r\n")) << r.output;
 }
 
 }  // namespace
