@@ -179,5 +179,58 @@ TEST(InternalCommandsTest, DirPausesEachScreen) {
   EXPECT_TRUE(r.output.ends_with("F32.TXT\r\nPress any key to continue . . .\r\n")) << r.output;
 }
 
+TEST(InternalCommandsTest, Copy) {
+  const File a = {"a.txt", "aa\r\n\x1A" "after"};
+  const File b = {"b.txt", "bb\r\n"};
+  runCases({
+      {"joined with +", {a, b}, "copy a.txt+b.txt c.txt", nullptr, "A.TXT\r\nB.TXT\r\n        1 file(s) copied\r\n", 0,
+       {{"c.txt", "aa\r\nbb\r\n\x1A"}, {"a.txt", a.text}}},
+      {"joined as binary", {a, b}, "copy /b a.txt + b.txt c.txt", nullptr, "A.TXT\r\nB.TXT\r\n        1 file(s) copied\r\n", 0,
+       {{"c.txt", "aa\r\n\x1A" "afterbb\r\n"}}},
+      {"appended to the first", {a, b}, "copy b.txt+a.txt", nullptr, "B.TXT\r\nA.TXT\r\n        1 file(s) copied\r\n", 0,
+       {{"b.txt", "bb\r\naa\r\n\x1A"}}},
+      {"a pattern onto one file", {a, b, {"sub/", nullptr}}, "copy /b *.txt sub\\all.dat", nullptr,
+       "A.TXT\r\nB.TXT\r\n        1 file(s) copied\r\n", 0, {{"sub/all.dat", "aa\r\n\x1A" "afterbb\r\n"}}},
+      {"destination among the sources", {a, b}, "copy a.txt+b.txt b.txt /y", nullptr,
+       "A.TXT\r\nContent of destination lost before copy\r\n        1 file(s) copied\r\n", 0, {{"b.txt", "aa\r\n\x1A"}}},
+      {"joined, nothing found", {}, "copy x.txt+y.txt z.txt", nullptr, "File not found - X.TXT\r\n        0 file(s) copied\r\n", 0,
+       {{"z.txt", nullptr}}},
+      {"/A source stops at Ctrl+Z", {a}, "copy /a a.txt /b c.txt", nullptr, "        1 file(s) copied\r\n", 0,
+       {{"c.txt", "aa\r\n"}}},
+      {"/A target gets Ctrl+Z", {b}, "copy b.txt c.txt /a", nullptr, "        1 file(s) copied\r\n", 0, {{"c.txt", "bb\r\n\x1A"}}},
+      {"typed: overwrite asks", {a, {"c.txt", "old"}}, "copy a.txt c.txt", "n", "Overwrite C.TXT (Yes/No/All)?n\r\n"
+       "        0 file(s) copied\r\n", 0, {{"c.txt", "old"}}},
+      {"overwrite all", {a, b, {"sub/a.txt", "old"}, {"sub/b.txt", "old"}}, "copy *.txt sub", "a",
+       "Overwrite SUB\\A.TXT (Yes/No/All)?a\r\nA.TXT\r\nB.TXT\r\n        2 file(s) copied\r\n", 0, {{"sub/b.txt", b.text}}},
+      {"/Y asks nothing", {a, {"c.txt", "old"}}, "copy /y a.txt c.txt", nullptr, "        1 file(s) copied\r\n", 0,
+       {{"c.txt", a.text}}},
+      {"a batch asks nothing", {a, {"c.txt", "old"}, {"t.bat", "@copy a.txt c.txt\r\n"}}, "t.bat", nullptr,
+       "        1 file(s) copied\r\n", 0, {{"c.txt", a.text}}},
+      {"/-Y in a batch asks", {a, {"c.txt", "old"}, {"t.bat", "@copy /-y a.txt c.txt\r\n"}}, "t.bat", "y",
+       "Overwrite C.TXT (Yes/No/All)?y\r\n        1 file(s) copied\r\n", 0, {{"c.txt", a.text}}},
+      {"copy con", {}, "copy con new.txt", "typed\r\nline\r\n\x1A" "not this", "        1 file(s) copied\r\n", 0,
+       {{"new.txt", "typed\r\nline\r\n"}}},
+      {"copy con to its end of input", {}, "copy con new.txt", "no end", "        1 file(s) copied\r\n", 0,
+       {{"new.txt", "no end"}}},
+      {"bad switch", {a}, "copy /q a.txt c.txt", nullptr, "Invalid switch - /Q\r\n", 0, {{"c.txt", nullptr}}},
+  });
+  runCases({{"COPYCMD /Y", {{"a.txt", "new"}, {"c.txt", "old"}}, "copy a.txt c.txt", nullptr, "        1 file(s) copied\r\n", 0,
+             {{"c.txt", "new"}}},
+            {"/-Y beats COPYCMD", {{"a.txt", "new"}, {"c.txt", "old"}}, "copy a.txt c.txt /-y", "n",
+             "Overwrite C.TXT (Yes/No/All)?n\r\n        0 file(s) copied\r\n", 0, {{"c.txt", "old"}}}},
+           {{"COPYCMD", "/Y"}});
+}
+
+TEST(InternalCommandsTest, DelAsksForEachFile) {
+  runCases({
+      {"yes and no", {{"a.txt", "a"}, {"b.txt", "b"}, {"c.dat", "c"}}, "del /p *.txt", "yn",
+       "C:\\A.TXT,    Delete (Y/N)?y\r\nC:\\B.TXT,    Delete (Y/N)?n\r\n", 0, {{"a.txt", nullptr}, {"b.txt", "b"}}},
+      {"all files, asked one by one", {{"a.txt", "a"}}, "del *.* /p", "y", "C:\\A.TXT,    Delete (Y/N)?y\r\n", 0,
+       {{"a.txt", nullptr}}},
+      {"input ends", {{"a.txt", "a"}, {"b.txt", "b"}}, "del /p *.txt", "n", "C:\\A.TXT,    Delete (Y/N)?n\r\nC:\\B.TXT,    Delete (Y/N)?\r\n", 0,
+       {{"a.txt", "a"}, {"b.txt", "b"}}},
+  });
+}
+
 }  // namespace
 }  // namespace command_test

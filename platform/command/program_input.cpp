@@ -1,6 +1,7 @@
 // Reading the input of the text programs.
 #include "platform/command/program_input.h"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +31,14 @@ dos::Error readDosFile(std::string_view path, std::string& out) {
 
 std::string readStandardInput() {
   bool terminal = ::isatty(STDIN_FILENO);
+  // Ctrl+Z ends the text as on DOS instead of stopping the interpreter.
+  termios saved{};
+  bool keepSignals = terminal && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (keepSignals) {
+    termios t = saved;
+    t.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &t);
+  }
   std::string text;
   char buf[16384];
   for (;;) {
@@ -39,6 +48,7 @@ std::string readStandardInput() {
     text.append(buf, static_cast<size_t>(n));
     if (terminal && text.find('\x1A') != std::string::npos) break;
   }
+  if (keepSignals) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   return terminal ? toCp437(text) : text;
 }
 
