@@ -195,7 +195,7 @@ TEST(InternalCommandsTest, Copy) {
        "A.TXT\r\nContent of destination lost before copy\r\n        1 file(s) copied\r\n", 0, {{"b.txt", "aa\r\n\x1A"}}},
       {"joined, nothing found", {}, "copy x.txt+y.txt z.txt", nullptr, "File not found - X.TXT\r\n        0 file(s) copied\r\n", 0,
        {{"z.txt", nullptr}}},
-      {"/A source stops at Ctrl+Z", {a}, "copy /a a.txt /b c.txt", nullptr, "        1 file(s) copied\r\n", 0,
+      {"/A source stops at Ctrl+Z", {a}, "copy a.txt /a c.txt /b", nullptr, "        1 file(s) copied\r\n", 0,
        {{"c.txt", "aa\r\n"}}},
       {"/A target gets Ctrl+Z", {b}, "copy b.txt c.txt /a", nullptr, "        1 file(s) copied\r\n", 0, {{"c.txt", "bb\r\n\x1A"}}},
       {"typed: overwrite asks", {a, {"c.txt", "old"}}, "copy a.txt c.txt", "n", "Overwrite C.TXT (Yes/No/All)?n\r\n"
