@@ -10,8 +10,11 @@ namespace command {
 namespace {
 
 constexpr DosProgram kPrograms[] = {
-    {"ATTRIB", runAttrib}, {"CHOICE", runChoice}, {"DELTREE", runDeltree}, {"FIND", runFind},
-    {"MOVE", runMove},     {"XCOPY", runXcopy},
+    {"ATTRIB", runAttrib},   {"CHKDSK", runChkdsk},     {"CHOICE", runChoice},     {"DEFRAG", runDefrag},
+    {"DELTREE", runDeltree}, {"DISKCOPY", runDiskcopy}, {"EDIT", runEdit},         {"FC", runFc},
+    {"FDISK", runFdisk},     {"FIND", runFind},         {"FORMAT", runFormat},     {"MEM", runMem},
+    {"MORE", runMore},       {"MOVE", runMove},         {"SCANDISK", runScandisk}, {"SORT", runSort},
+    {"SYS", runSys},         {"TREE", runTree},         {"XCOPY", runXcopy},
 };
 
 }  // namespace

@@ -243,5 +243,134 @@ TEST(DosProgramsTest, XcopyThenDirInBatch) {
   });
 }
 
+TEST(DosProgramsTest, Tree) {
+  const std::vector<File> tree = {{"s/f.txt", "f"}, {"s/a/g.txt", "g"}, {"s/a/x/", nullptr}, {"s/b/h.txt", "h"}};
+  TempFolder folder;
+  std::string serial = runDoscmd(folder, {"/C", "vol"}).output;
+  serial = serial.substr(serial.rfind(' ') + 1);  // "XXXX-XXXX\r\n"
+  const std::string head = "Directory PATH listing\r\nVolume Serial Number is " + serial;
+  struct Case {
+    const char* line;
+    std::string expected;
+    int status;
+  } cases[] = {
+      {"tree s", head + "C:\\S\r\n\xC3\xC4\xC4\xC4" "A\r\n\xB3   \xC0\xC4\xC4\xC4X\r\n\xC0\xC4\xC4\xC4" "B\r\n", 0},
+      {"tree s /a", head + "C:\\S\r\n+---A\r\n|   \\---X\r\n\\---B\r\n", 0},
+      {"tree s /f /a", head + "C:\\S\r\n|   F.TXT\r\n|\r\n+---A\r\n|   |   G.TXT\r\n|   |\r\n|   \\---X\r\n\\---B\r\n"
+                              "        H.TXT\r\n\r\n", 0},
+      {"tree s\\a\\x", head + "C:\\S\\A\\X\r\n\r\nNo subdirectories exist\r\n", 0},
+      {"tree nodir", "Invalid path - NODIR\r\n", 1},
+      {"tree /q", "Invalid switch - /Q\r\n", 1},
+  };
+  writeFiles(folder, tree);
+  for (const auto& c : cases) {
+    RunResult r = runDoscmd(folder, {"/C", c.line});
+    EXPECT_EQ(r.output, c.expected) << c.line;
+    EXPECT_EQ(r.status, c.status) << c.line;
+  }
+}
+
+TEST(DosProgramsTest, Fc) {
+  const File p = {"p.txt", "one\r\ntwo\r\nthree\r\nfour\r\n"};
+  const File q = {"q.txt", "one\r\nTWO\r\nthree\r\nfour\r\nfive\r\n"};
+  runCases({
+      {"the same", {p}, "fc p.txt p.txt", nullptr, "Comparing files P.TXT and P.TXT\r\nFC: no differences encountered\r\n\r\n", 0},
+      {"differences with the lines around", {p, q}, "fc p.txt q.txt", nullptr,
+       "Comparing files P.TXT and Q.TXT\r\n***** P.TXT\r\none\r\ntwo\r\nthree\r\n***** Q.TXT\r\none\r\nTWO\r\nthree\r\n*****\r\n\r\n"
+       "***** P.TXT\r\nfour\r\n***** Q.TXT\r\nfour\r\nfive\r\n*****\r\n\r\n", 1},
+      {"ignoring case, numbered", {p, q}, "fc /c /n p.txt q.txt", nullptr,
+       "Comparing files P.TXT and Q.TXT\r\n***** P.TXT\r\n    4:  four\r\n***** Q.TXT\r\n    4:  four\r\n    5:  five\r\n*****\r\n\r\n", 1},
+      {"squeezed blanks", {{"a.txt", "x  y\r\n"}, {"b.txt", "x\ty\r\n"}}, "fc /w a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\nFC: no differences encountered\r\n\r\n", 0},
+      {"first and last of a block", {{"a.txt", "s\r\n1\r\n2\r\n3\r\n4\r\ne\r\n"}, {"b.txt", "s\r\ne\r\n"}}, "fc /a a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\n***** A.TXT\r\ns\r\n...\r\ne\r\n***** B.TXT\r\ns\r\ne\r\n*****\r\n\r\n", 1},
+      {"binary", {p, q}, "fc /b p.txt q.txt", nullptr,
+       "Comparing files P.TXT and Q.TXT\r\n00000005: 74 54\r\n00000006: 77 57\r\n00000007: 6F 4F\r\nFC: Q.TXT longer than P.TXT\r\n\r\n", 1},
+      {"programs compare as bytes", {{"a.exe", "AB"}, {"b.exe", "AC"}}, "fc a.exe b.exe", nullptr,
+       "Comparing files A.EXE and B.EXE\r\n00000001: 42 43\r\n\r\n", 1},
+      {"missing file", {p}, "fc p.txt nofile.txt", nullptr, "FC: cannot open NOFILE.TXT - No such file or directory\r\n", 2},
+      {"one file", {p}, "fc p.txt", nullptr, "FC: Insufficient number of file specifications\r\n", 2},
+  });
+}
+
+TEST(DosProgramsTest, Sort) {
+  const File u = {"u.txt", "cherry\r\nBanana\r\napple\r\n\x1A" "zz\r\n"};
+  runCases({
+      {"file, without case", {u}, "sort u.txt", nullptr, "apple\r\nBanana\r\ncherry\r\n", 0},
+      {"reversed, from input", {u}, "sort /r < u.txt", nullptr, "cherry\r\nBanana\r\napple\r\n", 0},
+      {"from a column", {{"c.txt", "x3\r\ny1\r\nz2\r\n"}}, "sort /+2 c.txt", nullptr, "y1\r\nz2\r\nx3\r\n", 0},
+      {"a pipe into a file", {u}, "type u.txt | sort > s.txt", nullptr, "", 0, {{"s.txt", "apple\r\nBanana\r\ncherry\r\n"}}},
+      {"missing file", {}, "sort nofile.txt", nullptr, "SORT: File not found - NOFILE.TXT\r\n", 1},
+  });
+}
+
+TEST(DosProgramsTest, MorePagesWithConsoleKeys) {
+  TempFolder folder;
+  std::string text;
+  for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\r\n";
+  folder.write("long.txt", text);
+  folder.write("keys", "0020 00\n");  // the space that turns the page
+  RunResult r = runDoscmd(folder, {"/C", "type long.txt | more"}, "", {{"DOS_TYPEAHEAD", folder.path() + "/keys"}});
+  std::string expected;
+  for (int i = 1; i <= 24; ++i) expected += "line " + std::to_string(i) + "\r\n";
+  expected += "-- More --\r\n";
+  for (int i = 25; i <= 30; ++i) expected += "line " + std::to_string(i) + "\r\n";
+  EXPECT_EQ(r.output, expected);
+  folder.write("keys", "0003 00\n");  // Ctrl+C ends it
+  r = runDoscmd(folder, {"/C", "more long.txt"}, "", {{"DOS_TYPEAHEAD", folder.path() + "/keys"}});
+  EXPECT_TRUE(r.output.ends_with("line 24\r\n-- More --\r\n")) << r.output;
+  r = runDoscmd(folder, {"/C", "more nofile.txt"});
+  EXPECT_EQ(r.output, "File not found - NOFILE.TXT\r\n");
+}
+
+TEST(DosProgramsTest, MemFromTheLayersMemory) {
+  TempFolder folder;
+  RunResult r = runDoscmd(folder, {"/C", "mem"}, "", {{"DOS_MEMORY_KB", "100"}});
+  EXPECT_EQ(r.output,
+            "\r\nMemory Type        Total  =   Used  +   Free\r\n"
+            "----------------  --------  --------  --------\r\n"
+            "Conventional         640K      540K      100K\r\n"
+            "Upper                  0K        0K        0K\r\n"
+            "Reserved             384K      384K        0K\r\n"
+            "Extended (XMS)         0K        0K        0K\r\n"
+            "----------------  --------  --------  --------\r\n"
+            "Total memory        1024K      924K      100K\r\n\r\n"
+            "Total under 1 MB     640K      540K      100K\r\n\r\n"
+            "Largest executable program size     100K (102,400 bytes)\r\n"
+            "Largest free upper memory block       0K       (0 bytes)\r\n");
+  r = runDoscmd(folder, {"/C", "mem /c"});
+  EXPECT_NE(r.output.find("Conventional         640K       17K      623K\r\n"), std::string::npos) << r.output;
+  r = runDoscmd(folder, {"/C", "mem /x"});
+  EXPECT_EQ(r.output, "Invalid parameter - /X\r\n");
+}
+
+TEST(DosProgramsTest, DiskProgramsChangeNothing) {
+  runCases({
+      {"format", {{"a.txt", "a"}}, "format c: /q", "y", "Drives here are folders of this computer: FORMAT changes nothing.\r\n", 1,
+       {{"a.txt", "a"}}},
+      {"chkdsk", {}, "chkdsk /f", nullptr, "Drives here are folders of this computer: CHKDSK changes nothing.\r\n", 0},
+      {"sys", {}, "sys a:", nullptr, "Drives here are folders of this computer: SYS changes nothing.\r\n", 1},
+  });
+}
+
+// EDIT runs the host's editor on the file's host path, as one argument, never through a shell.
+TEST(DosProgramsTest, EditRunsTheHostEditor) {
+  TempFolder folder;
+  const std::string editor = folder.path() + "/fake-editor";
+  folder.write("fake-editor", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"$(dirname \"$0\")/args.out\"\nexit 7\n", true);
+  folder.write("sub/notes.txt", "x");
+  RunResult r = runDoscmd(folder, {"/C", "edit sub\\notes.txt"}, "", {{"EDITOR", editor + " --wait"}, {"VISUAL", ""}});
+  EXPECT_EQ(r.status, 7);
+  EXPECT_EQ(folder.read("args.out"), "[--wait]\n[" + folder.path() + "/sub/notes.txt]\n");
+  r = runDoscmd(folder, {"/C", "edit a$(b).txt"}, "", {{"VISUAL", editor}, {"EDITOR", "/nonexistent"}});
+  EXPECT_EQ(r.output, "");
+  EXPECT_EQ(folder.read("args.out"), "[" + folder.path() + "/a$(b).txt]\n");
+  r = runDoscmd(folder, {"/C", "edit nodir\\a.txt"}, "", {{"VISUAL", editor}});
+  EXPECT_EQ(r.output, "Path not found - NODIR\\A.TXT\r\n");
+  EXPECT_EQ(r.status, 1);
+  r = runDoscmd(folder, {"/C", "edit sub"}, "", {{"VISUAL", editor}});
+  EXPECT_EQ(r.output, "Invalid filename - SUB\r\n");
+}
+
 }  // namespace
 }  // namespace command_test
