@@ -372,5 +372,19 @@ TEST(DosProgramsTest, EditRunsTheHostEditor) {
   EXPECT_EQ(r.output, "Invalid filename - SUB\r\n");
 }
 
+// DOS's own programs come after the current directory and the DOS PATH; a host program of
+// the same name stays reachable by its full DOS path.
+TEST(DosProgramsTest, SearchOrder) {
+  const File hostFind = {"bin/find", "#!/bin/sh\necho host find \"$@\"\n"};
+  const File pathFind = {"tools/find.exe", "#!/bin/sh\necho path find\n"};
+  TempFolder folder;
+  writeFiles(folder, {hostFind, pathFind, {"x.txt", "abc\r\n"}});
+  std::filesystem::permissions(folder.path() + "/bin/find", std::filesystem::perms::owner_all);
+  EXPECT_EQ(runDoscmd(folder, {"/C", "find /c \"b\" x.txt"}).output, "\r\n---------- X.TXT: 1\r\n");
+  EXPECT_EQ(runDoscmd(folder, {"/C", "C:\\BIN\\FIND -name x"}).output, "host find -name x\n");
+  writeFiles(folder, {{"t.bat", "@set PATH=C:\\TOOLS\r\n@find\r\n"}});
+  EXPECT_EQ(runDoscmd(folder, {"t.bat"}).output, "path find\n");
+}
+
 }  // namespace
 }  // namespace command_test
