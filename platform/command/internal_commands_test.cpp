@@ -36,6 +36,8 @@ TEST(InternalCommandsTest, Answers) {
        "t.bat", nullptr, "\r\n[C:\\SUB>C<|=$VORTALIX DOS Version 6.0\r\ny\x1b]echo on\r\n", 0},
       {"prompt alone: the standard one", {{"t.bat", "@prompt $n$g\r\n@prompt\r\necho on\r\n"}}, "t.bat", nullptr,
        "\r\nC:\\>echo on\r\n", 0},
+      {"/? later on the line is text", {{"t.bat", "@echo Usage: t /?\r\n@set X=/?\r\n@echo [%X%]\r\n"}}, "t.bat", nullptr,
+       "Usage: t /?\r\n[/?]\r\n", 0},
       {"errorlevel left alone",
        {kExit3, {"t.bat", "@echo off\r\nexit3\r\nvol > nul\r\nverify\r\nbreak\r\ntruename > nul\r\nchcp\r\nprompt\r\n"
                           "if errorlevel 3 echo still 3\r\n"}},

@@ -127,7 +127,7 @@ void Interpreter::execute(std::string_view line, bool call) {
   if (trim(line).empty()) return;
   CommandWord w = splitCommandWord(line);
   if (w.internal && !w.internal->redirects) {
-    if (trim(w.rest) == "/?" || trim(w.rest).starts_with("/? "))
+    if (wantsHelpFirst(w.rest))
       showUsage(usageText(w.internal->name));
     else
       w.internal->run(*this, w.rest);
@@ -179,7 +179,7 @@ void Interpreter::runSimple(std::string_view line, bool call) {
       outLine(msg);
       return;
     }
-    if (wantsHelp(w.rest) && !usageText(w.internal->name).empty())
+    if (wantsHelpFirst(w.rest) && !usageText(w.internal->name).empty())
       showUsage(usageText(w.internal->name));
     else
       w.internal->run(*this, w.rest);

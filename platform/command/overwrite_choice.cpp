@@ -8,7 +8,7 @@
 
 namespace command {
 
-OverwriteChoice overwriteChoice(const Interpreter& in, int commandLineChoice) {
+OverwriteChoice overwriteChoice(Interpreter& in, int commandLineChoice) {
   OverwriteChoice c;
   int choice = commandLineChoice;
   if (choice == 0) {
@@ -18,7 +18,7 @@ OverwriteChoice overwriteChoice(const Interpreter& in, int commandLineChoice) {
     else if (preset.find("/Y") != std::string::npos)
       choice = 1;
   }
-  c.ask = choice == 0 ? const_cast<Interpreter&>(in).currentBatch() == nullptr : choice < 0;
+  c.ask = choice == 0 ? in.currentBatch() == nullptr : choice < 0;
   return c;
 }
 

@@ -14,7 +14,7 @@ struct OverwriteChoice {
   bool all = false;  // "All" was answered
 };
 
-OverwriteChoice overwriteChoice(const Interpreter& in, int commandLineChoice);  // 1 /Y, -1 /-Y, 0 none
+OverwriteChoice overwriteChoice(Interpreter& in, int commandLineChoice);  // 1 /Y, -1 /-Y, 0 none
 // "Overwrite NAME (Yes/No/All)?"; true to overwrite. `stop` set by Ctrl+C or the end of input.
 bool confirmOverwrite(OverwriteChoice& c, const std::string& name, bool& stop);
 

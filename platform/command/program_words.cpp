@@ -36,4 +36,9 @@ bool wantsHelp(std::string_view tail) {
   return false;
 }
 
+bool wantsHelpFirst(std::string_view tail) {
+  auto words = programWords(tail);
+  return !words.empty() && words.front() == "/?";
+}
+
 }  // namespace command

@@ -13,5 +13,7 @@ std::vector<std::string> programWords(std::string_view tail);
 bool isSwitch(std::string_view word);
 // "/?" among the words outside quotes: the command shows its usage.
 bool wantsHelp(std::string_view tail);
+// "/?" as the first word: an internal command shows its usage ("ECHO text /?" echoes).
+bool wantsHelpFirst(std::string_view tail);
 
 }  // namespace command
