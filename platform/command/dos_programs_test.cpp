@@ -211,6 +211,8 @@ TEST(DosProgramsTest, Xcopy) {
       {"bad switch", src, "xcopy src dst /q", nullptr, "Invalid parameter - /Q\r\n", 4},
       {"bad source folder", src, "xcopy nodir\\*.* dst", nullptr, "Invalid path\r\n", 4},
       {"no source", {}, "xcopy", nullptr, "Required parameter missing\r\n", 4},
+      {"since a date, slashes in it", src, "xcopy src\\*.txt dst\\/s/d:1/1/2000", nullptr,
+       "Reading source file(s)...\r\nSRC\\A.TXT\r\nSRC\\SUB\\B.TXT\r\n        2 File(s) copied\r\n", 0},
       {"since a date", src, "xcopy src\\*.txt dst\\ /d:01-01-2099", nullptr,
        "Reading source file(s)...\r\nFile not found - SRC\\*.TXT\r\n        0 File(s) copied\r\n", 1},
   });

@@ -11,13 +11,15 @@ std::vector<std::string> programWords(std::string_view tail) {
     if (!word.empty()) words.push_back(word);
     word.clear();
   };
-  for (char c : tail) {
+  for (size_t i = 0; i < tail.size(); ++i) {
+    char c = tail[i];
+    bool digitNext = i + 1 < tail.size() && tail[i + 1] >= '0' && tail[i + 1] <= '9';
     if (c == '"') {
       quoted = !quoted;
       word += c;
     } else if (!quoted && (c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
       finish();
-    } else if (!quoted && c == '/' && !word.empty() && word.front() != '"') {
+    } else if (!quoted && c == '/' && !word.empty() && word.front() != '"' && !digitNext) {
       finish();
       word += c;
     } else {

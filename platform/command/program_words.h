@@ -1,6 +1,7 @@
 // A command tail cut into words as the DOS programs read theirs: blanks separate,
 // double quotes keep blanks inside a word (and stay in it), and a switch ("/S") starts a
-// word of its own even without a blank before it ("*.TXT/S", "/C/I").
+// word of its own even without a blank before it ("*.TXT/S", "/C/I"), though not before
+// a digit, so that "/D:12/31/93" stays one.
 #pragma once
 
 #include <string>
