@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kSame = 0, kDifferent = 1, kFailed = 2;
 // Beyond this many line pairs the comparison gives up, as FC's own buffer does.
-constexpr size_t kMostLinePairs = 16u * 1024 * 1024;
+constexpr size_t kMostLinePairs = 4u * 1024 * 1024;
 
 struct FcOptions {
   bool binary = false, ignoreCase = false, squeeze = false, numbers = false, abbreviate = false;
