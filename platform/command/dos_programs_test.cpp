@@ -295,6 +295,21 @@ TEST(DosProgramsTest, Fc) {
   });
 }
 
+// Files too different to line up are reported, not compared at any cost.
+TEST(DosProgramsTest, FcGivesUpOnFilesTooDifferent) {
+  TempFolder folder;
+  std::string a, b;
+  for (int i = 0; i < 2100; ++i) {
+    a += "a" + std::to_string(i) + "\r\n";
+    b += "b" + std::to_string(i) + "\r\n";
+  }
+  folder.write("a.txt", a);
+  folder.write("b.txt", b);
+  RunResult r = runDoscmd(folder, {"/C", "fc a.txt b.txt"});
+  EXPECT_EQ(r.output, "Comparing files A.TXT and B.TXT\r\nResync failed.  Files are too different.\r\n");
+  EXPECT_EQ(r.status, 1);
+}
+
 TEST(DosProgramsTest, Sort) {
   const File u = {"u.txt", "cherry\r\nBanana\r\napple\r\n\x1A" "zz\r\n"};
   runCases({
