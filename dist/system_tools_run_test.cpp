@@ -146,6 +146,7 @@ class SystemToolsRun : public ::testing::Test {
     dos::setEnv("DOS_TYPEAHEAD", keys_.string());
     dos::setEnv("PATH", (root_ / "bin").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : ""));
     dos::setEnv("EDITOR", "fakeedit");
+    dos::setEnv("VISUAL", "");  // EDIT would take it before EDITOR
     dos::setEnv("COMSPEC", "C:\\Z\\FAKESH");
     dos::selectDrive(2);
     dos::changeDirectory("C:\\DOCS");

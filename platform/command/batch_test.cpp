@@ -163,7 +163,7 @@ const BatchCase kCases[] = {
       {"HERE.BAT", "echo local"},
       {"T.BAT", "@echo off\nset PATH=C:\\BIN\ncall here\ntool one\nsort < here.bat\nonly"}},
      {"T.BAT"},
-     "local\r\ntool one\necho local\nonly\r\n",
+     "local\r\ntool one\necho local\r\nonly\r\n",  // SORT is DOS's, not the host's
      0},
     {"for over words and files",
      {{"A.TXT", "a"},

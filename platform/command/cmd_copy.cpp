@@ -1,10 +1,17 @@
-// COPY: copies files with their date and time, to a folder or under a new name.
+// COPY: copies files with their date and time, to a folder or under a new name; joins
+// files given with "+" (or a pattern onto one file) into one; COPY CON takes typed text
+// up to Ctrl+Z. /A reads a source up to its Ctrl+Z and ends a target with one, /B takes
+// whole files; /Y and /-Y (or COPYCMD) decide whether overwriting asks.
 #include <cstdio>
+#include <optional>
 
 #include "platform/command/commands.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/overwrite_choice.h"
+#include "platform/command/program_input.h"
+#include "platform/command/program_words.h"
 #include "platform/command/wildcard_name.h"
 #include "platform/dos/dos.h"
 
@@ -26,47 +33,226 @@ bool isFolder(const std::string& path) {
   return dos::getAttributes(path, attr) == dos::Error::None && (attr & dos::kDirectory);
 }
 
-}  // namespace
+bool exists(const std::string& path) {
+  uint8_t attr = 0;
+  return dos::getAttributes(path, attr) == dos::Error::None;
+}
 
-void cmdCopy(Interpreter&, std::string_view args) {
-  std::vector<std::string> names;
-  for (auto& w : splitBatchParameters(args)) {
-    if (w.front() == '/') continue;  // /V /B /A /Y change nothing here
-    names.push_back(w);
+bool isConsole(const std::string& name) {
+  std::string u = upper(name);
+  return u == "CON" || u == "CON:";
+}
+
+struct Operand {
+  std::string name;
+  char mode = 0;  // 'A', 'B', or 0 when no switch said
+};
+
+std::string sameFileKey(const std::string& path) {
+  std::string full;
+  return dos::fullPath(path, full) == dos::Error::None ? upper(full) : upper(path);
+}
+
+dos::Error writeWhole(const std::string& path, const std::string& data) {
+  dos::Handle h = 0;
+  if (dos::Error e = dos::create(path, 0, h); e != dos::Error::None) return e;
+  uint32_t done = 0;
+  dos::Error e = dos::write(h, data.data(), static_cast<uint32_t>(data.size()), done);
+  dos::close(h);
+  if (e == dos::Error::None && done != data.size()) e = dos::Error::DiskFull;
+  return e;
+}
+
+std::string asciiPart(std::string data) {
+  if (size_t eof = data.find('\x1A'); eof != std::string::npos) data.resize(eof);
+  return data;
+}
+
+void reportWriteError(dos::Error e) {
+  outLine(e == dos::Error::PathNotFound || e == dos::Error::InvalidDrive ? "File creation error"
+                                                                         : errorText(static_cast<int>(e)));
+}
+
+// Sources joined into one target (the first source itself when none is given).
+void concatenate(Interpreter& in, const std::vector<Operand>& sources, const std::optional<Operand>& target,
+                 char lastMode, int yes) {
+  struct Piece {
+    std::string path;
+    char mode;
+  };
+  std::vector<Piece> pieces;
+  for (const auto& s : sources) {
+    char mode = s.mode ? s.mode : 'A';
+    if (!hasWildcards(s.name)) {
+      if (exists(s.name)) pieces.push_back({s.name, mode});
+      continue;
+    }
+    std::string dir;
+    std::vector<MatchedEntry> entries;
+    if (matchEntries(s.name, 0, dir, entries) == dos::Error::None)
+      for (const auto& e : entries) pieces.push_back({dir + e.name, mode});
   }
-  if (names.empty()) {
-    outLine("Required parameter missing");
-    return;
-  }
-  if (names.size() > 2 || names[0].find('+') != std::string::npos) {
-    outLine("Invalid parameter");
-    return;
-  }
-  std::string source = expandFolderPattern(names[0]);
-  std::string target = names.size() > 1 ? names[1] : std::string();
-  std::string sourceDir;
-  std::vector<MatchedEntry> entries;
-  if (matchEntries(source, 0, sourceDir, entries) != dos::Error::None) {
-    outLine("File not found - " + upper(names[0]));
+  if (pieces.empty()) {
+    outLine("File not found - " + upper(sources.front().name));
     reportCount(0);
     return;
   }
-  bool toFolder = isFolder(target);
+  std::string to = target ? target->name : pieces.front().path;
+  char targetMode = target && target->mode ? target->mode : lastMode ? lastMode : 'A';
+  std::string toKey = sameFileKey(to);
+  bool appending = sameFileKey(pieces.front().path) == toKey;
+  if (!appending && exists(to)) {
+    OverwriteChoice choice = overwriteChoice(in, yes);
+    bool stop = false;
+    if (!confirmOverwrite(choice, upper(to), stop)) {
+      reportCount(0);
+      return;
+    }
+  }
+  std::string data;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const auto& p = pieces[i];
+    if (i > 0 && sameFileKey(p.path) == toKey) {
+      outLine("Content of destination lost before copy");
+      continue;
+    }
+    std::string piece;
+    if (dos::Error e = readDosFile(p.path, piece); e != dos::Error::None) {
+      outLine(errorText(static_cast<int>(e)) + " - " + upper(p.path));
+      continue;
+    }
+    outLine(upper(p.path));
+    data += p.mode == 'A' ? asciiPart(piece) : piece;
+  }
+  if (targetMode == 'A') data += '\x1A';
+  if (dos::Error e = writeWhole(to, data); e != dos::Error::None) {
+    reportWriteError(e);
+    reportCount(0);
+    return;
+  }
+  reportCount(1);
+}
+
+// COPY CON NAME: what is typed up to Ctrl+Z becomes the file.
+void copyConsole(Interpreter& in, const std::optional<Operand>& target, int yes) {
+  if (!target || isConsole(target->name)) {
+    outLine("File cannot be copied onto itself");
+    reportCount(0);
+    return;
+  }
+  std::string to = isFolder(target->name) ? target->name + (target->name.ends_with("\\") ? "" : "\\") + "CON" : target->name;
+  if (exists(to)) {
+    OverwriteChoice choice = overwriteChoice(in, yes);
+    bool stop = false;
+    if (!confirmOverwrite(choice, upper(to), stop)) {
+      reportCount(0);
+      return;
+    }
+  }
+  std::string text = readStandardInput();
+  text = asciiPart(text);
+  if (target->mode == 'A') text += '\x1A';
+  if (dos::Error e = writeWhole(to, text); e != dos::Error::None) {
+    reportWriteError(e);
+    reportCount(0);
+    return;
+  }
+  reportCount(1);
+}
+
+}  // namespace
+
+void cmdCopy(Interpreter& in, std::string_view args) {
+  std::vector<Operand> sources;
+  std::optional<Operand> target;
+  Operand* last = nullptr;
+  bool joined = false, plusPending = false;
+  char mode = 0;
+  int yes = 0;
+  for (const auto& word : programWords(args)) {
+    // '+' joins sources with or without blanks around it; "+,," is DOS's way to touch a file.
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : word) {
+      if (c == '+' || c == ',') {
+        if (!part.empty()) parts.push_back(part);
+        part.clear();
+        if (c == '+') parts.emplace_back("+");
+      } else {
+        part += c;
+      }
+    }
+    if (!part.empty()) parts.push_back(part);
+    for (const auto& t : parts) {
+      std::string u = upper(t);
+      if (t == "+") {
+        joined = plusPending = true;
+      } else if (u == "/A" || u == "/B") {
+        mode = u[1];
+        if (last) last->mode = mode;
+      } else if (u == "/V") {
+        continue;  // the host checks its own writes
+      } else if (u == "/Y" || u == "/-Y") {
+        yes = u == "/Y" ? 1 : -1;
+      } else if (isSwitch(t)) {
+        outLine("Invalid switch - " + u);
+        return;
+      } else if (sources.empty() || plusPending) {
+        sources.push_back({t, mode});
+        last = &sources.back();
+        plusPending = false;
+      } else if (!target) {
+        target = Operand{t, mode};
+        last = &*target;
+      } else {
+        outLine("Too many parameters - " + t);
+        return;
+      }
+    }
+  }
+  if (sources.empty()) {
+    outLine("Required parameter missing");
+    return;
+  }
+  if (isConsole(sources.front().name) && sources.size() == 1) {
+    copyConsole(in, target, yes);
+    return;
+  }
+  // A pattern copied onto one file joins the files it matches, as "+" does.
+  bool ontoOneFile = target && !hasWildcards(target->name) && !isFolder(target->name);
+  if (joined || (ontoOneFile && hasWildcards(sources.front().name))) {
+    concatenate(in, sources, target, mode, yes);
+    return;
+  }
+
+  const Operand& src = sources.front();
+  std::string source = expandFolderPattern(src.name);
+  std::string targetName = target ? target->name : std::string();
+  char targetMode = target ? target->mode : 0;
+  std::string sourceDir;
+  std::vector<MatchedEntry> entries;
+  if (matchEntries(source, 0, sourceDir, entries) != dos::Error::None) {
+    outLine("File not found - " + upper(src.name));
+    reportCount(0);
+    return;
+  }
+  OverwriteChoice overwrite = overwriteChoice(in, yes);
+  bool toFolder = isFolder(targetName);
   bool several = hasWildcards(source);
   int copied = 0;
   for (const auto& entry : entries) {
     std::string from = sourceDir + entry.name;
     std::string to;
     if (toFolder) {
-      to = target;
+      to = targetName;
       if (!to.empty() && to.back() != '\\' && to.back() != ':') to += '\\';
       to += entry.name;
-    } else if (hasWildcards(target)) {
+    } else if (hasWildcards(targetName)) {
       std::string dir, pattern;
-      splitDirectory(target, dir, pattern);
+      splitDirectory(targetName, dir, pattern);
       to = dir + applyNamePattern(pattern, entry.name);
     } else {
-      to = target;
+      to = targetName;
     }
     std::string fullFrom, fullTo;
     dos::fullPath(from, fullFrom);
@@ -74,11 +260,26 @@ void cmdCopy(Interpreter&, std::string_view args) {
       outLine("File cannot be copied onto itself");
       continue;
     }
+    if (exists(to)) {
+      bool stop = false;
+      if (!confirmOverwrite(overwrite, upper(to), stop)) {
+        if (stop) break;
+        continue;
+      }
+    }
     if (several) outLine(upper(from));
-    dos::Error e = dos::copyFile(from, to);
+    dos::Error e = dos::Error::None;
+    if (src.mode == 'A' || targetMode == 'A') {
+      std::string data;
+      e = readDosFile(from, data);
+      if (src.mode == 'A') data = asciiPart(data);
+      if (targetMode == 'A') data += '\x1A';
+      if (e == dos::Error::None) e = writeWhole(to, data);
+    } else {
+      e = dos::copyFile(from, to);
+    }
     if (e != dos::Error::None) {
-      outLine(e == dos::Error::PathNotFound || e == dos::Error::InvalidDrive ? "File creation error"
-                                                                             : errorText(static_cast<int>(e)));
+      reportWriteError(e);
       break;
     }
     ++copied;

@@ -1,10 +1,12 @@
 // DEL / ERASE: deletes the files a pattern matches; all files of a folder only
-// after the user said yes.
+// after the user said yes; /P asks for each file.
 #include "platform/command/commands.h"
+#include "platform/command/console_ask.h"
 #include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/program_words.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -31,8 +33,17 @@ bool confirmAll() {
 }  // namespace
 
 void cmdDel(Interpreter&, std::string_view args) {
-  std::string_view text = trim(args);
-  std::string pattern(text.substr(0, text.find_first_of(" \t")));
+  std::string pattern;
+  bool ask = false;
+  for (const auto& w : programWords(args)) {
+    if (upper(w) == "/P")
+      ask = true;
+    else if (isSwitch(w)) {
+      outLine("Invalid switch - " + upper(w));
+      return;
+    } else if (pattern.empty())
+      pattern = w;
+  }
   if (pattern.empty()) {
     outLine("Required parameter missing");
     return;
@@ -40,7 +51,7 @@ void cmdDel(Interpreter&, std::string_view args) {
   pattern = expandFolderPattern(pattern);
   std::string dir, name;
   splitDirectory(pattern, dir, name);
-  if (name == "*.*" || name == "????????.???") {
+  if (!ask && (name == "*.*" || name == "????????.???")) {
     if (!confirmAll()) return;
   }
   std::vector<MatchedEntry> entries;
@@ -50,6 +61,11 @@ void cmdDel(Interpreter&, std::string_view args) {
     return;
   }
   for (const auto& entry : entries) {
+    if (ask) {
+      char k = askKey(displayPath(dir + entry.name) + ",    Delete (Y/N)?", "YN");
+      if (k == 0 || k == 3) return;
+      if (k == 'N') continue;
+    }
     dos::Error d = dos::deleteFile(dir + entry.name);
     if (d != dos::Error::None) outLine(errorText(static_cast<int>(d)) + " - " + entry.name);
   }

@@ -1,15 +1,25 @@
-// DIR: lists a folder's entries with size, date and time, or only names (/W, /B).
+// DIR: lists a folder's entries with size, date and time, or only names (/W, /B); /A
+// chooses by attributes, /O sorts, /S goes through the folders below, /P pauses, /L
+// shows lower case; DIRCMD presets switches.
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/command/commands.h"
+#include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/interpreter.h"
+#include "platform/command/path_join.h"
+#include "platform/command/program_words.h"
 #include "platform/dos/dos.h"
 
 namespace command {
 
 namespace {
+
+// Lines a screen holds before /P pauses.
+constexpr int kPageLines = 23;
 
 std::string withCommas(uint64_t n) {
   std::string digits = std::to_string(n);
@@ -31,12 +41,18 @@ std::string dateTimeText(uint16_t date, uint16_t time) {
   return text;
 }
 
-std::string entryLine(const MatchedEntry& e) {
-  std::string base = e.name, ext;
-  if (size_t dot = e.name.find('.'); dot != std::string::npos && e.name != "." && e.name != "..") {
-    base = e.name.substr(0, dot);
-    ext = e.name.substr(dot + 1);
+void splitName(const std::string& name, std::string& base, std::string& ext) {
+  base = name;
+  ext.clear();
+  if (size_t dot = name.find('.'); dot != std::string::npos && name != "." && name != "..") {
+    base = name.substr(0, dot);
+    ext = name.substr(dot + 1);
   }
+}
+
+std::string entryLine(const MatchedEntry& e) {
+  std::string base, ext;
+  splitName(e.name, base, ext);
   char line[96];
   if (e.attr & dos::kDirectory)
     std::snprintf(line, sizeof line, "%-8s %-3s %-14s%s", base.c_str(), ext.c_str(), "<DIR>",
@@ -47,21 +63,220 @@ std::string entryLine(const MatchedEntry& e) {
   return line;
 }
 
+std::string lower(std::string s) {
+  for (auto& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+struct DirOptions {
+  bool wide = false, bare = false, pause = false, subfolders = false, lowerCase = false;
+  bool allAttributes = false;
+  uint8_t required = 0, excluded = dos::kHidden | dos::kSystem;
+  std::string order;  // letters N E S D G, each maybe after '-'
+  bool bad = false;
+  std::string badSwitch;
+};
+
+// "/A", "/A:HS", "/A-D", "/O", "/O:-S", ...; a switch after '-' ("/-W") is turned off.
+void applySwitch(DirOptions& o, const std::string& u) {
+  std::string s = u.substr(1);
+  bool off = !s.empty() && s[0] == '-';
+  if (off) s = s.substr(1);
+  if (s.empty()) {
+    o.bad = true;
+    o.badSwitch = u;
+    return;
+  }
+  char letter = s[0];
+  std::string rest = s.substr(1);
+  if (!rest.empty() && rest[0] == ':') rest = rest.substr(1);
+  switch (letter) {
+    case 'W': o.wide = !off; break;
+    case 'B': o.bare = !off; break;
+    case 'P': o.pause = !off; break;
+    case 'S': o.subfolders = !off; break;
+    case 'L': o.lowerCase = !off; break;
+    case 'A':
+      o.required = 0;
+      o.excluded = off ? dos::kHidden | dos::kSystem : 0;
+      for (size_t i = 0; !off && i < rest.size(); ++i) {
+        bool negate = rest[i] == '-';
+        if (negate && ++i >= rest.size()) break;
+        uint8_t bit = rest[i] == 'D' ? dos::kDirectory : rest[i] == 'H' ? dos::kHidden : rest[i] == 'S' ? dos::kSystem
+                    : rest[i] == 'R' ? dos::kReadOnly : rest[i] == 'A' ? dos::kArchive : 0;
+        if (!bit) {
+          o.bad = true;
+          o.badSwitch = u;
+          return;
+        }
+        (negate ? o.excluded : o.required) |= bit;
+      }
+      break;
+    case 'O':
+      o.order = off ? "" : rest.empty() ? "GN" : rest;
+      for (char c : o.order)
+        if (std::string_view("NESDG-").find(c) == std::string_view::npos) {
+          o.bad = true;
+          o.badSwitch = u;
+        }
+      break;
+    default:
+      o.bad = true;
+      o.badSwitch = u;
+  }
+}
+
+bool lessBy(const std::string& order, const MatchedEntry& a, const MatchedEntry& b) {
+  for (size_t i = 0; i < order.size(); ++i) {
+    bool reverse = order[i] == '-';
+    if (reverse && ++i >= order.size()) break;
+    std::string ba, ea, bb, eb;
+    splitName(a.name, ba, ea);
+    splitName(b.name, bb, eb);
+    int c = 0;
+    switch (order[i]) {
+      case 'N': c = ba != bb ? (ba < bb ? -1 : 1) : ea != eb ? (ea < eb ? -1 : 1) : 0; break;
+      case 'E': c = ea != eb ? (ea < eb ? -1 : 1) : ba != bb ? (ba < bb ? -1 : 1) : 0; break;
+      case 'S': c = a.size != b.size ? (a.size < b.size ? -1 : 1) : 0; break;
+      case 'D': {
+        uint32_t ta = (uint32_t{a.date} << 16) | a.time, tb = (uint32_t{b.date} << 16) | b.time;
+        c = ta != tb ? (ta < tb ? -1 : 1) : 0;
+        break;
+      }
+      case 'G': {
+        bool da = a.attr & dos::kDirectory, db = b.attr & dos::kDirectory;
+        c = da != db ? (da ? -1 : 1) : 0;
+        break;
+      }
+      default: break;
+    }
+    if (reverse) c = -c;
+    if (c != 0) return c < 0;
+  }
+  return false;
+}
+
+class DirListing {
+ public:
+  DirListing(Interpreter& in, const DirOptions& o) : in_(in), o_(o) {}
+
+  void line(std::string_view text) {
+    outLine(text);
+    if (o_.pause && ++lines_ >= kPageLines && !stopped) {
+      lines_ = 0;
+      out("Press any key to continue . . .");
+      auto key = readConsoleKey();
+      out("\r\n");
+      if (!key || key->code == 0x03 || key->code == input::key::CtrlBreak) {
+        stopped = true;
+        if (key) in_.breakRequested = true;
+      }
+    }
+  }
+  std::string shown(const std::string& name) const { return o_.lowerCase ? lower(name) : name; }
+
+  bool stopped = false;
+
+ private:
+  Interpreter& in_;
+  const DirOptions& o_;
+  int lines_ = 0;
+};
+
+struct Totals {
+  uint64_t bytes = 0;
+  int files = 0;
+  int folders = 0;  // listed folders that had entries
+};
+
+void summaryLine(DirListing& out, const Totals& t) {
+  char line[80];
+  std::snprintf(line, sizeof line, "%8d file(s)%15s bytes", t.files, withCommas(t.bytes).c_str());
+  out.line(line);
+}
+
+// Lists the matching entries of one folder (`folder` its full path); then, with /S, the
+// folders below.
+void listFolder(DirListing& out, const DirOptions& o, const std::string& folder, const std::string& name,
+                Totals& all, bool first = false) {
+  std::string dir;
+  std::vector<MatchedEntry> found, entries;
+  matchEntries(joinPath(folder, name), dos::kDirectory | dos::kHidden | dos::kSystem, dir, found);
+  for (const auto& e : found) {
+    if ((e.attr & o.required) != o.required || (e.attr & o.excluded)) continue;
+    if (o.bare && (e.name == "." || e.name == "..")) continue;
+    entries.push_back(e);
+  }
+  if (!o.order.empty())
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const MatchedEntry& a, const MatchedEntry& b) { return lessBy(o.order, a, b); });
+  Totals here;
+  if (!entries.empty() || (first && !o.subfolders)) {
+    if (o.subfolders && !o.bare) {
+      out.line(" Directory of " + out.shown(folder));
+      out.line("");
+    }
+    std::string row;
+    int column = 0;
+    for (const auto& e : entries) {
+      if (out.stopped) return;
+      if (!(e.attr & dos::kDirectory)) {
+        here.bytes += e.size;
+        ++here.files;
+      }
+      if (o.bare) {
+        out.line(out.shown(o.subfolders ? joinPath(folder, e.name) : e.name));
+      } else if (o.wide) {
+        std::string cell = e.attr & dos::kDirectory ? "[" + out.shown(e.name) + "]" : out.shown(e.name);
+        cell.resize(16, ' ');
+        row += cell;
+        if (++column == 5) {
+          out.line(row);
+          row.clear();
+          column = 0;
+        }
+      } else {
+        out.line(o.lowerCase ? lower(entryLine(e)) : entryLine(e));
+      }
+    }
+    if (!row.empty()) out.line(row);
+    if (!entries.empty()) ++all.folders;
+    all.bytes += here.bytes;
+    all.files += here.files;
+    if (!o.bare && o.subfolders && !entries.empty()) {
+      summaryLine(out, here);
+      out.line("");
+    }
+  }
+  if (!o.subfolders || out.stopped) return;
+  std::vector<MatchedEntry> subs;
+  if (matchEntries(joinPath(folder, "*.*"), dos::kDirectory | dos::kHidden | dos::kSystem, dir, subs) !=
+      dos::Error::None)
+    return;
+  for (const auto& s : subs)
+    if ((s.attr & dos::kDirectory) && s.name != "." && s.name != "..")
+      listFolder(out, o, joinPath(folder, s.name), name, all);
+}
+
 }  // namespace
 
-void cmdDir(Interpreter&, std::string_view args) {
-  bool wide = false, bare = false;
+void cmdDir(Interpreter& in, std::string_view args) {
+  DirOptions o;
   std::string pattern;
-  for (auto& w : splitBatchParameters(args)) {
-    std::string u = upper(w);
-    if (u == "/W")
-      wide = true;
-    else if (u == "/B")
-      bare = true;
-    else if (u.front() == '/')
-      continue;  // /P /O /S: not offered
-    else
-      pattern = w;
+  std::string preset = dos::getEnv("DIRCMD").value_or("");
+  for (const auto& words : {programWords(preset), programWords(args)}) {
+    for (const auto& w : words) {
+      std::string u = upper(w);
+      if (isSwitch(u))
+        applySwitch(o, u);
+      else
+        pattern = w;
+    }
+  }
+  if (o.bad) {
+    outLine("Invalid switch - " + o.badSwitch);
+    return;
   }
   pattern = expandFolderPattern(pattern);
   {
@@ -78,52 +293,36 @@ void cmdDir(Interpreter&, std::string_view args) {
     return;
   }
   if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
-  std::vector<MatchedEntry> entries;
-  dos::Error e = matchEntries(pattern, dos::kDirectory, dir, entries);
-  if (!bare) {
+  DirListing listing(in, o);
+  if (!o.bare) {
     out("\r\n");
-    outLine(std::string(" Volume in drive ") + folder[0] + " has no label");
-    outLine(" Directory of " + folder);
-    out("\r\n");
+    listing.line(std::string(" Volume in drive ") + folder[0] + " has no label");
+    if (!o.subfolders) {
+      listing.line(" Directory of " + listing.shown(folder));
+      listing.line("");
+    }
   }
-  if (e != dos::Error::None) {
-    outLine(e == dos::Error::FileNotFound || e == dos::Error::NoMoreFiles ? "File not found"
-                                                                         : errorText(static_cast<int>(e)));
+  std::vector<MatchedEntry> probe;
+  std::string probeDir;
+  dos::Error e = matchEntries(pattern, dos::kDirectory, probeDir, probe);
+  if (e != dos::Error::None && e != dos::Error::FileNotFound && e != dos::Error::NoMoreFiles) {
+    outLine(errorText(static_cast<int>(e)));
     return;
   }
-  uint64_t bytes = 0;
-  int files = 0;
-  std::string row;
-  int column = 0;
-  for (const auto& entry : entries) {
-    if (!(entry.attr & dos::kDirectory)) {
-      bytes += entry.size;
-      ++files;
-    }
-    if (bare) {
-      if (entry.name != "." && entry.name != "..") outLine(entry.name);
-    } else if (wide) {
-      std::string cell = entry.attr & dos::kDirectory ? "[" + entry.name + "]" : entry.name;
-      cell.resize(16, ' ');
-      row += cell;
-      if (++column == 5) {
-        outLine(row);
-        row.clear();
-        column = 0;
-      }
-    } else {
-      outLine(entryLine(entry));
-    }
+  Totals all;
+  listFolder(listing, o, folder, name, all, true);
+  if (all.folders == 0 && all.files == 0) {
+    if (!o.bare || o.subfolders) outLine("File not found");
+    return;
   }
-  if (bare) return;
-  if (!row.empty()) outLine(row);
+  if (o.bare || listing.stopped) return;
+  if (o.subfolders) listing.line("Total files listed:");
+  summaryLine(listing, all);
   uint32_t freeBytes = 0;
   dos::freeSpace(folder[0] - 'A', freeBytes);
   char line[80];
-  std::snprintf(line, sizeof line, "%8d file(s)%15s bytes", files, withCommas(bytes).c_str());
-  outLine(line);
   std::snprintf(line, sizeof line, "%31s bytes free", withCommas(freeBytes).c_str());
-  outLine(line);
+  listing.line(line);
 }
 
 }  // namespace command

@@ -9,16 +9,19 @@ namespace command {
 
 namespace {
 
-constexpr std::array<InternalCommand, 26> kCommands = {{
-    {"CALL", cmdCall, true},    {"CD", cmdCd, true},       {"CHDIR", cmdCd, true},
-    {"CLS", cmdCls, true},      {"COPY", cmdCopy, true},   {"DEL", cmdDel, true},
-    {"DIR", cmdDir, true},      {"ECHO", cmdEcho, true},   {"ERASE", cmdDel, true},
-    {"EXIT", cmdExit, true},    {"FOR", cmdFor, false},    {"GOTO", cmdGoto, true},
-    {"IF", cmdIf, false},       {"MD", cmdMd, true},       {"MKDIR", cmdMd, true},
-    {"PATH", cmdPath, true},    {"PAUSE", cmdPause, true}, {"RD", cmdRd, true},
-    {"REM", cmdRem, false},     {"REN", cmdRen, true},     {"RENAME", cmdRen, true},
-    {"RMDIR", cmdRd, true},     {"SET", cmdSet, true},     {"SHIFT", cmdShift, true},
-    {"TYPE", cmdType, true},    {"VER", cmdVer, true},
+constexpr std::array<InternalCommand, 37> kCommands = {{
+    {"BREAK", cmdBreak, true},  {"CALL", cmdCall, true},     {"CD", cmdCd, true},
+    {"CHCP", cmdChcp, true},    {"CHDIR", cmdCd, true},      {"CLS", cmdCls, true},
+    {"COPY", cmdCopy, true},    {"CTTY", cmdCtty, true},     {"DEL", cmdDel, true},
+    {"DIR", cmdDir, true},      {"ECHO", cmdEcho, true},     {"ERASE", cmdDel, true},
+    {"EXIT", cmdExit, true},    {"FOR", cmdFor, false},      {"GOTO", cmdGoto, true},
+    {"IF", cmdIf, false},       {"LH", cmdLoadhigh, false},  {"LOADHIGH", cmdLoadhigh, false},
+    {"MD", cmdMd, true},        {"MKDIR", cmdMd, true},      {"PATH", cmdPath, true},
+    {"PAUSE", cmdPause, true},  {"PROMPT", cmdPrompt, true}, {"RD", cmdRd, true},
+    {"REM", cmdRem, false},     {"REN", cmdRen, true},       {"RENAME", cmdRen, true},
+    {"RMDIR", cmdRd, true},     {"SET", cmdSet, true},       {"SHIFT", cmdShift, true},
+    {"TRUENAME", cmdTruename, true}, {"TYPE", cmdType, true}, {"VER", cmdVer, true},
+    {"VERIFY", cmdVerify, true}, {"VOL", cmdVol, true},
 }};
 
 bool endsWord(char c) {

@@ -18,10 +18,13 @@ struct InternalCommand {
   bool redirects;  // false where the rest of the line is another command (IF) or a remark
 };
 
+void cmdBreak(Interpreter& in, std::string_view args);
 void cmdCall(Interpreter& in, std::string_view args);
 void cmdCd(Interpreter& in, std::string_view args);
+void cmdChcp(Interpreter& in, std::string_view args);
 void cmdCls(Interpreter& in, std::string_view args);
 void cmdCopy(Interpreter& in, std::string_view args);
+void cmdCtty(Interpreter& in, std::string_view args);
 void cmdDel(Interpreter& in, std::string_view args);
 void cmdDir(Interpreter& in, std::string_view args);
 void cmdEcho(Interpreter& in, std::string_view args);
@@ -29,16 +32,21 @@ void cmdExit(Interpreter& in, std::string_view args);
 void cmdFor(Interpreter& in, std::string_view args);
 void cmdGoto(Interpreter& in, std::string_view args);
 void cmdIf(Interpreter& in, std::string_view args);
+void cmdLoadhigh(Interpreter& in, std::string_view args);
 void cmdMd(Interpreter& in, std::string_view args);
 void cmdPath(Interpreter& in, std::string_view args);
 void cmdPause(Interpreter& in, std::string_view args);
+void cmdPrompt(Interpreter& in, std::string_view args);
 void cmdRd(Interpreter& in, std::string_view args);
 void cmdRem(Interpreter& in, std::string_view args);
 void cmdRen(Interpreter& in, std::string_view args);
 void cmdSet(Interpreter& in, std::string_view args);
 void cmdShift(Interpreter& in, std::string_view args);
+void cmdTruename(Interpreter& in, std::string_view args);
 void cmdType(Interpreter& in, std::string_view args);
 void cmdVer(Interpreter& in, std::string_view args);
+void cmdVerify(Interpreter& in, std::string_view args);
+void cmdVol(Interpreter& in, std::string_view args);
 
 // The drive change "X:"; true when the word was one.
 bool changeDriveCommand(std::string_view word);

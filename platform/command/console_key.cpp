@@ -40,6 +40,12 @@ void drainPending(int fd) {
 }  // namespace
 
 std::optional<input::KeyEvent> readConsoleKey() {
+  bool timedOut = false;
+  return readConsoleKeyWithin(-1, timedOut);
+}
+
+std::optional<input::KeyEvent> readConsoleKeyWithin(int milliseconds, bool& timedOut) {
+  timedOut = false;
   if (auto path = input::typeaheadPath()) {
     if (auto k = input::takeTypeahead(*path)) return k;
   }
@@ -55,7 +61,12 @@ std::optional<input::KeyEvent> readConsoleKey() {
     t.c_cc[VTIME] = 0;
     ::tcsetattr(fd, TCSANOW, &t);
   }
-  auto c = readByte(fd);
+  std::optional<unsigned char> c;
+  pollfd p{fd, POLLIN, 0};
+  if (milliseconds >= 0 && ::poll(&p, 1, milliseconds) == 0)
+    timedOut = true;
+  else
+    c = readByte(fd);
   if (raw) {
     if (c && (*c == 0x1B || *c >= 0x80)) drainPending(fd);
     ::tcsetattr(fd, TCSANOW, &saved);

@@ -13,10 +13,14 @@
 #include "platform/command/console_break.h"
 #include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
+#include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/expand.h"
 #include "platform/command/program_search.h"
+#include "platform/command/program_words.h"
+#include "platform/command/prompt_text.h"
 #include "platform/command/redirection.h"
+#include "platform/command/usage_text.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -47,13 +51,8 @@ std::string hostArgument(const std::string& arg) {
 }  // namespace
 
 std::string Interpreter::prompt() const {
-  std::string dir;
-  dos::currentDirectory(-1, dir);
-  std::string p(1, static_cast<char>('A' + dos::currentDrive()));
-  p += ":\\";
-  p += dir;
-  p += '>';
-  return p;
+  auto spec = dos::getEnv("PROMPT");
+  return expandPrompt(spec ? *spec : kDefaultPrompt);
 }
 
 void Interpreter::runCommandLine(std::string_view line) {
@@ -144,7 +143,10 @@ void Interpreter::execute(std::string_view line, bool call) {
   if (trim(line).empty()) return;
   CommandWord w = splitCommandWord(line);
   if (w.internal && !w.internal->redirects) {
-    w.internal->run(*this, w.rest);
+    if (wantsHelpFirst(w.rest))
+      showUsage(usageText(w.internal->name));
+    else
+      w.internal->run(*this, w.rest);
     return;
   }
   auto parts = splitPipeline(line);
@@ -193,7 +195,10 @@ void Interpreter::runSimple(std::string_view line, bool call) {
       outLine(msg);
       return;
     }
-    w.internal->run(*this, w.rest);
+    if (wantsHelpFirst(w.rest) && !usageText(w.internal->name).empty())
+      showUsage(usageText(w.internal->name));
+    else
+      w.internal->run(*this, w.rest);
     return;
   }
   if (trim(w.rest).empty() && changeDriveCommand(w.name)) return;
@@ -213,6 +218,15 @@ void Interpreter::runSimple(std::string_view line, bool call) {
     RedirectScope scope;
     if (auto msg = scope.apply(r); !msg.empty()) {
       outLine(msg);
+      return;
+    }
+    if (found->kind == FoundProgram::Kind::Platform) {
+      if (wantsHelp(w.rest)) {
+        showUsage(usageText(found->path));
+        errorlevel = 0;
+      } else {
+        errorlevel = findDosProgram(found->path)->run(*this, w.rest);
+      }
       return;
     }
     std::vector<std::string> args = dos::splitCommandTail(w.rest);

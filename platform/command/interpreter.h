@@ -26,7 +26,7 @@ class Interpreter {
   // running, or EXIT was given.
   void runBatches(size_t floor = 0);
   size_t batchDepth() const { return batches_.size(); }
-  // "C:\DIR>".
+  // PROMPT's text with its codes, "C:\DIR>" when not set.
   std::string prompt() const;
   // The batch file whose line is running, or nullptr at the prompt.
   BatchFile* currentBatch() { return batches_.empty() ? nullptr : &batches_.back(); }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/host_path.h"
 #include "platform/dos/dos.h"
@@ -79,6 +80,7 @@ std::optional<FoundProgram> findProgram(const std::string& name) {
       if (auto found = findIn(folder, base, hasExtension)) return found;
   }
   if (!dir.empty()) return std::nullopt;
+  if (const DosProgram* p = findDosProgram(base)) return FoundProgram{FoundProgram::Kind::Platform, std::string(p->name)};
   if (auto host = findOnHostPath(name)) return FoundProgram{FoundProgram::Kind::Host, *host};
   return std::nullopt;
 }

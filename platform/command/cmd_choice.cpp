@@ -1,0 +1,105 @@
+// CHOICE: shows a prompt and waits for one of a set of keys; the errorlevel is the key's
+// place in the set (1 for the first), 255 after an error, 0 for Ctrl+C.
+#include <string>
+
+#include "platform/command/commands.h"
+#include "platform/command/console_key.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_programs.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/interpreter.h"
+#include "platform/command/program_words.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+namespace {
+
+constexpr int kChoiceError = 255;
+
+char folded(char c, bool caseSensitive) {
+  return caseSensitive ? c : static_cast<char>(dos::upperCase(static_cast<uint8_t>(c)));
+}
+
+}  // namespace
+
+int runChoice(Interpreter& in, std::string_view args) {
+  std::string keys = "YN";
+  bool showKeys = true, caseSensitive = false, timed = false;
+  char timeoutKey = 0;
+  int seconds = 0;
+  std::string text;
+  for (const auto& w : programWords(args)) {
+    std::string u = upper(w);
+    if (!isSwitch(w)) {
+      std::string word = w.size() >= 2 && w.front() == '"' && w.back() == '"' ? w.substr(1, w.size() - 2) : w;
+      text += (text.empty() ? "" : " ") + word;
+    } else if (u.starts_with("/C")) {
+      keys = w.substr(u.size() > 2 && u[2] == ':' ? 3 : 2);
+      if (keys.empty()) {
+        outLine("CHOICE: invalid choice switch syntax. Expected form: /C[:]choices");
+        return kChoiceError;
+      }
+    } else if (u == "/N") {
+      showKeys = false;
+    } else if (u == "/S") {
+      caseSensitive = true;
+    } else if (u.starts_with("/T")) {
+      std::string spec = w.substr(u.size() > 2 && u[2] == ':' ? 3 : 2);
+      bool good = spec.size() >= 3 && spec.size() <= 4 && spec[1] == ',';
+      for (size_t i = 2; good && i < spec.size(); ++i) good = spec[i] >= '0' && spec[i] <= '9';
+      if (!good) {
+        outLine("CHOICE: Incorrect timeout syntax.  Expected form Tc,nn or T:c,nn");
+        return kChoiceError;
+      }
+      timed = true;
+      timeoutKey = spec[0];
+      seconds = std::stoi(spec.substr(2));
+    } else {
+      outLine("CHOICE: invalid switch - " + w);
+      return kChoiceError;
+    }
+  }
+  if (!caseSensitive) keys = upper(keys);
+  if (timed && keys.find(folded(timeoutKey, caseSensitive)) == std::string::npos) {
+    outLine("CHOICE: Timeout default not in specified (or default) choices.");
+    return kChoiceError;
+  }
+  std::string prompt = text;
+  if (showKeys) {
+    prompt += '[';
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (i) prompt += ',';
+      prompt += keys[i];
+    }
+    prompt += "]?";
+  }
+  out(prompt);
+  for (;;) {
+    bool timedOut = false;
+    auto k = readConsoleKeyWithin(timed ? seconds * 1000 : -1, timedOut);
+    char c = 0;
+    if (timedOut || (!k && timed)) {  // with no one left to press a key the time is up at once
+      c = folded(timeoutKey, caseSensitive);
+    } else if (!k) {
+      out("\r\n");
+      return kChoiceError;  // no one left to answer
+    } else if (k->code == 0x03 || k->code == input::key::CtrlBreak) {
+      out("^C\r\n");
+      in.breakRequested = true;
+      return 0;
+    } else if (k->code <= 0xFF) {
+      c = folded(static_cast<char>(k->code), caseSensitive);
+    }
+    size_t at = c ? keys.find(c) : std::string::npos;
+    if (at == std::string::npos) {
+      out("\a");
+      timed = false;  // a key was pressed: the time-out no longer runs
+      continue;
+    }
+    out(std::string(1, keys[at]) + "\r\n");
+    return static_cast<int>(at) + 1;
+  }
+}
+
+}  // namespace command

@@ -1,0 +1,84 @@
+// EDIT: the host's editor on the file's host path: $VISUAL, else $EDITOR, else the first
+// of the usual editors that is installed. It gets an argument vector, never a shell.
+#include <string>
+#include <vector>
+
+#include "platform/command/commands.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_programs.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/host_path.h"
+#include "platform/command/program_words.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+namespace {
+
+constexpr const char* kUsualEditors[] = {"editor", "nano", "vim", "vi", "micro", "mcedit", "ne", "jed", "emacs"};
+
+// The editor as program and first arguments; "code -w" is two words.
+std::vector<std::string> editorCommand() {
+  for (const char* variable : {"VISUAL", "EDITOR"}) {
+    auto value = dos::getEnv(variable);
+    if (!value || trim(*value).empty()) continue;
+    std::vector<std::string> words = dos::splitCommandTail(*value);
+    if (words.empty()) continue;
+    if (words[0].find('/') == std::string::npos) {
+      auto found = findOnHostPath(words[0]);
+      if (!found) continue;
+      words[0] = *found;
+    }
+    return words;
+  }
+  for (const char* name : kUsualEditors)
+    if (auto found = findOnHostPath(name)) return {*found};
+  return {};
+}
+
+}  // namespace
+
+int runEdit(Interpreter&, std::string_view args) {
+  std::vector<std::string> words;
+  for (const auto& w : programWords(args)) {
+    if (isSwitch(w)) continue;  // /B /G /H /NOHI: the host editor has its own looks
+    words.push_back(w);
+  }
+  if (words.size() > 1) {
+    outLine("Too many parameters - " + words[1]);
+    return 1;
+  }
+  std::vector<std::string> command = editorCommand();
+  if (command.empty()) {
+    outLine("No editor found: set VISUAL or EDITOR to the editor to use");
+    return 1;
+  }
+  std::vector<std::string> argv(command.begin() + 1, command.end());
+  if (!words.empty()) {
+    std::string host;
+    std::string name = words[0];
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+    if (hasWildcards(name)) {
+      outLine("Invalid filename - " + upper(name));
+      return 1;
+    }
+    if (dos::Error e = dos::hostPath(name, host); e != dos::Error::None) {
+      outLine(errorText(static_cast<int>(e)) + " - " + upper(name));
+      return 1;
+    }
+    uint8_t attr = 0;
+    if (dos::getAttributes(name, attr) == dos::Error::None && (attr & dos::kDirectory)) {
+      outLine("Invalid filename - " + upper(name));
+      return 1;
+    }
+    argv.push_back(host);
+  }
+  int level = 0;
+  if (dos::execArgs(command[0], argv, level) != dos::Error::None) {
+    outLine("Bad command or file name");
+    return 1;
+  }
+  return level;
+}
+
+}  // namespace command

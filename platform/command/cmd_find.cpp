@@ -1,0 +1,124 @@
+// FIND: the lines of files or standard input that contain a string (/V those that do
+// not), counted (/C), numbered (/N), ignoring case (/I). Errorlevel 0 when a line was
+// found, 1 when none, 2 after an error.
+#include <string>
+#include <vector>
+
+#include "platform/command/commands.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_programs.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/file_match.h"
+#include "platform/command/program_input.h"
+#include "platform/command/program_words.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+namespace {
+
+struct FindOptions {
+  bool invert = false, count = false, numbers = false, ignoreCase = false;
+  std::string text;
+};
+
+std::string folded(std::string_view s, bool ignoreCase) {
+  std::string r(s);
+  if (ignoreCase)
+    for (auto& c : r) c = static_cast<char>(dos::upperCase(static_cast<uint8_t>(c)));
+  return r;
+}
+
+// The lines of one text that FIND selects, shown or counted; the number selected.
+size_t searchText(std::string_view text, const FindOptions& o, const std::string& header) {
+  std::string wanted = folded(o.text, o.ignoreCase);
+  size_t selected = 0, number = 0;
+  if (!header.empty() && !o.count) outLine("\r\n---------- " + header);
+  for (const auto& line : textLines(text)) {
+    ++number;
+    bool has = folded(line, o.ignoreCase).find(wanted) != std::string::npos;
+    if (has == o.invert) continue;
+    ++selected;
+    if (o.count) continue;
+    outLine(o.numbers ? "[" + std::to_string(number) + "]" + line : line);
+  }
+  if (o.count) outLine(header.empty() ? std::to_string(selected) : "\r\n---------- " + header + ": " + std::to_string(selected));
+  return selected;
+}
+
+}  // namespace
+
+int runFind(Interpreter&, std::string_view args) {
+  FindOptions o;
+  bool haveText = false;
+  std::vector<std::string> files;
+  for (const auto& w : programWords(args)) {
+    if (!haveText && isSwitch(w)) {
+      std::string u = upper(w);
+      if (u == "/V") o.invert = true;
+      else if (u == "/C") o.count = true;
+      else if (u == "/N") o.numbers = true;
+      else if (u == "/I") o.ignoreCase = true;
+      else {
+        outLine("FIND: Invalid switch");
+        return 2;
+      }
+    } else if (!haveText) {
+      if (w.size() < 2 || w.front() != '"' || w.back() != '"') {
+        outLine("FIND: Parameter format not correct");
+        return 2;
+      }
+      // "" inside the quotes stands for one quote.
+      std::string inner = w.substr(1, w.size() - 2);
+      for (size_t i = 0; i < inner.size(); ++i) {
+        o.text += inner[i];
+        if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"') ++i;
+      }
+      haveText = true;
+    } else if (isSwitch(w)) {
+      continue;  // switches after the string are DOS's own business: ignored as it does
+    } else {
+      files.push_back(w);
+    }
+  }
+  if (!haveText) {
+    outLine("FIND: Parameter format not correct");
+    return 2;
+  }
+  if (files.empty()) return searchText(readStandardInput(), o, "") > 0 ? 0 : 1;
+
+  size_t selected = 0;
+  bool failed = false;
+  for (const auto& given : files) {
+    std::vector<std::string> names;
+    if (hasWildcards(given)) {
+      std::string dir;
+      std::vector<MatchedEntry> entries;
+      if (matchEntries(given, 0, dir, entries) == dos::Error::None)
+        for (const auto& e : entries) names.push_back(dir + e.name);
+    } else {
+      names.push_back(given);
+    }
+    if (names.empty()) {
+      outLine("File not found - " + upper(given));
+      failed = true;
+    }
+    for (const auto& name : names) {
+      std::string text;
+      dos::Error e = readDosFile(name, text);
+      if (e == dos::Error::FileNotFound || e == dos::Error::PathNotFound) {
+        outLine("File not found - " + upper(name));
+        failed = true;
+      } else if (e != dos::Error::None) {
+        outLine("FIND: " + errorText(static_cast<int>(e)) + " - " + upper(name));
+        failed = true;
+      } else {
+        selected += searchText(text, o, upper(name));
+      }
+    }
+  }
+  if (failed) return 2;
+  return selected > 0 ? 0 : 1;
+}
+
+}  // namespace command

@@ -1,0 +1,101 @@
+// MORE: shows a file or standard input a screen at a time, "-- More --" and a key
+// between screens; the keys come from the console, never from the piped text.
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/command/commands.h"
+#include "platform/command/console_key.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_programs.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/interpreter.h"
+#include "platform/command/program_input.h"
+#include "platform/command/program_words.h"
+#include "platform/input/typeahead_file.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+namespace {
+
+// A screen of 25 rows keeps the last for the prompt.
+constexpr size_t kPageRows = 24;
+constexpr size_t kColumns = 80;
+
+// A key from the type-ahead, else the terminal itself; nullopt when there is no console
+// to ask, and the text then flows on.
+std::optional<int> consoleKey() {
+  if (auto path = input::typeaheadPath())
+    if (auto k = input::takeTypeahead(*path)) return k->code;
+  if (::isatty(STDIN_FILENO)) {
+    auto k = readConsoleKey();
+    return k ? std::optional<int>(k->code) : std::nullopt;
+  }
+  int fd = ::open("/dev/tty", O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  termios saved{};
+  bool raw = ::tcgetattr(fd, &saved) == 0;
+  if (raw) {
+    termios t = saved;
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    ::tcsetattr(fd, TCSANOW, &t);
+  }
+  unsigned char c = 0;
+  ssize_t n = ::read(fd, &c, 1);
+  if (raw) ::tcsetattr(fd, TCSANOW, &saved);
+  ::close(fd);
+  return n == 1 ? std::optional<int>(c) : std::nullopt;
+}
+
+}  // namespace
+
+int runMore(Interpreter& in, std::string_view args) {
+  std::vector<std::string> files;
+  for (const auto& w : programWords(args)) {
+    if (isSwitch(w)) {
+      outLine("Invalid switch - " + upper(w));
+      return 1;
+    }
+    files.push_back(w);
+  }
+  std::string text;
+  if (files.empty()) text = readStandardInput();
+  for (const auto& f : files) {
+    std::string part;
+    if (dos::Error e = readDosFile(f, part); e != dos::Error::None) {
+      outLine(e == dos::Error::FileNotFound || e == dos::Error::PathNotFound ? "File not found - " + upper(f)
+                                                                             : errorText(static_cast<int>(e)));
+      return 1;
+    }
+    text += part.substr(0, part.find('\x1A'));
+    if (!text.empty() && text.back() != '\n') text += "\r\n";
+  }
+  size_t rows = 0;
+  bool paging = true;
+  for (const auto& line : textLines(text)) {
+    size_t needs = line.empty() ? 1 : (line.size() + kColumns - 1) / kColumns;
+    if (paging && rows + needs > kPageRows) {
+      out("-- More --");
+      auto key = consoleKey();
+      out("\r\n");
+      if (!key) paging = false;
+      if (key && (*key == 0x03 || *key == input::key::CtrlBreak)) {
+        in.breakRequested = true;
+        return 0;
+      }
+      rows = 0;
+    }
+    outLine(line);
+    rows += needs;
+  }
+  return 0;
+}
+
+}  // namespace command

@@ -1,0 +1,132 @@
+// MOVE: moves files to another folder or drive (renaming a single one on the way), and
+// renames folders. Errorlevel 0, or 1 when something could not be moved.
+#include <string>
+#include <vector>
+
+#include "platform/command/commands.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_programs.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/file_match.h"
+#include "platform/command/overwrite_choice.h"
+#include "platform/command/path_join.h"
+#include "platform/command/program_words.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+namespace {
+
+bool isFolder(const std::string& path) {
+  uint8_t attr = 0;
+  return dos::getAttributes(path, attr) == dos::Error::None && (attr & dos::kDirectory);
+}
+
+bool exists(const std::string& path) {
+  uint8_t attr = 0;
+  return dos::getAttributes(path, attr) == dos::Error::None;
+}
+
+// One file or folder moved; the bracketed DOS answer after "=>".
+std::string moveOne(const std::string& from, const std::string& to, bool folder) {
+  dos::Error e = dos::rename(from, to);
+  if (e == dos::Error::NotSameDevice && !folder) {
+    e = dos::copyFile(from, to);
+    if (e == dos::Error::None) e = dos::deleteFile(from);
+  }
+  if (e == dos::Error::None) return "[ok]";
+  if (e == dos::Error::AccessDenied || e == dos::Error::WriteProtect) return "[Permission denied]";
+  if (e == dos::Error::PathNotFound) return "[Unable to create destination]";
+  return "[" + errorText(static_cast<int>(e)) + "]";
+}
+
+}  // namespace
+
+int runMove(Interpreter& in, std::string_view args) {
+  int yes = 0;
+  std::vector<std::string> names;
+  for (const auto& w : programWords(args)) {
+    std::string u = upper(w);
+    if (u == "/Y") {
+      yes = 1;
+    } else if (u == "/-Y") {
+      yes = -1;
+    } else if (isSwitch(w)) {
+      outLine("Invalid switch - " + u);
+      return 1;
+    } else {
+      size_t start = 0;  // sources may be given as A,B,C
+      while (start <= w.size()) {
+        size_t comma = w.find(',', start);
+        if (comma == std::string::npos) comma = w.size();
+        if (comma > start) names.push_back(w.substr(start, comma - start));
+        start = comma + 1;
+      }
+    }
+  }
+  if (names.size() < 2) {
+    outLine("Required parameter missing");
+    return 1;
+  }
+  std::string target = names.back();
+  names.pop_back();
+  OverwriteChoice overwrite = overwriteChoice(in, yes);
+
+  std::vector<std::string> sources;
+  bool failed = false;
+  for (const auto& n : names) {
+    if (!hasWildcards(n) && isFolder(n)) {
+      sources.push_back(n);
+      continue;
+    }
+    std::string dir;
+    std::vector<MatchedEntry> entries;
+    if (matchEntries(n, 0, dir, entries) != dos::Error::None) {
+      outLine("File not found - " + displayPath(n));  // DOS goes on with the others
+      failed = true;
+      continue;
+    }
+    for (const auto& e : entries) sources.push_back(dir + e.name);
+  }
+  bool toFolder = isFolder(target) || target.back() == '\\' || target.back() == ':';
+  if (sources.size() > 1 && !toFolder) {
+    outLine("Cannot move multiple files to a single file");
+    return 1;
+  }
+  for (const auto& from : sources) {
+    bool folder = isFolder(from);
+    std::string name, dir;
+    splitDirectory(displayPath(from), dir, name);
+    std::string to = toFolder && !(folder && !isFolder(target)) ? joinPath(target, name) : target;
+    std::string fullFrom = displayPath(from), fullTo = displayPath(to);
+    if (folder && toFolder && isFolder(target)) {
+      // A folder is only renamed, never moved into another.
+      outLine(fullFrom + " => " + displayPath(target) + " [Unable to create destination]");
+      failed = true;
+      continue;
+    }
+    if (!folder && exists(to) && upper(fullFrom) != upper(fullTo)) {
+      if (isFolder(to)) {
+        outLine(fullFrom + " => " + fullTo + " [Unable to create destination]");
+        failed = true;
+        continue;
+      }
+      bool stop = false;
+      if (!confirmOverwrite(overwrite, fullTo, stop)) {
+        if (stop) return 1;
+        continue;
+      }
+      if (dos::Error e = dos::deleteFile(to); e != dos::Error::None) {
+        outLine(fullFrom + " => " + fullTo + " [Permission denied]");
+        failed = true;
+        continue;
+      }
+    }
+    std::string result = moveOne(from, to, folder);
+    outLine(fullFrom + " => " + fullTo + " " + result);
+    if (result != "[ok]") failed = true;
+  }
+  return failed ? 1 : 0;
+}
+
+}  // namespace command

@@ -1,0 +1,66 @@
+// SORT: the lines of a file or standard input in order, without regard to case; /R the
+// other way round, /+n from column n on.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/command/commands.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_programs.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/program_input.h"
+#include "platform/command/program_words.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+namespace {
+
+std::string sortKey(const std::string& line, size_t column) {
+  std::string key = column < line.size() ? line.substr(column) : std::string();
+  for (auto& c : key) c = static_cast<char>(dos::upperCase(static_cast<uint8_t>(c)));
+  return key;
+}
+
+}  // namespace
+
+int runSort(Interpreter&, std::string_view args) {
+  bool reverse = false;
+  size_t column = 0;
+  std::string file;
+  for (const auto& w : programWords(args)) {
+    std::string u = upper(w);
+    if (u == "/R") {
+      reverse = true;
+    } else if (u.starts_with("/+") && u.size() > 2 && u.find_first_not_of("0123456789", 2) == std::string::npos) {
+      size_t n = std::stoul(u.substr(2, 6));
+      column = n > 0 ? n - 1 : 0;
+    } else if (isSwitch(w)) {
+      outLine("SORT: Invalid switch - " + u);
+      return 1;
+    } else if (file.empty()) {
+      file = w;
+    } else {
+      outLine("SORT: Too many parameters");
+      return 1;
+    }
+  }
+  std::string text;
+  if (file.empty()) {
+    text = readStandardInput();
+  } else if (dos::Error e = readDosFile(file, text); e != dos::Error::None) {
+    outLine(e == dos::Error::FileNotFound || e == dos::Error::PathNotFound ? "SORT: File not found - " + upper(file)
+                                                                           : "SORT: " + errorText(static_cast<int>(e)));
+    return 1;
+  }
+  std::vector<std::string> lines = textLines(text);
+  std::vector<std::pair<std::string, size_t>> keyed;
+  for (size_t i = 0; i < lines.size(); ++i) keyed.emplace_back(sortKey(lines[i], column), i);
+  std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+    return reverse ? b.first < a.first : a.first < b.first;
+  });
+  for (const auto& [key, i] : keyed) outLine(lines[i]);
+  return 0;
+}
+
+}  // namespace command

@@ -1,0 +1,95 @@
+// TREE: the folders below a path drawn with CP437 lines (/A with ASCII), /F with the
+// files of each.
+#include <string>
+#include <vector>
+
+#include "platform/command/commands.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_programs.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/file_match.h"
+#include "platform/command/path_join.h"
+#include "platform/command/program_words.h"
+#include "platform/command/volume_serial.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+namespace {
+
+struct TreeGlyphs {
+  std::string branch, last, down;
+};
+const TreeGlyphs kGraphic = {"\xC3\xC4\xC4\xC4", "\xC0\xC4\xC4\xC4", "\xB3   "};
+const TreeGlyphs kAscii = {"+---", "\\---", "|   "};
+
+std::vector<std::string> namesIn(const std::string& folder, bool folders) {
+  std::string dir;
+  std::vector<MatchedEntry> entries;
+  std::vector<std::string> names;
+  if (matchEntries(joinPath(folder, "*.*"), folders ? dos::kDirectory : 0, dir, entries) != dos::Error::None) return names;
+  for (const auto& e : entries)
+    if (bool(e.attr & dos::kDirectory) == folders && e.name != "." && e.name != "..") names.push_back(e.name);
+  return names;
+}
+
+void outTrimmed(std::string line) {
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  outLine(line);
+}
+
+// The files and folders below `folder`, each line after `indent`; true when a folder was shown.
+bool drawFolder(const std::string& folder, const std::string& indent, bool files, const TreeGlyphs& g) {
+  std::vector<std::string> subs = namesIn(folder, true);
+  if (files) {
+    std::vector<std::string> names = namesIn(folder, false);
+    std::string lead = indent + (subs.empty() ? "    " : g.down);
+    for (const auto& n : names) outLine(lead + n);
+    if (!names.empty()) outTrimmed(lead);
+  }
+  for (size_t i = 0; i < subs.size(); ++i) {
+    bool lastOne = i + 1 == subs.size();
+    outLine(indent + (lastOne ? g.last : g.branch) + subs[i]);
+    drawFolder(joinPath(folder, subs[i]), indent + (lastOne ? "    " : g.down), files, g);
+  }
+  return !subs.empty();
+}
+
+}  // namespace
+
+int runTree(Interpreter&, std::string_view args) {
+  bool files = false, ascii = false;
+  std::string path;
+  for (const auto& w : programWords(args)) {
+    std::string u = upper(w);
+    if (u == "/F") files = true;
+    else if (u == "/A") ascii = true;
+    else if (isSwitch(w)) {
+      outLine("Invalid switch - " + u);
+      return 1;
+    } else if (path.empty()) path = w;
+    else {
+      outLine("Too many parameters - " + w);
+      return 1;
+    }
+  }
+  std::string folder;
+  uint8_t attr = 0;
+  dos::Error e = dos::fullPath(path.empty() ? "." : path, folder);
+  if (e == dos::Error::None && folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  if (e == dos::Error::None) e = dos::getAttributes(folder, attr);
+  if (e != dos::Error::None || !(attr & dos::kDirectory)) {
+    outLine(e == dos::Error::InvalidDrive ? "Invalid drive specification" : "Invalid path - " + upper(path));
+    return 1;
+  }
+  outLine("Directory PATH listing");
+  outLine("Volume Serial Number is " + volumeSerial(folder[0] - 'A'));
+  outLine(folder);
+  if (!drawFolder(folder, "", files, ascii ? kAscii : kGraphic)) {
+    out("\r\n");
+    outLine("No subdirectories exist");
+  }
+  return 0;
+}
+
+}  // namespace command

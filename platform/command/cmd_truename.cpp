@@ -1,0 +1,21 @@
+// TRUENAME: the full DOS path a name stands for.
+#include "platform/command/commands.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_text.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+void cmdTruename(Interpreter&, std::string_view args) {
+  std::string_view text = trim(args);
+  std::string name(text.substr(0, text.find_first_of(" \t")));
+  std::string full;
+  dos::Error e = dos::fullPath(name.empty() ? "." : name, full);
+  if (e == dos::Error::None) {
+    outLine(full);
+    return;
+  }
+  outLine(e == dos::Error::InvalidDrive ? "Invalid drive" : "Path not found");
+}
+
+}  // namespace command

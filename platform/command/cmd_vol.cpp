@@ -1,0 +1,36 @@
+// VOL: the drive's label (folders have none) and serial number.
+#include "platform/command/commands.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/volume_serial.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+void cmdVol(Interpreter&, std::string_view args) {
+  std::string_view text = trim(args);
+  int drive = dos::currentDrive();
+  if (!text.empty()) {
+    char letter = static_cast<char>(dos::upperCase(static_cast<uint8_t>(text[0])));
+    if (text.size() != 2 || text[1] != ':' || letter < 'A' || letter > 'Z') {
+      outLine("Invalid drive specification");
+      return;
+    }
+    drive = letter - 'A';
+  }
+  dos::Error e = dos::driveStatus(drive);
+  if (e == dos::Error::InvalidDrive) {
+    outLine("Invalid drive specification");
+    return;
+  }
+  if (e != dos::Error::None) {
+    outLine(errorText(static_cast<int>(e)));
+    return;
+  }
+  char letter = static_cast<char>('A' + drive);
+  out("\r\n");
+  outLine(std::string(" Volume in drive ") + letter + " has no label");
+  outLine(" Volume Serial Number is " + volumeSerial(drive));
+}
+
+}  // namespace command

@@ -1,0 +1,222 @@
+// XCOPY: copies files (not hidden or system ones) and, with /S and /E, folder trees.
+// Errorlevel 0 copied, 1 nothing to copy, 2 ended by Ctrl+C, 4 bad command line or
+// source, 5 a write failed.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/command/commands.h"
+#include "platform/command/console_ask.h"
+#include "platform/command/console_key.h"
+#include "platform/command/console_out.h"
+#include "platform/command/dos_programs.h"
+#include "platform/command/dos_text.h"
+#include "platform/command/file_match.h"
+#include "platform/command/overwrite_choice.h"
+#include "platform/command/path_join.h"
+#include "platform/command/program_words.h"
+#include "platform/dos/dos.h"
+
+namespace command {
+
+namespace {
+
+constexpr int kNoFiles = 1, kStopped = 2, kBadStart = 4, kWriteFailed = 5;
+
+struct XcopyRun {
+  bool archiveOnly = false, clearArchive = false, prompt = false, subfolders = false, empty = false;
+  bool hasDate = false;
+  uint16_t sinceDate = 0;
+  std::string pattern;
+  bool toFolder = true;
+  std::string targetFile;
+  OverwriteChoice overwrite;
+  int copied = 0;
+  int matched = 0;
+  int result = 0;  // set when the copy ended early
+};
+
+bool isFolder(const std::string& path) {
+  uint8_t attr = 0;
+  return dos::getAttributes(path.empty() ? "." : path, attr) == dos::Error::None && (attr & dos::kDirectory);
+}
+
+bool exists(const std::string& path) {
+  uint8_t attr = 0;
+  return dos::getAttributes(path, attr) == dos::Error::None;
+}
+
+// Makes the folder and the ones above it that are missing.
+dos::Error makeFolders(const std::string& path) {
+  std::string full;
+  if (dos::Error e = dos::fullPath(path, full); e != dos::Error::None) return e;
+  for (size_t at = full.find('\\', 3); ; at = full.find('\\', at + 1)) {
+    std::string part = at == std::string::npos ? full : full.substr(0, at);
+    if (part.size() > 3 && !isFolder(part))
+      if (dos::Error e = dos::makeDirectory(part); e != dos::Error::None) return e;
+    if (at == std::string::npos) return dos::Error::None;
+  }
+}
+
+// "mm-dd-yy" or "mm-dd-yyyy" (also with / or .).
+bool parseDate(std::string_view text, uint16_t& packed) {
+  int m = 0, d = 0, y = 0;
+  char a = 0, b = 0;
+  std::string s(text);
+  if (std::sscanf(s.c_str(), "%d%c%d%c%d", &m, &a, &d, &b, &y) != 5) return false;
+  if (y < 80) y += 2000;
+  else if (y < 100) y += 1900;
+  if (m < 1 || m > 12 || d < 1 || d > 31 || y < 1980 || y > 2107) return false;
+  packed = dos::packDate(y, m, d);
+  return true;
+}
+
+void copyFolder(XcopyRun& run, const std::string& from, const std::string& to) {
+  std::string dir;
+  std::vector<MatchedEntry> entries;
+  bool made = false;
+  if (run.empty) made = makeFolders(to) == dos::Error::None;
+  if (matchEntries(joinPath(from, run.pattern), 0, dir, entries) == dos::Error::None) {
+    for (const auto& e : entries) {
+      if (run.result) return;
+      if ((run.archiveOnly || run.clearArchive) && !(e.attr & dos::kArchive)) continue;
+      if (run.hasDate && e.date < run.sinceDate) continue;
+      ++run.matched;
+      std::string source = joinPath(from, e.name);
+      if (run.prompt) {
+        char k = askKey(upper(source) + " (Y/N)?", "YN");
+        if (k == 0 || k == 3) {
+          run.result = kStopped;
+          return;
+        }
+        if (k == 'N') continue;
+      }
+      std::string target = run.toFolder ? joinPath(to, e.name) : run.targetFile;
+      if (run.toFolder && !made) {
+        if (dos::Error m = makeFolders(to); m != dos::Error::None) {
+          outLine("Unable to create directory");
+          run.result = kBadStart;
+          return;
+        }
+        made = true;
+      }
+      if (exists(target)) {
+        bool stop = false;
+        if (!confirmOverwrite(run.overwrite, upper(target), stop)) {
+          if (stop) run.result = kStopped;
+          if (stop) return;
+          continue;
+        }
+      }
+      outLine(upper(source));
+      if (dos::Error c = dos::copyFile(source, target); c != dos::Error::None) {
+        outLine(errorText(static_cast<int>(c)) + " - " + upper(target));
+        run.result = kWriteFailed;
+        return;
+      }
+      if (run.clearArchive) dos::setAttributes(source, e.attr & ~dos::kArchive & 0x27);
+      ++run.copied;
+    }
+  }
+  if (!run.subfolders) return;
+  if (matchEntries(joinPath(from, "*.*"), dos::kDirectory, dir, entries) != dos::Error::None) return;
+  for (const auto& e : entries) {
+    if (!(e.attr & dos::kDirectory) || e.name == "." || e.name == "..") continue;
+    copyFolder(run, joinPath(from, e.name), joinPath(to, e.name));
+    if (run.result) return;
+  }
+}
+
+}  // namespace
+
+int runXcopy(Interpreter& in, std::string_view args) {
+  XcopyRun run;
+  bool wait = false;
+  int yes = 0;
+  std::vector<std::string> names;
+  for (const auto& w : programWords(args)) {
+    std::string u = upper(w);
+    if (!isSwitch(w)) names.push_back(w);
+    else if (u == "/A") run.archiveOnly = true;
+    else if (u == "/M") run.clearArchive = true;
+    else if (u == "/P") run.prompt = true;
+    else if (u == "/S") run.subfolders = true;
+    else if (u == "/E") run.empty = true;
+    else if (u == "/V") continue;  // the host checks its own writes
+    else if (u == "/W") wait = true;
+    else if (u == "/Y") yes = 1;
+    else if (u == "/-Y") yes = -1;
+    else if (u.starts_with("/D")) {
+      std::string_view date = std::string_view(u).substr(u.size() > 2 && u[2] == ':' ? 3 : 2);
+      if (!parseDate(date, run.sinceDate)) {
+        outLine("Invalid date");
+        return kBadStart;
+      }
+      run.hasDate = true;
+    } else {
+      outLine("Invalid parameter - " + u);
+      return kBadStart;
+    }
+  }
+  if (names.empty() || names.size() > 2) {
+    outLine(names.empty() ? "Required parameter missing" : "Invalid number of parameters");
+    return kBadStart;
+  }
+  run.empty = run.empty && run.subfolders;
+  std::string from, pattern;
+  if (!hasWildcards(names[0]) && isFolder(names[0])) {
+    from = names[0];
+    pattern = "*.*";
+  } else {
+    splitDirectory(names[0], from, pattern);
+    if (!from.empty() && !isFolder(from)) {
+      outLine("Invalid path");
+      return kBadStart;
+    }
+  }
+  if (from.size() > 1 && from.back() == '\\' && from[from.size() - 2] != ':') from.pop_back();
+  run.pattern = pattern;
+  std::string target = names.size() > 1 ? names[1] : ".";
+  std::string fullFrom, fullTarget;
+  if (dos::Error e = dos::fullPath(from.empty() ? "." : from, fullFrom); e != dos::Error::None) {
+    outLine(e == dos::Error::InvalidDrive ? "Invalid drive specification" : "Invalid path");
+    return kBadStart;
+  }
+  if (dos::Error e = dos::fullPath(target, fullTarget); e != dos::Error::None) {
+    outLine(e == dos::Error::InvalidDrive ? "Invalid drive specification" : "Invalid path");
+    return kBadStart;
+  }
+  if (run.subfolders && (upper(fullTarget) + "\\").starts_with(upper(fullFrom) + (fullFrom.ends_with("\\") ? "" : "\\"))) {
+    outLine("Cannot perform a cyclic copy");
+    return kBadStart;
+  }
+  if (target.back() == '\\' || target.back() == ':' || isFolder(target)) {
+    run.toFolder = true;
+  } else if (exists(target)) {
+    run.toFolder = false;
+  } else {
+    std::string question = "Does " + upper(target) +
+                           " specify a file name\r\nor directory name on the target\r\n(F = file, D = directory)?";
+    char k = askKey(question, "FD");
+    if (k == 0 || k == 3) return kStopped;
+    run.toFolder = k == 'D';
+  }
+  if (!run.toFolder) run.targetFile = target;
+  run.overwrite = overwriteChoice(in, yes);
+  if (wait) {
+    out("Press any key to begin copying file(s)");
+    auto k = readConsoleKey();
+    out("\r\n");
+    if (!k || k->code == 0x03 || k->code == input::key::CtrlBreak) return kStopped;
+  }
+  outLine("Reading source file(s)...");
+  copyFolder(run, from, target);
+  if (run.matched == 0 && !run.result) outLine("File not found - " + upper(names[0]));
+  char line[48];
+  std::snprintf(line, sizeof line, "%9d File(s) copied", run.copied);
+  outLine(line);
+  if (run.result) return run.result;
+  return run.matched == 0 ? kNoFiles : 0;
+}
+
+}  // namespace command

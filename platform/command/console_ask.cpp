@@ -1,0 +1,34 @@
+// One-key questions.
+#include "platform/command/console_ask.h"
+
+#include <string>
+
+#include "platform/command/console_key.h"
+#include "platform/command/console_out.h"
+#include "platform/input/keys.h"
+
+namespace command {
+
+char askKey(std::string_view question, std::string_view keys) {
+  out(question);
+  for (;;) {
+    auto k = readConsoleKey();
+    if (!k) {
+      out("\r\n");
+      return 0;
+    }
+    if (k->code == 0x03 || k->code == input::key::CtrlBreak) {
+      out("^C\r\n");
+      return 3;
+    }
+    if (k->code > 0xFF) continue;
+    char typed = static_cast<char>(k->code);
+    char c = typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
+    if (keys.find(c) != std::string_view::npos) {
+      out(std::string(1, typed) + "\r\n");
+      return c;
+    }
+  }
+}
+
+}  // namespace command

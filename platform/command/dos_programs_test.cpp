@@ -1,0 +1,407 @@
+// The DOS programs and the internal commands a DOS user types, run by the built doscmd in
+// a temporary drive C:, checked by output, errorlevel and the files left on the host.
+#include <gtest/gtest.h>
+#include <sys/xattr.h>
+
+#include <filesystem>
+
+#include "platform/command/program_cases.h"
+
+namespace command_test {
+namespace {
+
+const File kFruit = {"fruit.txt", "apple\r\nBanana\r\ncherry apple\r\n\x1A" "after the end apple\r\n"};
+const File kNone = {"none.txt", "nothing here\r\n"};
+
+TEST(DosProgramsTest, Find) {
+  runCases({
+      {"lines with the string", {kFruit}, "find \"apple\" fruit.txt", nullptr,
+       "\r\n---------- FRUIT.TXT\r\napple\r\ncherry apple\r\n", 0},
+      {"count in each file", {kFruit, kNone}, "find /c \"apple\" fruit.txt none.txt", nullptr,
+       "\r\n---------- FRUIT.TXT: 2\r\n\r\n---------- NONE.TXT: 0\r\n", 0},
+      {"numbers, any case", {kFruit}, "find /n /i \"BANANA\" fruit.txt", nullptr,
+       "\r\n---------- FRUIT.TXT\r\n[2]Banana\r\n", 0},
+      {"lines without it", {kFruit}, "find /v \"apple\" fruit.txt", nullptr, "\r\n---------- FRUIT.TXT\r\nBanana\r\n", 0},
+      {"case counts without /I", {kFruit}, "find \"banana\" fruit.txt", nullptr, "\r\n---------- FRUIT.TXT\r\n", 1},
+      {"wildcards", {kFruit, kNone}, "find /c \"e\" *.txt", nullptr,
+       "\r\n---------- FRUIT.TXT: 2\r\n\r\n---------- NONE.TXT: 1\r\n", 0},
+      {"quote inside the string", {{"q.txt", "say \"hi\"\r\nno\r\n"}}, "find \"\"\"hi\"\"\" q.txt", nullptr,
+       "\r\n---------- Q.TXT\r\nsay \"hi\"\r\n", 0},
+      {"standard input", {}, "find /n \"b\"", "a\nb\r\nabc", "[2]b\r\n[3]abc\r\n", 0},
+      {"count of a pipe", {kFruit}, "type fruit.txt | find /c \"apple\"", nullptr, "2\r\n", 0},
+      {"nothing piped in", {}, "find \"x\"", "", "", 1},
+      {"missing file", {kFruit}, "find \"apple\" nofile.txt fruit.txt", nullptr,
+       "File not found - NOFILE.TXT\r\n\r\n---------- FRUIT.TXT\r\napple\r\ncherry apple\r\n", 2},
+      {"string not quoted", {kFruit}, "find apple fruit.txt", nullptr, "FIND: Parameter format not correct\r\n", 2},
+      {"no string", {}, "find", nullptr, "FIND: Parameter format not correct\r\n", 2},
+      {"unknown switch", {kFruit}, "find /x \"a\" fruit.txt", nullptr, "FIND: Invalid switch\r\n", 2},
+      // A host program of the same name never answers: FIND is DOS's.
+      {"ahead of the host's find", {kFruit}, "FIND.EXE /C \"Ban\" FRUIT.TXT", nullptr, "\r\n---------- FRUIT.TXT: 1\r\n", 0},
+  });
+}
+
+TEST(DosProgramsTest, FindInBatchWithErrorlevel) {
+  runCases({
+      {"found and not found",
+       {kFruit, {"t.bat", "@echo off\r\nfind \"cherry\" fruit.txt > nul\r\nif not errorlevel 1 echo has cherry\r\n"
+                          "find \"kiwi\" fruit.txt > nul\r\nif errorlevel 1 echo no kiwi\r\n"
+                          "find \"x\" gone.txt > nul\r\nif errorlevel 2 echo error\r\n"}},
+       "t.bat", nullptr, "has cherry\r\nno kiwi\r\nerror\r\n", 2},
+  });
+}
+
+
+// The attribute byte as the layer keeps it on the host: the owner-write bit for read-only,
+// "user.DOSATTRIB" for hidden, system and archive.
+std::string hostAttributes(const TempFolder& folder, const std::string& name) {
+  std::string path = folder.path() + "/" + name;
+  char value[32] = {};
+  ssize_t n = ::getxattr(path.c_str(), "user.DOSATTRIB", value, sizeof value - 1);
+  std::string stored = n > 0 ? std::string(value, static_cast<size_t>(n)) : "none";
+  auto perms = std::filesystem::status(path).permissions();
+  bool writable = (perms & std::filesystem::perms::owner_write) != std::filesystem::perms::none;
+  return stored + (writable ? " rw" : " ro");
+}
+
+TEST(DosProgramsTest, Attrib) {
+  const File x = {"x.txt", "x"};
+  runCases({
+      {"shows", {x, {"sub/y.txt", "y"}}, "attrib", nullptr, "  A          C:\\X.TXT\r\n", 0},
+      {"sets and shows", {x}, "attrib +r +h x.txt", nullptr, "", 0},
+      {"subfolders", {x, {"sub/y.txt", "y"}, {"sub/deep/z.txt", "z"}}, "attrib /s *.txt", nullptr,
+       "  A          C:\\X.TXT\r\n  A          C:\\SUB\\Y.TXT\r\n  A          C:\\SUB\\DEEP\\Z.TXT\r\n", 0},
+      {"missing", {x}, "attrib nofile.txt", nullptr, "File not found - C:\\NOFILE.TXT\r\n", 1},
+      {"bad attribute", {x}, "attrib +q x.txt", nullptr, "Invalid parameter - +Q\r\n", 1},
+  });
+  TempFolder folder;
+  writeFiles(folder, {{"x.txt", "x"}, {"sub/", nullptr}});
+  struct Step {
+    const char* line;
+    const char* output;
+    const char* host;  // the file's attributes on the host afterwards
+  } steps[] = {
+      {"attrib +r +h x.txt", "", "0x23 ro"},
+      {"attrib", "  A    HR    C:\\X.TXT\r\n", "0x23 ro"},
+      {"attrib -r x.txt", "Not resetting hidden file C:\\X.TXT\r\n", "0x23 ro"},
+      {"attrib -h -r -a +s x.txt", "", "0x4 rw"},
+      {"attrib -a x.txt", "Not resetting system file C:\\X.TXT\r\n", "0x4 rw"},
+      {"attrib -s x.txt", "", "0x0 rw"},
+      {"attrib +a X.TXT", "", "0x20 rw"},
+  };
+  for (const auto& s : steps) {
+    RunResult r = runDoscmd(folder, {"/C", s.line});
+    EXPECT_EQ(r.output, s.output) << s.line;
+    EXPECT_EQ(hostAttributes(folder, "x.txt"), s.host) << s.line;
+  }
+  RunResult r = runDoscmd(folder, {"/C", "attrib +h sub"});
+  EXPECT_EQ(r.output, "");
+  EXPECT_EQ(hostAttributes(folder, "sub"), "0x2 rw");
+  EXPECT_EQ(runDoscmd(folder, {"/C", "attrib sub"}).output, "       H     C:\\SUB\r\n");
+}
+
+TEST(DosProgramsTest, Choice) {
+  runCases({
+      {"default keys", {}, "choice Continue", "n", "Continue[Y,N]?N\r\n", 2},
+      {"own keys, either case", {}, "choice /c:abc Pick", "xC", "Pick[A,B,C]?\aC\r\n", 3},
+      {"keys without colon, no list", {}, "choice /n /cxyz Go?", "y", "Go?Y\r\n", 2},
+      {"case-sensitive", {}, "choice /s /c:aA", "Aa", "[a,A]?A\r\n", 2},
+      {"quoted text", {}, "choice \"Really /now\"", "y", "Really /now[Y,N]?Y\r\n", 1},
+      {"time-out takes the default", {}, "choice /t:n,0 Wait", "", "Wait[Y,N]?N\r\n", 2},
+      {"time-out with colon-less form", {}, "choice /c:ync /tc,5", "", "[Y,N,C]?C\r\n", 3},
+      {"default not a choice", {}, "choice /t:x,5", "", "CHOICE: Timeout default not in specified (or default) choices.\r\n",
+       255},
+      {"bad time-out", {}, "choice /t:y", "", "CHOICE: Incorrect timeout syntax.  Expected form Tc,nn or T:c,nn\r\n", 255},
+      {"empty choices", {}, "choice /c:", "", "CHOICE: invalid choice switch syntax. Expected form: /C[:]choices\r\n", 255},
+      {"no one to answer", {}, "choice", "", "[Y,N]?\r\n", 255},
+  });
+}
+
+TEST(DosProgramsTest, ChoiceInBatch) {
+  const File batch = {"t.bat",
+                      "@echo off\r\nchoice /c:abc Which\r\nif errorlevel 3 goto c\r\nif errorlevel 2 goto b\r\n"
+                      "echo took a\r\ngoto end\r\n:b\r\necho took b\r\ngoto end\r\n:c\r\necho took c\r\n:end\r\n"};
+  runCases({
+      {"first", {batch}, "t.bat", "a", "Which[A,B,C]?A\r\ntook a\r\n", 1},
+      {"second", {batch}, "t.bat", "b", "Which[A,B,C]?B\r\ntook b\r\n", 2},
+      {"third", {batch}, "t.bat", "c", "Which[A,B,C]?C\r\ntook c\r\n", 3},
+  });
+}
+
+TEST(DosProgramsTest, Move) {
+  runCases({
+      {"into a folder", {{"a.txt", "a"}, {"b.txt", "b"}, {"dst/", nullptr}}, "move *.txt dst", nullptr,
+       "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\nC:\\B.TXT => C:\\DST\\B.TXT [ok]\r\n", 0,
+       {{"a.txt", nullptr}, {"b.txt", nullptr}, {"dst/a.txt", "a"}, {"dst/b.txt", "b"}}},
+      {"a list, renaming", {{"a.txt", "a"}, {"sub/", nullptr}}, "move a.txt sub\\new.txt", nullptr,
+       "C:\\A.TXT => C:\\SUB\\NEW.TXT [ok]\r\n", 0, {{"a.txt", nullptr}, {"sub/new.txt", "a"}}},
+      {"comma list", {{"a.txt", "a"}, {"b.txt", "b"}, {"dst/", nullptr}}, "move a.txt,b.txt dst\\", nullptr,
+       "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\nC:\\B.TXT => C:\\DST\\B.TXT [ok]\r\n", 0, {{"dst/b.txt", "b"}}},
+      {"renames a folder", {{"old/x.txt", "x"}}, "move old new", nullptr, "C:\\OLD => C:\\NEW [ok]\r\n", 0,
+       {{"old", nullptr}, {"new/x.txt", "x"}}},
+      {"overwrite asked when typed", {{"a.txt", "new"}, {"dst/a.txt", "old"}}, "move a.txt dst", "n",
+       "Overwrite C:\\DST\\A.TXT (Yes/No/All)?n\r\n", 0, {{"a.txt", "new"}, {"dst/a.txt", "old"}}},
+      {"overwrite yes", {{"a.txt", "new"}, {"dst/a.txt", "old"}}, "move a.txt dst", "y",
+       "Overwrite C:\\DST\\A.TXT (Yes/No/All)?y\r\nC:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0,
+       {{"a.txt", nullptr}, {"dst/a.txt", "new"}}},
+      {"/Y asks nothing", {{"a.txt", "new"}, {"dst/a.txt", "old"}}, "move /y a.txt dst", nullptr,
+       "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0, {{"dst/a.txt", "new"}}},
+      {"several onto one file", {{"a.txt", "a"}, {"b.txt", "b"}}, "move *.txt c.txt", nullptr,
+       "Cannot move multiple files to a single file\r\n", 1, {{"a.txt", "a"}}},
+      {"missing source", {}, "move nofile.txt x.txt", nullptr, "File not found - C:\\NOFILE.TXT\r\n", 1},
+      {"one argument", {{"a.txt", "a"}}, "move a.txt", nullptr, "Required parameter missing\r\n", 1},
+  });
+  runCases({{"COPYCMD /-Y asks in a batch too", {{"a.txt", "new"}, {"dst/a.txt", "old"}, {"t.bat", "@move a.txt dst\r\n"}},
+             "t.bat", "n", "Overwrite C:\\DST\\A.TXT (Yes/No/All)?n\r\n", 0, {{"dst/a.txt", "old"}}}},
+           {{"COPYCMD", "/-Y"}});
+  runCases({{"a batch overwrites without asking", {{"a.txt", "new"}, {"dst/a.txt", "old"}, {"t.bat", "@move a.txt dst\r\n"}},
+             "t.bat", nullptr, "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0, {{"dst/a.txt", "new"}}}});
+}
+
+TEST(DosProgramsTest, Deltree) {
+  const std::vector<File> tree = {{"sub/a.txt", "a"}, {"sub/deep/b.txt", "b"}, {"keep.txt", "k"}, {"x.tmp", "x"}};
+  runCases({
+      {"asks, yes", tree, "deltree sub", "y", "Delete directory \"SUB\" and all its subdirectories? [yn] y\r\nDeleting SUB...\r\n",
+       0, {{"sub", nullptr}, {"keep.txt", "k"}}},
+      {"asks, no", tree, "deltree sub", "n", "Delete directory \"SUB\" and all its subdirectories? [yn] n\r\n", 0,
+       {{"sub/deep/b.txt", "b"}}},
+      {"/Y and files by pattern", tree, "deltree /y sub *.tmp", nullptr, "Deleting SUB...\r\nDeleting X.TMP...\r\n", 0,
+       {{"sub", nullptr}, {"x.tmp", nullptr}, {"keep.txt", "k"}}},
+      {"a file", tree, "deltree x.tmp", "y", "Delete file \"X.TMP\"? [yn] y\r\nDeleting X.TMP...\r\n", 0, {{"x.tmp", nullptr}}},
+      {"nothing named", {}, "deltree", nullptr, "Required parameter missing\r\n", 1},
+  });
+  // Read-only, hidden and system files go too.
+  TempFolder folder;
+  writeFiles(folder, {{"sub/r.txt", "r"}, {"sub/h.txt", "h"}});
+  runDoscmd(folder, {"/C", "attrib +r sub\\r.txt"});
+  runDoscmd(folder, {"/C", "attrib +h +s sub\\h.txt"});
+  RunResult r = runDoscmd(folder, {"/C", "deltree /y sub"});
+  EXPECT_EQ(r.output, "Deleting SUB...\r\n");
+  EXPECT_FALSE(folder.exists("sub"));
+}
+
+TEST(DosProgramsTest, Xcopy) {
+  const std::vector<File> src = {{"src/a.txt", "a"}, {"src/sub/b.txt", "b"}, {"src/sub/deep/c.dat", "c"}, {"src/empty/", nullptr}};
+  runCases({
+      {"tree, asking file or folder", src, "xcopy src dst /s", "d",
+       "Does DST specify a file name\r\nor directory name on the target\r\n(F = file, D = directory)?d\r\n"
+       "Reading source file(s)...\r\nSRC\\A.TXT\r\nSRC\\SUB\\B.TXT\r\nSRC\\SUB\\DEEP\\C.DAT\r\n        3 File(s) copied\r\n",
+       0, {{"dst/a.txt", "a"}, {"dst/sub/deep/c.dat", "c"}, {"dst/empty", nullptr}, {"src/a.txt", "a"}}},
+      {"empty folders too", src, "xcopy src\\*.* dst\\ /s /e", nullptr,
+       "Reading source file(s)...\r\nSRC\\A.TXT\r\nSRC\\SUB\\B.TXT\r\nSRC\\SUB\\DEEP\\C.DAT\r\n        3 File(s) copied\r\n", 0,
+       {{"dst/empty/", ""}}},
+      {"one folder", src, "xcopy src\\*.txt dst\\", nullptr, "Reading source file(s)...\r\nSRC\\A.TXT\r\n        1 File(s) copied\r\n",
+       0, {{"dst/a.txt", "a"}, {"dst/sub", nullptr}}},
+      {"onto a file", src, "xcopy src\\a.txt new.txt", "f",
+       "Does NEW.TXT specify a file name\r\nor directory name on the target\r\n(F = file, D = directory)?f\r\n"
+       "Reading source file(s)...\r\nSRC\\A.TXT\r\n        1 File(s) copied\r\n",
+       0, {{"new.txt", "a"}}},
+      {"prompt per file", src, "xcopy src dst\\ /p", "n", "Reading source file(s)...\r\nSRC\\A.TXT (Y/N)?n\r\n        0 File(s) copied\r\n",
+       0, {{"dst/a.txt", nullptr}}},
+      {"overwrite: no", {{"src/a.txt", "new"}, {"dst/a.txt", "old"}}, "xcopy src dst", "n",
+       "Reading source file(s)...\r\nOverwrite DST\\A.TXT (Yes/No/All)?n\r\n        0 File(s) copied\r\n", 0, {{"dst/a.txt", "old"}}},
+      {"overwrite: /Y", {{"src/a.txt", "new"}, {"dst/a.txt", "old"}}, "xcopy src dst /y", nullptr,
+       "Reading source file(s)...\r\nSRC\\A.TXT\r\n        1 File(s) copied\r\n", 0, {{"dst/a.txt", "new"}}},
+      {"nothing found", src, "xcopy src\\*.zip dst\\", nullptr,
+       "Reading source file(s)...\r\nFile not found - SRC\\*.ZIP\r\n        0 File(s) copied\r\n", 1},
+      {"wait for a key", src, "xcopy src\\a.txt dst\\ /w", "x",
+       "Press any key to begin copying file(s)\r\nReading source file(s)...\r\nSRC\\A.TXT\r\n        1 File(s) copied\r\n", 0},
+      {"ended at the question", src, "xcopy src dst", "", "Does DST specify a file name\r\nor directory name on the target\r\n"
+       "(F = file, D = directory)?\r\n", 2},
+      {"cyclic", src, "xcopy src src\\sub\\x /s", nullptr, "Cannot perform a cyclic copy\r\n", 4},
+      {"bad switch", src, "xcopy src dst /q", nullptr, "Invalid parameter - /Q\r\n", 4},
+      {"bad source folder", src, "xcopy nodir\\*.* dst", nullptr, "Invalid path\r\n", 4},
+      {"no source", {}, "xcopy", nullptr, "Required parameter missing\r\n", 4},
+      {"since a date, slashes in it", src, "xcopy src\\*.txt dst\\/s/d:1/1/2000", nullptr,
+       "Reading source file(s)...\r\nSRC\\A.TXT\r\nSRC\\SUB\\B.TXT\r\n        2 File(s) copied\r\n", 0},
+      {"since a date", src, "xcopy src\\*.txt dst\\ /d:01-01-2099", nullptr,
+       "Reading source file(s)...\r\nFile not found - SRC\\*.TXT\r\n        0 File(s) copied\r\n", 1},
+  });
+}
+
+// The archive bit through the layer: /A copies only marked files, /M also clears the mark.
+TEST(DosProgramsTest, XcopyArchiveBit) {
+  TempFolder folder;
+  writeFiles(folder, {{"src/a.txt", "a"}, {"src/b.txt", "b"}});
+  runDoscmd(folder, {"/C", "attrib -a src\\b.txt"});
+  RunResult r = runDoscmd(folder, {"/C", "xcopy src d1\\ /a"});
+  EXPECT_EQ(r.output, "Reading source file(s)...\r\nSRC\\A.TXT\r\n        1 File(s) copied\r\n");
+  EXPECT_EQ(hostAttributes(folder, "src/a.txt"), "none rw");  // a new host file counts as changed
+  r = runDoscmd(folder, {"/C", "xcopy src d2\\ /m"});
+  EXPECT_EQ(r.output, "Reading source file(s)...\r\nSRC\\A.TXT\r\n        1 File(s) copied\r\n");
+  EXPECT_EQ(hostAttributes(folder, "src/a.txt"), "0x0 rw");
+  EXPECT_TRUE(folder.exists("d2/a.txt"));
+  EXPECT_FALSE(folder.exists("d2/b.txt"));
+  r = runDoscmd(folder, {"/C", "xcopy src d3\\ /m"});
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(DosProgramsTest, XcopyThenDirInBatch) {
+  runCases({
+      {"xcopy /s then dir /s /b",
+       {{"src/a.txt", "a"}, {"src/sub/b.txt", "b"},
+        {"t.bat", "@echo off\r\nxcopy src dst\\ /s > nul\r\nif errorlevel 1 echo failed\r\ndir dst /s /b\r\n"
+                  "xcopy src\\*.zip dst\\ > nul\r\nif errorlevel 1 echo none\r\n"}},
+       "t.bat", nullptr, "C:\\DST\\A.TXT\r\nC:\\DST\\SUB\r\nC:\\DST\\SUB\\B.TXT\r\nnone\r\n", 1},
+  });
+}
+
+TEST(DosProgramsTest, Tree) {
+  const std::vector<File> tree = {{"s/f.txt", "f"}, {"s/a/g.txt", "g"}, {"s/a/x/", nullptr}, {"s/b/h.txt", "h"}};
+  TempFolder folder;
+  std::string serial = runDoscmd(folder, {"/C", "vol"}).output;
+  serial = serial.substr(serial.rfind(' ') + 1);  // "XXXX-XXXX\r\n"
+  const std::string head = "Directory PATH listing\r\nVolume Serial Number is " + serial;
+  struct Case {
+    const char* line;
+    std::string expected;
+    int status;
+  } cases[] = {
+      {"tree s", head + "C:\\S\r\n\xC3\xC4\xC4\xC4" "A\r\n\xB3   \xC0\xC4\xC4\xC4X\r\n\xC0\xC4\xC4\xC4" "B\r\n", 0},
+      {"tree s /a", head + "C:\\S\r\n+---A\r\n|   \\---X\r\n\\---B\r\n", 0},
+      {"tree s /f /a", head + "C:\\S\r\n|   F.TXT\r\n|\r\n+---A\r\n|   |   G.TXT\r\n|   |\r\n|   \\---X\r\n\\---B\r\n"
+                              "        H.TXT\r\n\r\n", 0},
+      {"tree s\\a\\x", head + "C:\\S\\A\\X\r\n\r\nNo subdirectories exist\r\n", 0},
+      {"tree nodir", "Invalid path - NODIR\r\n", 1},
+      {"tree /q", "Invalid switch - /Q\r\n", 1},
+  };
+  writeFiles(folder, tree);
+  for (const auto& c : cases) {
+    RunResult r = runDoscmd(folder, {"/C", c.line});
+    EXPECT_EQ(r.output, c.expected) << c.line;
+    EXPECT_EQ(r.status, c.status) << c.line;
+  }
+}
+
+TEST(DosProgramsTest, Fc) {
+  const File p = {"p.txt", "one\r\ntwo\r\nthree\r\nfour\r\n"};
+  const File q = {"q.txt", "one\r\nTWO\r\nthree\r\nfour\r\nfive\r\n"};
+  runCases({
+      {"the same", {p}, "fc p.txt p.txt", nullptr, "Comparing files P.TXT and P.TXT\r\nFC: no differences encountered\r\n\r\n", 0},
+      {"differences with the lines around", {p, q}, "fc p.txt q.txt", nullptr,
+       "Comparing files P.TXT and Q.TXT\r\n***** P.TXT\r\none\r\ntwo\r\nthree\r\n***** Q.TXT\r\none\r\nTWO\r\nthree\r\n*****\r\n\r\n"
+       "***** P.TXT\r\nfour\r\n***** Q.TXT\r\nfour\r\nfive\r\n*****\r\n\r\n", 1},
+      {"ignoring case, numbered", {p, q}, "fc /c /n p.txt q.txt", nullptr,
+       "Comparing files P.TXT and Q.TXT\r\n***** P.TXT\r\n    4:  four\r\n***** Q.TXT\r\n    4:  four\r\n    5:  five\r\n*****\r\n\r\n", 1},
+      {"squeezed blanks", {{"a.txt", "x  y\r\n"}, {"b.txt", "x\ty\r\n"}}, "fc /w a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\nFC: no differences encountered\r\n\r\n", 0},
+      {"first and last of a block", {{"a.txt", "s\r\n1\r\n2\r\n3\r\n4\r\ne\r\n"}, {"b.txt", "s\r\ne\r\n"}}, "fc /a a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\n***** A.TXT\r\ns\r\n...\r\ne\r\n***** B.TXT\r\ns\r\ne\r\n*****\r\n\r\n", 1},
+      {"binary", {p, q}, "fc /b p.txt q.txt", nullptr,
+       "Comparing files P.TXT and Q.TXT\r\n00000005: 74 54\r\n00000006: 77 57\r\n00000007: 6F 4F\r\nFC: Q.TXT longer than P.TXT\r\n\r\n", 1},
+      {"programs compare as bytes", {{"a.exe", "AB"}, {"b.exe", "AC"}}, "fc a.exe b.exe", nullptr,
+       "Comparing files A.EXE and B.EXE\r\n00000001: 42 43\r\n\r\n", 1},
+      {"missing file", {p}, "fc p.txt nofile.txt", nullptr, "FC: cannot open NOFILE.TXT - No such file or directory\r\n", 2},
+      {"one file", {p}, "fc p.txt", nullptr, "FC: Insufficient number of file specifications\r\n", 2},
+  });
+}
+
+// Files too different to line up are reported, not compared at any cost.
+TEST(DosProgramsTest, FcGivesUpOnFilesTooDifferent) {
+  TempFolder folder;
+  std::string a, b;
+  for (int i = 0; i < 2100; ++i) {
+    a += "a" + std::to_string(i) + "\r\n";
+    b += "b" + std::to_string(i) + "\r\n";
+  }
+  folder.write("a.txt", a);
+  folder.write("b.txt", b);
+  RunResult r = runDoscmd(folder, {"/C", "fc a.txt b.txt"});
+  EXPECT_EQ(r.output, "Comparing files A.TXT and B.TXT\r\nResync failed.  Files are too different.\r\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(DosProgramsTest, Sort) {
+  const File u = {"u.txt", "cherry\r\nBanana\r\napple\r\n\x1A" "zz\r\n"};
+  runCases({
+      {"file, without case", {u}, "sort u.txt", nullptr, "apple\r\nBanana\r\ncherry\r\n", 0},
+      {"reversed, from input", {u}, "sort /r < u.txt", nullptr, "cherry\r\nBanana\r\napple\r\n", 0},
+      {"from a column", {{"c.txt", "x3\r\ny1\r\nz2\r\n"}}, "sort /+2 c.txt", nullptr, "y1\r\nz2\r\nx3\r\n", 0},
+      {"a pipe into a file", {u}, "type u.txt | sort > s.txt", nullptr, "", 0, {{"s.txt", "apple\r\nBanana\r\ncherry\r\n"}}},
+      {"missing file", {}, "sort nofile.txt", nullptr, "SORT: File not found - NOFILE.TXT\r\n", 1},
+  });
+}
+
+TEST(DosProgramsTest, MorePagesWithConsoleKeys) {
+  TempFolder folder;
+  std::string text;
+  for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\r\n";
+  folder.write("long.txt", text);
+  folder.write("keys", "0020 00\n");  // the space that turns the page
+  RunResult r = runDoscmd(folder, {"/C", "type long.txt | more"}, "", {{"DOS_TYPEAHEAD", folder.path() + "/keys"}});
+  std::string expected;
+  for (int i = 1; i <= 24; ++i) expected += "line " + std::to_string(i) + "\r\n";
+  expected += "-- More --\r\n";
+  for (int i = 25; i <= 30; ++i) expected += "line " + std::to_string(i) + "\r\n";
+  EXPECT_EQ(r.output, expected);
+  folder.write("keys", "0003 00\n");  // Ctrl+C ends it
+  r = runDoscmd(folder, {"/C", "more long.txt"}, "", {{"DOS_TYPEAHEAD", folder.path() + "/keys"}});
+  EXPECT_TRUE(r.output.ends_with("line 24\r\n-- More --\r\n")) << r.output;
+  r = runDoscmd(folder, {"/C", "more nofile.txt"});
+  EXPECT_EQ(r.output, "File not found - NOFILE.TXT\r\n");
+}
+
+TEST(DosProgramsTest, MemFromTheLayersMemory) {
+  TempFolder folder;
+  RunResult r = runDoscmd(folder, {"/C", "mem"}, "", {{"DOS_MEMORY_KB", "100"}});
+  EXPECT_EQ(r.output,
+            "\r\nMemory Type        Total  =   Used  +   Free\r\n"
+            "----------------  --------  --------  --------\r\n"
+            "Conventional         640K      540K      100K\r\n"
+            "Upper                  0K        0K        0K\r\n"
+            "Reserved             384K      384K        0K\r\n"
+            "Extended (XMS)         0K        0K        0K\r\n"
+            "----------------  --------  --------  --------\r\n"
+            "Total memory        1024K      924K      100K\r\n\r\n"
+            "Total under 1 MB     640K      540K      100K\r\n\r\n"
+            "Largest executable program size     100K (102,400 bytes)\r\n"
+            "Largest free upper memory block       0K       (0 bytes)\r\n");
+  r = runDoscmd(folder, {"/C", "mem /c"});
+  EXPECT_NE(r.output.find("Conventional         640K       17K      623K\r\n"), std::string::npos) << r.output;
+  r = runDoscmd(folder, {"/C", "mem /x"});
+  EXPECT_EQ(r.output, "Invalid parameter - /X\r\n");
+}
+
+TEST(DosProgramsTest, DiskProgramsChangeNothing) {
+  runCases({
+      {"format", {{"a.txt", "a"}}, "format c: /q", "y", "Drives here are folders of this computer: FORMAT changes nothing.\r\n", 1,
+       {{"a.txt", "a"}}},
+      {"chkdsk", {}, "chkdsk /f", nullptr, "Drives here are folders of this computer: CHKDSK changes nothing.\r\n", 0},
+      {"sys", {}, "sys a:", nullptr, "Drives here are folders of this computer: SYS changes nothing.\r\n", 1},
+  });
+}
+
+// EDIT runs the host's editor on the file's host path, as one argument, never through a shell.
+TEST(DosProgramsTest, EditRunsTheHostEditor) {
+  TempFolder folder;
+  const std::string editor = folder.path() + "/fake-editor";
+  folder.write("fake-editor", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"$(dirname \"$0\")/args.out\"\nexit 7\n", true);
+  folder.write("sub/notes.txt", "x");
+  RunResult r = runDoscmd(folder, {"/C", "edit sub\\notes.txt"}, "", {{"EDITOR", editor + " --wait"}, {"VISUAL", ""}});
+  EXPECT_EQ(r.status, 7);
+  EXPECT_EQ(folder.read("args.out"), "[--wait]\n[" + folder.path() + "/sub/notes.txt]\n");
+  r = runDoscmd(folder, {"/C", "edit a$(b).txt"}, "", {{"VISUAL", editor}, {"EDITOR", "/nonexistent"}});
+  EXPECT_EQ(r.output, "");
+  EXPECT_EQ(folder.read("args.out"), "[" + folder.path() + "/a$(b).txt]\n");
+  r = runDoscmd(folder, {"/C", "edit nodir\\a.txt"}, "", {{"VISUAL", editor}});
+  EXPECT_EQ(r.output, "Path not found - NODIR\\A.TXT\r\n");
+  EXPECT_EQ(r.status, 1);
+  r = runDoscmd(folder, {"/C", "edit sub"}, "", {{"VISUAL", editor}});
+  EXPECT_EQ(r.output, "Invalid filename - SUB\r\n");
+}
+
+// DOS's own programs come after the current directory and the DOS PATH; a host program of
+// the same name stays reachable by its full DOS path.
+TEST(DosProgramsTest, SearchOrder) {
+  const File hostFind = {"bin/find", "#!/bin/sh\necho host find \"$@\"\n"};
+  const File pathFind = {"tools/find.exe", "#!/bin/sh\necho path find\n"};
+  TempFolder folder;
+  writeFiles(folder, {hostFind, pathFind, {"x.txt", "abc\r\n"}});
+  std::filesystem::permissions(folder.path() + "/bin/find", std::filesystem::perms::owner_all);
+  EXPECT_EQ(runDoscmd(folder, {"/C", "find /c \"b\" x.txt"}).output, "\r\n---------- X.TXT: 1\r\n");
+  EXPECT_EQ(runDoscmd(folder, {"/C", "C:\\BIN\\FIND -name x"}).output, "host find -name x\n");
+  writeFiles(folder, {{"t.bat", "@set PATH=C:\\TOOLS\r\n@find\r\n"}});
+  EXPECT_EQ(runDoscmd(folder, {"t.bat"}).output, "path find\n");
+}
+
+}  // namespace
+}  // namespace command_test
