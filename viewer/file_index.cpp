@@ -174,6 +174,7 @@ void FileIndex::scanTail(const char* data, uint32_t len, uint32_t from) {
 
 void FileIndex::scan(const char* data, uint32_t len) {
   if (len == 0) return;
+  maybeHole_ = data[len - 1] == '\0';
   uint32_t i = 0;
   if (pendingCR_) {
     pendingCR_ = false;
@@ -186,13 +187,12 @@ void FileIndex::scan(const char* data, uint32_t len) {
   frontier_ += len;
 }
 
+// Only after a zero byte, so no CR before the hole waits for its LF.
 bool FileIndex::skipHole() {
+  if (!maybeHole_) return false;
+  maybeHole_ = false;
   const uint64_t data = std::min(src_.dataFrom(frontier_), end_);
   if (data <= frontier_) return false;
-  if (pendingCR_) {  // a CR before the hole ends its line
-    pendingCR_ = false;
-    lineStartsAt(frontier_);
-  }
   frontier_ = data;
   return true;
 }

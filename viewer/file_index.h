@@ -64,6 +64,9 @@ class FileIndex {
   uint64_t lines_ = 0;           // lines that start before the frontier
   uint32_t linesInLastPage_ = 0;
   bool pendingCR_ = false;       // the byte before the frontier was a CR
+  // The frontier may begin a hole: at the start, and after a block that ended in a zero.
+  // (A hole just after other bytes costs one block read of zeros before it is seen.)
+  bool maybeHole_ = true;
   bool readFailed_ = false;
 };
 

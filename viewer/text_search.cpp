@@ -120,11 +120,13 @@ std::optional<uint64_t> TextSearch::find(std::string_view needle, uint64_t from,
   const uint32_t block = std::max(blockSize_, m);
   ReadBuffer buf(block);
   if (!buf.ok()) return std::nullopt;
-  // No byte of a hit lies in a hole, so a hit starts at or after the hole's end.
+  // No byte of a hit lies in a hole, so a hit starts at or after the hole's end. A hole
+  // is looked for at the start and after a block that ended in a zero.
   const bool holesHoldNoHit = needle.find('\0') == std::string_view::npos;
+  bool maybeHole = true;
   uint64_t pos = from;
   for (;;) {
-    if (holesHoldNoHit) {
+    if (holesHoldNoHit && maybeHole) {
       pos = std::max(pos, std::min(src_.dataFrom(pos), end));
       if (end - pos < m) return std::nullopt;
     }
@@ -134,6 +136,7 @@ std::optional<uint64_t> TextSearch::find(std::string_view needle, uint64_t from,
     if (index) index->feed(pos, buf.data(), done);
     if (auto hit = findFolded(std::string_view(buf.data(), done), needle)) return pos + *hit;
     if (done < want || pos + done >= end || done < m) return std::nullopt;
+    maybeHole = buf.data()[done - 1] == '\0';
     pos += done - (m - 1);  // the next block repeats the tail a hit could start in
   }
 }
