@@ -32,11 +32,13 @@ Error copyFile(std::string_view from, std::string_view to) {
   bool created = e == Error::None;
   // A hole of a sparse source stays a hole: it is passed over in both files rather than
   // read and written as zeros, so a disk image costs the room and time of its data only.
+  // One is looked for at the start and after a piece that ended in a zero.
   const bool holes = created && onDisk(in) && onDisk(out);
+  bool maybeHole = true;
   uint64_t at = 0;  // position in both files
   bool endsInHole = false;
   while (e == Error::None) {
-    if (holes) {
+    if (holes && maybeHole) {
       uint64_t data = at;
       e = seekData(in, at, data);
       if (e == Error::None && data > at) {
@@ -52,6 +54,7 @@ Error copyFile(std::string_view from, std::string_view to) {
     if (e == Error::None && put < got) e = Error::DiskFull;
     at += got;
     endsInHole = false;
+    maybeHole = buf.data[got - 1] == 0;
   }
   // A write of nothing gives the target its length when the source ends in a hole.
   if (e == Error::None && endsInHole) {
