@@ -35,7 +35,10 @@ std::string rightAligned(std::string_view text, size_t width) {
 
 TEST(BigFilesTest, DirShowsWholeSizesTotalsAndFreeSpace) {
   dos::TestFolder t;
-  dos::setStatvfsForTests(stubbedStatvfs);
+  struct StubbedFreeSpace {
+    StubbedFreeSpace() { dos::setStatvfsForTests(stubbedStatvfs); }
+    ~StubbedFreeSpace() { dos::setStatvfsForTests(nullptr); }
+  } stub;
   struct Case {
     uint64_t size;
     std::string_view shown;
@@ -63,7 +66,6 @@ TEST(BigFilesTest, DirShowsWholeSizesTotalsAndFreeSpace) {
   ASSERT_TRUE(t.sparse("more.dat", 5ull << 30));
   const std::string shown = run(cmdDir, "*.DAT");
   EXPECT_NE(shown.find("\r\n       2 file(s) 2,005,368,709,120 bytes\r\n"), std::string::npos) << shown;
-  dos::setStatvfsForTests(nullptr);
 }
 
 TEST(BigFilesTest, CopyOfAFilePast4GBCopiesItWhole) {

@@ -188,14 +188,16 @@ TEST_F(WindowsTest, FilesPastEightDigitsAndFourGigabytesShowAndSortAsTheyAre) {
       {"D5G.DAT", 5ull << 30, " D5G      DAT 5368709K  a--- "},
   };
   for (const Case& c : cases) ASSERT_TRUE(folder.sparse(std::string("BETA/") + c.name, c.size));
-  dos::setStatvfsForTests(twoTerabytesFree);
+  struct StubbedFreeSpace {
+    StubbedFreeSpace() { dos::setStatvfsForTests(twoTerabytesFree); }
+    ~StubbedFreeSpace() { dos::setStatvfsForTests(nullptr); }
+  } stub;
   moveTreeTo(3);
   ASSERT_EQ(shell.settings.currentPath(), "C:\\BETA");
   core::WindowRecord& files = shell.window(core::kFilesWindow);
   ASSERT_EQ(files.itemCount, 7);
   EXPECT_EQ(at(21, 70, 8), "14282 MB");    // Size: 14,282,100,499 bytes
   EXPECT_EQ(at(21, 36, 10), "2000000 MB");  // Free: a 2 TB disk
-  dos::setStatvfsForTests(nullptr);
 
   files.onCommand(WindowCommand::ToggleTime, 0);
   const int byName[] = {3, 5, 1, 6, 0, 4, 2};
