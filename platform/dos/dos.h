@@ -178,7 +178,8 @@ Error freeSpace(int drive, uint32_t& bytes);
 Error freeSpace64(int drive, uint64_t& bytes);
 // The screen kit's copy: a 64 KB buffer from the memory blocks, contents in pieces of at
 // most 65535 bytes, then the source's date and time; fails on a short write (DiskFull),
-// and then removes the partial target. Refuses to copy a file onto itself.
+// and then removes the partial target. Refuses to copy a file onto itself. The holes of a
+// sparse source stay holes in the target.
 Error copyFile(std::string_view from, std::string_view to);
 
 // ---- critical errors (INT 24h)
