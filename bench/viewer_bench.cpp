@@ -206,13 +206,14 @@ void inProcess(const std::string& dosPath, int runs) {
     return;
   }
   double readMs = 1e9, indexMs = 1e9, searchMs = 1e9;
-  uint32_t pages = 0, lines = 0, hitPage = 0;
+  uint32_t pages = 0, hitPage = 0;
+  uint64_t lines = 0;
   bool found = false;
   viewer::ReadBuffer buf(viewer::FileIndex::kDefaultBlock);
   for (int r = 0; r < runs; ++r) {
     auto t = Clock::now();
     uint32_t done = 0;
-    for (uint32_t pos = 0; pos < file.size(); pos += done)
+    for (uint64_t pos = 0; pos < file.size(); pos += done)
       if (!file.readAt(pos, buf.data(), static_cast<uint32_t>(buf.size()), done) || done == 0)
         break;
     readMs = std::min(readMs, msSince(t));
@@ -229,9 +230,9 @@ void inProcess(const std::string& dosPath, int runs) {
     searchMs = std::min(searchMs, msSince(t));
     found = hit.has_value();
   }
-  std::printf("  in process: reading %.1f ms; page table of %u pages (%u lines) %.1f ms; "
+  std::printf("  in process: reading %.1f ms; page table of %u pages (%llu lines) %.1f ms; "
               "search with the page of its hit %.1f ms (%s, page %u)\n",
-              readMs, pages, lines, indexMs, searchMs, found ? "found" : "NOT FOUND", hitPage);
+              readMs, pages, static_cast<unsigned long long>(lines), indexMs, searchMs, found ? "found" : "NOT FOUND", hitPage);
 }
 
 }  // namespace

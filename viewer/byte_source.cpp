@@ -6,7 +6,7 @@
 
 namespace viewer {
 
-bool MemorySource::readAt(uint32_t offset, char* buf, uint32_t count, uint32_t& done) {
+bool MemorySource::readAt(uint64_t offset, char* buf, uint32_t count, uint32_t& done) {
   ++reads_;
   done = 0;
   if (offset >= bytes_.size()) return true;

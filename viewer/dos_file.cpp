@@ -5,6 +5,10 @@
 
 namespace viewer {
 
+namespace {
+constexpr uint64_t kUnknown = UINT64_MAX;  // the position after a failed read or seek
+}  // namespace
+
 DosFile::~DosFile() { close(); }
 
 dos::Error DosFile::open(std::string_view path) {
@@ -12,9 +16,9 @@ dos::Error DosFile::open(std::string_view path) {
   dos::Error e = dos::open(path, dos::Access::Read, handle_);
   if (e != dos::Error::None) return e;
   open_ = true;
-  uint32_t end = 0;
-  e = dos::seek(handle_, 0, dos::Origin::End, end);
-  if (e == dos::Error::None) e = dos::seek(handle_, 0, dos::Origin::Start, pos_);
+  uint64_t end = 0;
+  e = dos::seek64(handle_, 0, dos::Origin::End, end);
+  if (e == dos::Error::None) e = dos::seek64(handle_, 0, dos::Origin::Start, pos_);
   if (e != dos::Error::None) {
     close();
     return e;
@@ -31,27 +35,23 @@ void DosFile::close() {
   pos_ = 0;
 }
 
-// DOS seeks take a signed 32-bit distance, so offsets past 2 GB go in two steps.
-bool DosFile::seekTo(uint32_t offset) {
+bool DosFile::seekTo(uint64_t offset) {
   if (offset == pos_) return true;
-  constexpr uint32_t kMaxStep = INT32_MAX;
-  uint32_t first = offset < kMaxStep ? offset : kMaxStep;
-  if (dos::seek(handle_, static_cast<int32_t>(first), dos::Origin::Start, pos_) != dos::Error::None)
+  if (offset > static_cast<uint64_t>(INT64_MAX) ||
+      dos::seek64(handle_, static_cast<int64_t>(offset), dos::Origin::Start, pos_) != dos::Error::None) {
+    pos_ = kUnknown;
     return false;
-  if (offset > first &&
-      dos::seek(handle_, static_cast<int32_t>(offset - first), dos::Origin::Current, pos_) !=
-          dos::Error::None)
-    return false;
+  }
   return pos_ == offset;
 }
 
-bool DosFile::readAt(uint32_t offset, char* buf, uint32_t count, uint32_t& done) {
+bool DosFile::readAt(uint64_t offset, char* buf, uint32_t count, uint32_t& done) {
   done = 0;
   if (!open_ || !seekTo(offset)) return false;
   while (done < count) {
     uint32_t got = 0;
     if (dos::read(handle_, buf + done, count - done, got) != dos::Error::None) {
-      pos_ = UINT32_MAX;  // unknown after a failed read: seek next time
+      pos_ = kUnknown;
       return false;
     }
     pos_ += got;
@@ -59,6 +59,18 @@ bool DosFile::readAt(uint32_t offset, char* buf, uint32_t count, uint32_t& done)
     if (got == 0) break;
   }
   return true;
+}
+
+uint64_t DosFile::dataFrom(uint64_t offset) {
+  if (!open_ || offset >= size_) return offset;
+  uint64_t at = offset;
+  if (dos::seekData(handle_, offset, at) != dos::Error::None) {
+    pos_ = kUnknown;
+    return offset;
+  }
+  pos_ = at;
+  // The file may have grown or shrunk since it was opened; the text ends at the size.
+  return at < size_ ? at : size_;
 }
 
 }  // namespace viewer

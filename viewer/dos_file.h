@@ -20,16 +20,17 @@ class DosFile : public ByteSource {
   void close();
   bool isOpen() const { return open_; }
 
-  uint32_t size() const override { return size_; }
-  bool readAt(uint32_t offset, char* buf, uint32_t count, uint32_t& done) override;
+  uint64_t size() const override { return size_; }
+  bool readAt(uint64_t offset, char* buf, uint32_t count, uint32_t& done) override;
+  uint64_t dataFrom(uint64_t offset) override;
 
  private:
-  bool seekTo(uint32_t offset);
+  bool seekTo(uint64_t offset);
 
   dos::Handle handle_ = -1;
   bool open_ = false;
-  uint32_t size_ = 0;
-  uint32_t pos_ = 0;
+  uint64_t size_ = 0;
+  uint64_t pos_ = 0;
 };
 
 }  // namespace viewer

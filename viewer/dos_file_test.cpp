@@ -44,10 +44,34 @@ TEST(DosFile, OffsetsPastTwoGigabytes) {
   EXPECT_EQ(f.size(), at + 8);
   char buf[8] = {};
   uint32_t done = 0;
-  ASSERT_TRUE(f.readAt(static_cast<uint32_t>(at), buf, 8, done));
+  ASSERT_TRUE(f.readAt(at, buf, 8, done));
   EXPECT_EQ(std::string(buf, done), "far away");
   ASSERT_TRUE(f.readAt(5, buf, 2, done));  // and back near the start
   EXPECT_EQ(std::string(buf, done), std::string(2, '\0'));
+}
+
+TEST(DosFile, PastFourGigabytesWithItsHoles) {
+  dos::TestFolder folder;
+  const uint64_t size = 5ull << 30, past = 4'294'967'296 + 10;
+  ASSERT_TRUE(folder.sparse("big.txt", size, {{0, "start"}, {past, "past 4 GB"}, {size - 3, "end"}}));
+  DosFile f;
+  ASSERT_EQ(f.open("C:\\BIG.TXT"), dos::Error::None);
+  EXPECT_EQ(f.size(), size);
+  char buf[16] = {};
+  uint32_t done = 0;
+  ASSERT_TRUE(f.readAt(past, buf, 9, done));
+  EXPECT_EQ(std::string(buf, done), "past 4 GB");
+  ASSERT_TRUE(f.readAt(size - 3, buf, sizeof buf, done));
+  EXPECT_EQ(std::string(buf, done), "end");
+  // The data is found past each hole, in the host's blocks.
+  EXPECT_EQ(f.dataFrom(2), 2u);
+  EXPECT_LE(f.dataFrom(1 << 20), past);
+  EXPECT_GT(f.dataFrom(1 << 20), past - (1 << 20));
+  EXPECT_LE(f.dataFrom(past + (1 << 20)), size - 3);
+  EXPECT_GT(f.dataFrom(past + (1 << 20)), size - (1 << 20));
+  EXPECT_EQ(f.dataFrom(size), size);
+  ASSERT_TRUE(f.readAt(1, buf, 4, done));  // reading goes on from wherever that left it
+  EXPECT_EQ(std::string(buf, done), "tart");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ FileIndex::FileIndex(ByteSource& src, int linesPerPage, uint32_t blockSize)
   }
 }
 
-void FileIndex::lineStartsAt(uint32_t offset) {
+void FileIndex::lineStartsAt(uint64_t offset) {
   if (offset >= end_) return;  // a line end at the very end starts no line
   if (linesInLastPage_ == static_cast<uint32_t>(n_)) {
     pages_.push_back(offset);
@@ -57,11 +57,11 @@ void FileIndex::lineStartsAt(uint32_t offset) {
 template <bool kCRs>
 uint32_t FileIndex::scanChunks(const char* data, uint32_t len, uint32_t i) {
 #if defined(__SSE2__)
-  const uint32_t base = frontier_;
+  const uint64_t base = frontier_;
   const auto n = static_cast<uint32_t>(n_);
-  const uint32_t textLeft = end_ - base;  // a LF before this starts a line
+  const uint64_t textLeft = end_ - base;  // a LF before this starts a line
   uint32_t inPage = linesInLastPage_;
-  uint32_t lines = lines_;
+  uint64_t lines = lines_;
   const __m128i lfs = _mm_set1_epi8(kLF);
   const __m128i crs = _mm_set1_epi8(kCR);
   const __m128i zero = _mm_setzero_si128();
@@ -144,7 +144,7 @@ uint32_t FileIndex::scanChunks(const char* data, uint32_t len, uint32_t i) {
 // What is left after the stretches of 64 bytes (or everything, without SSE2): one
 // memchr per line end, with the next CR and the next LF remembered.
 void FileIndex::scanTail(const char* data, uint32_t len, uint32_t from) {
-  const uint32_t base = frontier_;
+  const uint64_t base = frontier_;
   const char* p = data + from;
   const char* e = data + len;
   const char* lf = nextOf(p, e, kLF);
@@ -174,6 +174,7 @@ void FileIndex::scanTail(const char* data, uint32_t len, uint32_t from) {
 
 void FileIndex::scan(const char* data, uint32_t len) {
   if (len == 0) return;
+  maybeHole_ = data[len - 1] == '\0';
   uint32_t i = 0;
   if (pendingCR_) {
     pendingCR_ = false;
@@ -186,15 +187,26 @@ void FileIndex::scan(const char* data, uint32_t len) {
   frontier_ += len;
 }
 
+// Only after a zero byte, so no CR before the hole waits for its LF.
+bool FileIndex::skipHole() {
+  if (!maybeHole_) return false;
+  maybeHole_ = false;
+  const uint64_t data = std::min(src_.dataFrom(frontier_), end_);
+  if (data <= frontier_) return false;
+  frontier_ = data;
+  return true;
+}
+
 bool FileIndex::indexMore() {
   if (complete()) return false;
+  if (skipHole()) return true;
   if (!buffer_.ok()) buffer_ = ReadBuffer(blockSize_);
   if (!buffer_.ok()) {
     readFailed_ = true;  // no memory: the text ends where the table ends
     end_ = frontier_;
     return false;
   }
-  uint32_t want = std::min(blockSize_, end_ - frontier_);
+  const auto want = static_cast<uint32_t>(std::min<uint64_t>(blockSize_, end_ - frontier_));
   uint32_t done = 0;
   if (!src_.readAt(frontier_, buffer_.data(), want, done) || done == 0) {
     // What cannot be read is treated as the end of the text.
@@ -206,9 +218,9 @@ bool FileIndex::indexMore() {
   return true;
 }
 
-void FileIndex::feed(uint32_t offset, const char* data, uint32_t len) {
+void FileIndex::feed(uint64_t offset, const char* data, uint32_t len) {
   if (complete() || frontier_ < offset) return;
-  uint64_t reach = std::min<uint64_t>(uint64_t{offset} + len, end_);
+  uint64_t reach = std::min<uint64_t>(offset + len, end_);
   if (frontier_ >= reach) return;
   scan(data + (frontier_ - offset), static_cast<uint32_t>(reach - frontier_));
 }
@@ -225,7 +237,7 @@ uint32_t FileIndex::lastPage() {
   return static_cast<uint32_t>(pages_.size() - 1);
 }
 
-uint32_t FileIndex::lineCount() {
+uint64_t FileIndex::lineCount() {
   lastPage();
   return lines_;
 }
@@ -233,7 +245,7 @@ uint32_t FileIndex::lineCount() {
 uint32_t FileIndex::linesInPage(uint32_t p) {
   if (hasPage(p + 1)) return static_cast<uint32_t>(n_);
   if (!hasPage(p)) return 0;
-  return lines_ - p * static_cast<uint32_t>(n_);
+  return static_cast<uint32_t>(lines_ - uint64_t{p} * static_cast<uint32_t>(n_));
 }
 
 bool FileIndex::hasLine(uint64_t l) {
@@ -242,7 +254,7 @@ bool FileIndex::hasLine(uint64_t l) {
   return l % static_cast<uint64_t>(n_) < linesInPage(static_cast<uint32_t>(page));
 }
 
-uint32_t FileIndex::pageOfOffset(uint32_t offset) {
+uint32_t FileIndex::pageOfOffset(uint64_t offset) {
   while (frontier_ <= offset && indexMore()) {
   }
   auto it = std::upper_bound(pages_.begin(), pages_.end(), offset);

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 #include <string>
 #include <vector>
+
+#include "viewer/line_reader.h"
+#include "viewer/text_search.h"
 
 namespace viewer {
 namespace {
@@ -154,7 +159,7 @@ class FailingSource : public MemorySource {
  public:
   FailingSource(std::string text, uint32_t failFrom)
       : MemorySource(std::move(text)), failFrom_(failFrom) {}
-  bool readAt(uint32_t offset, char* buf, uint32_t count, uint32_t& done) override {
+  bool readAt(uint64_t offset, char* buf, uint32_t count, uint32_t& done) override {
     if (offset + count > failFrom_ && offset < size() - 1) {
       done = 0;
       return false;
@@ -165,6 +170,69 @@ class FailingSource : public MemorySource {
  private:
   uint32_t failFrom_;
 };
+
+// Reports runs of zeros as holes, in whole 64-byte blocks as a host file system would.
+class HoleySource : public MemorySource {
+ public:
+  explicit HoleySource(std::string text) : MemorySource(text), text_(std::move(text)) {}
+  uint64_t dataFrom(uint64_t offset) override {
+    const size_t data = text_.find_first_not_of('\0', offset);
+    if (data == std::string::npos) return size();
+    return std::max<uint64_t>(offset, data / 64 * 64);
+  }
+
+ private:
+  std::string text_;
+};
+
+TEST(FileIndex, HolesPassedOverGiveTheSameTableLinesAndHits) {
+  std::mt19937 rng(7);
+  const char* pieces[] = {"abc", "\r\n", "\r", "\n", "x\r", "needle", "\t"};
+  const std::string hole(256, '\0');
+  // A CR as the last byte of an index block, then a hole: the CR ends its line there.
+  std::vector<std::string> texts = {std::string(255, 'a') + "\r" + hole + "b\r\n",
+                                    std::string(255, 'a') + "\r" + hole,
+                                    hole + "NEEDLE\r\n" + hole + hole + "needle"};
+  for (int round = 0; round < 20; ++round) {
+    std::string text;
+    while (text.size() < 20000) {
+      if (rng() % 4 == 0)
+        text.append(rng() % 700, '\0');  // a CR or a CR LF's halves may meet a hole
+      else
+        text += pieces[rng() % std::size(pieces)];
+    }
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.size());
+    MemorySource plain(text);
+    HoleySource holey(text);
+    FileIndex a(plain, 5, 256), b(holey, 5, 256);
+    ASSERT_EQ(a.lineCount(), b.lineCount());
+    ASSERT_EQ(a.lastPage(), b.lastPage());
+    for (uint32_t p = 0; p <= a.lastPage(); ++p) ASSERT_EQ(a.pageStart(p), b.pageStart(p)) << p;
+    LineReader ra(plain, a.end(), 128), rb(holey, b.end(), 128);
+    Line la, lb;
+    for (uint64_t skip : {0u, 3u, 200u}) {
+      ra.seek(0);
+      rb.seek(0);
+      while (ra.next(la, skip, 80)) {
+        ASSERT_TRUE(rb.next(lb, skip, 80));
+        ASSERT_EQ(la.start, lb.start);
+        ASSERT_EQ(la.next, lb.next);
+        ASSERT_EQ(la.text, lb.text);
+      }
+      ASSERT_FALSE(rb.next(lb, skip, 80));
+    }
+    TextSearch sa(plain, 300), sb(holey, 300);
+    for (uint64_t from = 0;;) {
+      const auto hit = sa.find("NEEDLE", from, a.end());
+      ASSERT_EQ(sb.find("NEEDLE", from, b.end()), hit);
+      if (!hit) break;
+      from = *hit + 1;
+    }
+  }
+}
 
 TEST(FileIndex, AReadErrorEndsTheTextWhereItHappened) {
   FailingSource src(manyLines(1000), 5000);

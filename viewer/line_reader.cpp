@@ -7,13 +7,13 @@
 
 namespace viewer {
 
-LineReader::LineReader(ByteSource& src, uint32_t end, uint32_t bufferSize)
+LineReader::LineReader(ByteSource& src, uint64_t end, uint32_t bufferSize)
     : src_(src), end_(end), buf_(std::max<uint32_t>(bufferSize, 2)) {}
 
-bool LineReader::load(uint32_t offset) {
+bool LineReader::load(uint64_t offset) {
   if (offset >= end_ || !buf_.ok()) return false;
   if (offset >= bufStart_ && offset < bufStart_ + bufLen_) return true;
-  uint32_t want = std::min<uint32_t>(static_cast<uint32_t>(buf_.size()), end_ - offset);
+  const auto want = static_cast<uint32_t>(std::min<uint64_t>(buf_.size(), end_ - offset));
   uint32_t done = 0;
   if (!src_.readAt(offset, buf_.data(), want, done) || done == 0) {
     bufLen_ = 0;
@@ -25,12 +25,25 @@ bool LineReader::load(uint32_t offset) {
   return true;
 }
 
+uint64_t LineReader::holeEnd(uint64_t offset) {
+  if (offset >= bufStart_ && offset < bufStart_ + bufLen_) return offset;
+  return std::min(src_.dataFrom(offset), end_);
+}
+
 bool LineReader::next(Line& out, uint64_t skip, uint32_t keep) {
   out.text.clear();
   if (!load(pos_)) return false;
   out.start = pos_;
   uint64_t column = 0;  // bytes of this line passed so far
   for (;;) {
+    if (const uint64_t hole = holeEnd(pos_); hole > pos_) {  // zeros, and no line end
+      const uint64_t len = hole - pos_;
+      const uint64_t from = std::max(column, skip);
+      const uint64_t to = std::min(column + len, skip + keep);
+      if (from < to) out.text.append(static_cast<size_t>(to - from), '\0');
+      column += len;
+      pos_ = hole;
+    }
     if (!load(pos_)) {  // the last line has no line end
       out.next = pos_;
       return true;
@@ -44,7 +57,7 @@ bool LineReader::next(Line& out, uint64_t skip, uint32_t keep) {
     uint64_t to = std::min(column + len, skip + keep);
     if (from < to) out.text.append(base + (from - column), static_cast<size_t>(to - from));
     column += len;
-    pos_ += static_cast<uint32_t>(len);
+    pos_ += len;
     if (le == stop) continue;  // the line goes on past the buffer
     bool cr = *le == kCR;
     ++pos_;

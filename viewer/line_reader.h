@@ -12,8 +12,8 @@
 namespace viewer {
 
 struct Line {
-  uint32_t start = 0;  // offset of its first byte
-  uint32_t next = 0;   // offset just after its line end: where the next line starts
+  uint64_t start = 0;  // offset of its first byte
+  uint64_t next = 0;   // offset just after its line end: where the next line starts
   std::string text;    // the bytes asked for, line end excluded
 };
 
@@ -21,10 +21,10 @@ class LineReader {
  public:
   static constexpr uint32_t kDefaultBuffer = 64u * 1024;
 
-  LineReader(ByteSource& src, uint32_t end, uint32_t bufferSize = kDefaultBuffer);
+  LineReader(ByteSource& src, uint64_t end, uint32_t bufferSize = kDefaultBuffer);
 
-  void seek(uint32_t offset) { pos_ = offset; }
-  uint32_t position() const { return pos_; }
+  void seek(uint64_t offset) { pos_ = offset; }
+  uint64_t position() const { return pos_; }
   // Reads the next line, keeping at most `keep` of its bytes after the first `skip`;
   // false at the end of the text or on a read error.
   bool next(Line& out, uint64_t skip = 0, uint32_t keep = 0);
@@ -33,14 +33,16 @@ class LineReader {
 
  private:
   // Makes the byte at offset available; false at the end or on an error.
-  bool load(uint32_t offset);
+  bool load(uint64_t offset);
+  // The end of a hole of a sparse file at offset, past the buffer; offset when none is.
+  uint64_t holeEnd(uint64_t offset);
 
   ByteSource& src_;
-  uint32_t end_;
+  uint64_t end_;
   ReadBuffer buf_;
-  uint32_t bufStart_ = 0;
+  uint64_t bufStart_ = 0;
   uint32_t bufLen_ = 0;
-  uint32_t pos_ = 0;
+  uint64_t pos_ = 0;
 };
 
 }  // namespace viewer

@@ -113,22 +113,30 @@ std::optional<size_t> findFolded(std::string_view hay, std::string_view needle) 
   return std::nullopt;
 }
 
-std::optional<uint32_t> TextSearch::find(std::string_view needle, uint32_t from, uint32_t end,
+std::optional<uint64_t> TextSearch::find(std::string_view needle, uint64_t from, uint64_t end,
                                          FileIndex* index) {
   const auto m = static_cast<uint32_t>(needle.size());
   if (m == 0 || from >= end || end - from < m) return std::nullopt;
   const uint32_t block = std::max(blockSize_, m);
   ReadBuffer buf(block);
   if (!buf.ok()) return std::nullopt;
-  uint32_t pos = from;
+  // No byte of a hit lies in a hole, so a hit starts at or after the hole's end. A hole
+  // is looked for at the start and after a block that ended in a zero.
+  const bool holesHoldNoHit = needle.find('\0') == std::string_view::npos;
+  bool maybeHole = true;
+  uint64_t pos = from;
   for (;;) {
-    uint32_t want = std::min(block, end - pos);
+    if (holesHoldNoHit && maybeHole) {
+      pos = std::max(pos, std::min(src_.dataFrom(pos), end));
+      if (end - pos < m) return std::nullopt;
+    }
+    const auto want = static_cast<uint32_t>(std::min<uint64_t>(block, end - pos));
     uint32_t done = 0;
     if (!src_.readAt(pos, buf.data(), want, done) || done == 0) return std::nullopt;
     if (index) index->feed(pos, buf.data(), done);
-    if (auto hit = findFolded(std::string_view(buf.data(), done), needle))
-      return pos + static_cast<uint32_t>(*hit);
+    if (auto hit = findFolded(std::string_view(buf.data(), done), needle)) return pos + *hit;
     if (done < want || pos + done >= end || done < m) return std::nullopt;
+    maybeHole = buf.data()[done - 1] == '\0';
     pos += done - (m - 1);  // the next block repeats the tail a hit could start in
   }
 }

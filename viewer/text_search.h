@@ -26,8 +26,9 @@ class TextSearch {
 
   // Offset of the first hit in [from, end), or nullopt (also when no memory is left for
   // the block or a read fails). Every block read is passed to `index`, if given, so the
-  // page table of the searched part costs no second read.
-  std::optional<uint32_t> find(std::string_view needle, uint32_t from, uint32_t end,
+  // page table of the searched part costs no second read. The holes of a sparse file are
+  // passed over unread when the string has no zero byte.
+  std::optional<uint64_t> find(std::string_view needle, uint64_t from, uint64_t end,
                                FileIndex* index = nullptr);
 
  private:

@@ -209,11 +209,10 @@ void Viewer::find() {
 
 void Viewer::findNext() {
   if (!searched_) return;
-  uint64_t from = uint64_t{lastHit_} + search_.size();
-  runSearch(static_cast<uint32_t>(std::min<uint64_t>(from, index_.end())));
+  runSearch(std::min<uint64_t>(lastHit_ + search_.size(), index_.end()));
 }
 
-void Viewer::runSearch(uint32_t from) {
+void Viewer::runSearch(uint64_t from) {
   while (!search_.empty() && search_.back() == ' ') search_.pop_back();
   if (search_.empty()) return;
   searched_ = true;
@@ -230,7 +229,7 @@ void Viewer::runSearch(uint32_t from) {
   drawCommandLine();
 }
 
-void Viewer::showHit(uint32_t offset) {
+void Viewer::showHit(uint64_t offset) {
   lastHit_ = offset;
   hitShown_ = true;
   page_ = index_.pageOfOffset(offset);

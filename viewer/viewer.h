@@ -60,8 +60,8 @@ class Viewer {
   void drawLineOnRow(uint64_t lineNo, int row);
   void drawLine(const Line& line, uint64_t lineNo, int row);
   void setTopLine(uint64_t lineNo);
-  void runSearch(uint32_t from);
-  void showHit(uint32_t offset);
+  void runSearch(uint64_t from);
+  void showHit(uint64_t offset);
 
   std::string title_;
   ViewerColours colours_;
@@ -76,7 +76,7 @@ class Viewer {
 
   std::string search_;       // kept between searches
   bool searched_ = false;    // a string has been searched for
-  uint32_t lastHit_ = 0;
+  uint64_t lastHit_ = 0;
   bool hitShown_ = false;
   uint64_t hitLine_ = 0;
 };

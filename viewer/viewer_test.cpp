@@ -10,6 +10,7 @@
 #include "platform/input/console.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/timer.h"
+#include "viewer/dos_file.h"
 #include "viewer/view_screen.h"
 
 namespace viewer {
@@ -340,6 +341,53 @@ TEST(Viewer, ThePreviousStringIsOfferedAndTrailingBlanksDropped) {
   f.find("");  // Enter on the offered string: from the top again
   EXPECT_EQ(f.view.topLine(), 0u);
   EXPECT_EQ(f.hitRows(), std::vector<int>{5});
+}
+
+// A sparse 5 GB file: text at the start, past 4 GB and near the end, holes between. The
+// holes are passed over unread, so opening, End and a search from the top are quick.
+TEST(Viewer, AFilePast4GBOpensPagesSearchesAndReachesItsEnd) {
+  dos::TestFolder folder;
+  const uint64_t size = 5ull << 30;
+  const std::string tail = "\r\n" + numbered(60) + "MARKER near the end\r\nlast line";
+  ASSERT_TRUE(folder.sparse("big.txt", size,
+                            {{0, "first line\r\n"}, {4'294'967'312, "\r\npast 4 GB\r\n"}, {size - tail.size(), tail}}));
+  input::HeadlessConsole console;
+  DosFile file;
+  ASSERT_EQ(file.open("C:\\BIG.TXT"), dos::Error::None);
+  EXPECT_EQ(file.size(), size);
+  Viewer view(file, titleLine("C:\\BIG.TXT"), kColours, kRows);
+  view.start();
+  auto row = [&](int r) { return trimmed(console.video().readText(r, 0, screen::kColumns)); };
+  // Lines: 0 "first line", 1 zeros, 2 "past 4 GB", 3 zeros, 4-63 "line 0" to "line 59",
+  // 64 the marker, 65 "last line".
+  EXPECT_EQ(row(1), "first line");
+  EXPECT_EQ(row(2), std::string(80, '\0'));
+  EXPECT_EQ(row(3), "past 4 GB");
+  EXPECT_EQ(row(5), "line 0");
+  view.handleKey({key::PgDn, 0});
+  EXPECT_EQ(row(1), "line 19");
+  EXPECT_GT(view.index().pageStart(1), 4'294'967'296u);
+  view.handleKey({key::End, 0});
+  EXPECT_EQ(view.page(), 2u);
+  EXPECT_EQ(view.index().lineCount(), 66u);
+  EXPECT_EQ(row(1), "line 42");
+  EXPECT_EQ(row(20), "last line");
+  view.handleKey({key::Home, 0});
+  EXPECT_EQ(row(1), "first line");
+
+  console.pushText("marker");
+  console.pushKey(key::Enter);
+  view.handleKey({'F', input::kLeftShift});
+  EXPECT_EQ(view.topLine(), 59u);
+  EXPECT_EQ(row(Viewer::kHitRow + 1), "MARKER near the end");
+  EXPECT_EQ(console.video().attrAt(Viewer::kHitRow + 1, 0), kColours.find);
+  // Again finds nothing more: the message, then any key.
+  console.pushKey('x');
+  view.handleKey({'A', input::kLeftShift});
+  EXPECT_EQ(console.video().attrAt(Viewer::kHitRow + 1, 0), kColours.text);
+  EXPECT_EQ(console.input.pending(), 0u);
+  view.handleKey({key::Down, 0});
+  EXPECT_EQ(row(1), "line 56");
 }
 
 TEST(Viewer, KeysTypedAheadAreReadFirst) {

@@ -31,6 +31,12 @@ std::string withCommas(uint64_t n) {
   return r;
 }
 
+// A size right-aligned in its column; one past the column keeps a blank in front of it.
+std::string sizeColumn(uint64_t n, size_t width) {
+  std::string text = withCommas(n);
+  return std::string(width > text.size() ? width - text.size() : 1, ' ') + text;
+}
+
 std::string dateTimeText(uint16_t date, uint16_t time) {
   int year = 1980 + (date >> 9), month = (date >> 5) & 15, day = date & 31;
   int hour = time >> 11, minute = (time >> 5) & 63;
@@ -58,8 +64,8 @@ std::string entryLine(const MatchedEntry& e) {
     std::snprintf(line, sizeof line, "%-8s %-3s %-14s%s", base.c_str(), ext.c_str(), "<DIR>",
                   dateTimeText(e.date, e.time).c_str());
   else
-    std::snprintf(line, sizeof line, "%-8s %-3s%14s %s", base.c_str(), ext.c_str(),
-                  withCommas(e.size).c_str(), dateTimeText(e.date, e.time).c_str());
+    std::snprintf(line, sizeof line, "%-8s %-3s%s %s", base.c_str(), ext.c_str(),
+                  sizeColumn(e.size, 14).c_str(), dateTimeText(e.date, e.time).c_str());
   return line;
 }
 
@@ -192,7 +198,7 @@ struct Totals {
 
 void summaryLine(DirListing& out, const Totals& t) {
   char line[80];
-  std::snprintf(line, sizeof line, "%8d file(s)%15s bytes", t.files, withCommas(t.bytes).c_str());
+  std::snprintf(line, sizeof line, "%8d file(s)%s bytes", t.files, sizeColumn(t.bytes, 15).c_str());
   out.line(line);
 }
 
@@ -318,10 +324,10 @@ void cmdDir(Interpreter& in, std::string_view args) {
   if (o.bare || listing.stopped) return;
   if (o.subfolders) listing.line("Total files listed:");
   summaryLine(listing, all);
-  uint32_t freeBytes = 0;
-  dos::freeSpace(folder[0] - 'A', freeBytes);
+  uint64_t freeBytes = 0;
+  dos::freeSpace64(folder[0] - 'A', freeBytes);
   char line[80];
-  std::snprintf(line, sizeof line, "%31s bytes free", withCommas(freeBytes).c_str());
+  std::snprintf(line, sizeof line, "%s bytes free", sizeColumn(freeBytes, 31).c_str());
   listing.line(line);
 }
 

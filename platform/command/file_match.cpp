@@ -12,7 +12,7 @@ dos::Error matchEntries(std::string_view pattern, uint8_t mask, std::string& dir
   dos::FindData fd;
   dos::Error e = dos::findFirst(pattern, mask, fd);
   while (e == dos::Error::None) {
-    out.push_back({fd.name, fd.attr, fd.size, fd.date, fd.time});
+    out.push_back({fd.name, fd.attr, fd.size64, fd.date, fd.time});
     e = dos::findNext(fd);
   }
   if (!out.empty()) return dos::Error::None;

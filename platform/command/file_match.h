@@ -13,7 +13,7 @@ namespace command {
 struct MatchedEntry {
   std::string name;  // "NAME.EXT"
   uint8_t attr = 0;
-  uint32_t size = 0;
+  uint64_t size = 0;
   uint16_t date = 0;
   uint16_t time = 0;
 };

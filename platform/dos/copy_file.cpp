@@ -30,12 +30,36 @@ Error copyFile(std::string_view from, std::string_view to) {
   Error e = open(from, Access::Read, in);
   if (e == Error::None) e = create(to, 0, out);
   bool created = e == Error::None;
+  // A hole of a sparse source stays a hole: it is passed over in both files rather than
+  // read and written as zeros, so a disk image costs the room and time of its data only.
+  // One is looked for at the start and after a piece that ended in a zero.
+  const bool holes = created && onDisk(in) && onDisk(out);
+  bool maybeHole = true;
+  uint64_t at = 0;  // position in both files
+  bool endsInHole = false;
   while (e == Error::None) {
+    if (holes && maybeHole) {
+      uint64_t data = at;
+      e = seekData(in, at, data);
+      if (e == Error::None && data > at) {
+        e = seek64(out, static_cast<int64_t>(data), Origin::Start, at);
+        endsInHole = true;
+      }
+      if (e != Error::None) break;
+    }
     uint32_t got = 0, put = 0;
     e = read(in, buf.data, kPiece, got);
     if (e != Error::None || got == 0) break;
     e = write(out, buf.data, got, put);
     if (e == Error::None && put < got) e = Error::DiskFull;
+    at += got;
+    endsInHole = false;
+    maybeHole = buf.data[got - 1] == 0;
+  }
+  // A write of nothing gives the target its length when the source ends in a hole.
+  if (e == Error::None && endsInHole) {
+    uint32_t put = 0;
+    e = write(out, buf.data, 0, put);
   }
   if (e == Error::None) {
     uint16_t date = 0, time = 0;

@@ -43,6 +43,33 @@ TEST(CopyFile, ContentsDateAndTime) {
   }
 }
 
+TEST(CopyFile, FilesPast4GBCopyWholeAndStaySparse) {
+  TestFolder t;
+  const uint64_t size = 5ull << 30;
+  const std::vector<std::pair<uint64_t, std::string>> marks = {
+      {0, "first"}, {4'294'967'290, "across the 4 GB line"}, {size - 4, "last"}};
+  struct Case {
+    const char* what;
+    std::vector<std::pair<uint64_t, std::string>> marks;
+  };
+  const Case cases[] = {
+      {"data at both ends", marks},
+      {"a hole at the end", {marks[0], marks[1]}},
+      {"nothing but a hole", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(t.sparse("src.img", size, c.marks));
+    ASSERT_EQ(copyFile("SRC.IMG", "DST.IMG"), Error::None);
+    EXPECT_EQ(std::filesystem::file_size(t.path("dst.img")), size);
+    for (const auto& [at, text] : c.marks) EXPECT_EQ(t.readAt("dst.img", at, text.size()), text) << at;
+    EXPECT_EQ(t.readAt("dst.img", 4'294'967'296 + 100, 4), std::string(4, '\0'));
+    struct stat st{};
+    ASSERT_EQ(::stat(t.path("dst.img").c_str(), &st), 0);
+    EXPECT_LT(uint64_t(st.st_blocks) * 512, 1u << 20);  // the holes took no room
+  }
+}
+
 TEST(CopyFile, Failures) {
   TestFolder t;
   t.file("src.txt", "keep me");

@@ -112,7 +112,8 @@ struct FindData {
   uint8_t attr = 0;
   uint16_t time = 0;
   uint16_t date = 0;
-  uint32_t size = 0;
+  uint32_t size = 0;    // the DTA's 32-bit field: clamped at 0xFFFFFFFF, never wrapped
+  uint64_t size64 = 0;  // the whole size, which listings show and sort by
   std::string name;  // "NAME.EXT"
   // search state
   std::vector<std::string> dots;        // "." and ".." where they match, given first
@@ -159,7 +160,14 @@ Error read(Handle h, void* buf, uint32_t count, uint32_t& done);
 // A full disk gives a short count and Error::None, as DOS does. A count of 0 cuts the file
 // at the current position.
 Error write(Handle h, const void* buf, uint32_t count, uint32_t& done);
+// The DOS call: a 32-bit position, clamped at 0xFFFFFFFF past 4 GB.
 Error seek(Handle h, int32_t offset, Origin origin, uint32_t& pos);
+// The same with 64-bit offsets, for files past 4 GB.
+Error seek64(Handle h, int64_t offset, Origin origin, uint64_t& pos);
+// Moves to the first offset at or after `from` where a disk file may hold data: a hole of a
+// sparse host file reads as zeros and is passed over; the file's end when only a hole is
+// left; `from` itself where the host cannot tell, and on a device.
+Error seekData(Handle h, uint64_t from, uint64_t& pos);
 Error close(Handle h);
 // A read-only file is not deleted (AccessDenied).
 Error deleteFile(std::string_view path);
@@ -173,11 +181,14 @@ Error getAttributes(std::string_view path, uint8_t& attr);
 Error setAttributes(std::string_view path, uint8_t attr);
 Error getFileTime(Handle h, uint16_t& date, uint16_t& time);
 Error setFileTime(Handle h, uint16_t date, uint16_t time);
-// Bytes free on a drive (-1 = current), clamped to 0xFFFFFFFF.
+// Bytes free on a drive (-1 = current), clamped to 0xFFFFFFFF as the DOS call reports them.
 Error freeSpace(int drive, uint32_t& bytes);
+// The whole figure, for what shows free space.
+Error freeSpace64(int drive, uint64_t& bytes);
 // The screen kit's copy: a 64 KB buffer from the memory blocks, contents in pieces of at
 // most 65535 bytes, then the source's date and time; fails on a short write (DiskFull),
-// and then removes the partial target. Refuses to copy a file onto itself.
+// and then removes the partial target. Refuses to copy a file onto itself. The holes of a
+// sparse source stay holes in the target.
 Error copyFile(std::string_view from, std::string_view to);
 
 // ---- critical errors (INT 24h)

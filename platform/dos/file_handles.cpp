@@ -230,6 +230,41 @@ Error seek(Handle h, int32_t offset, Origin origin, uint32_t& pos) {
   return Error::None;
 }
 
+Error seek64(Handle h, int64_t offset, Origin origin, uint64_t& pos) {
+  OpenFile* f = lookup(h);
+  if (!f) return Error::InvalidHandle;
+  if (f->fd < 0) {
+    pos = 0;
+    return Error::None;
+  }
+  int whence = origin == Origin::Start ? SEEK_SET : origin == Origin::Current ? SEEK_CUR : SEEK_END;
+  off_t r = ::lseek(f->fd, static_cast<off_t>(offset), whence);
+  if (r < 0) return errno == ESPIPE ? Error::None : errorFromErrno(errno);
+  pos = static_cast<uint64_t>(r);
+  return Error::None;
+}
+
+Error seekData(Handle h, uint64_t from, uint64_t& pos) {
+  OpenFile* f = lookup(h);
+  if (!f) return Error::InvalidHandle;
+  if (f->fd < 0 || f->drive < 0) return seek64(h, static_cast<int64_t>(from), Origin::Start, pos);
+  if (from > static_cast<uint64_t>(INT64_MAX)) return Error::InvalidFunction;
+  off_t r = ::lseek(f->fd, static_cast<off_t>(from), SEEK_DATA);
+  // ENXIO: nothing but a hole (or nothing) after `from`, so the data resumes at the end.
+  if (r < 0 && errno == ENXIO) r = ::lseek(f->fd, 0, SEEK_END);
+  if (r >= 0 && static_cast<uint64_t>(r) < from) r = ::lseek(f->fd, static_cast<off_t>(from), SEEK_SET);
+  // A host that cannot tell holes from data has data everywhere.
+  if (r < 0 && errno == EINVAL) r = ::lseek(f->fd, static_cast<off_t>(from), SEEK_SET);
+  if (r < 0) return errorFromErrno(errno);
+  pos = static_cast<uint64_t>(r);
+  return Error::None;
+}
+
+bool onDisk(Handle h) {
+  const OpenFile* f = lookup(h);
+  return f && f->drive >= 0 && f->fd >= 0;
+}
+
 Error close(Handle h) {
   OpenFile* f = lookup(h);
   if (!f) return Error::InvalidHandle;

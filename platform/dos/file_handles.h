@@ -12,6 +12,9 @@ constexpr int kMaxHandles = 255;
 // Gives `to` the execute bits of `from` when both are disk files; devices are left alone.
 void copyExecutableBits(Handle from, Handle to);
 
+// Whether the handle is a file on a drive (not the console or a device).
+bool onDisk(Handle h);
+
 // Closes every file handle and restores the standard ones.
 void resetHandles();
 

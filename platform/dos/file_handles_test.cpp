@@ -36,6 +36,53 @@ TEST(FileHandles, CreateWriteSeekRead) {
   EXPECT_EQ(read(h, buf, 1, n), Error::InvalidHandle);
 }
 
+TEST(FileHandles, SeeksPast4GB) {
+  TestFolder t;
+  const uint64_t size = 5ull << 30;
+  ASSERT_TRUE(t.sparse("big.dat", size, {{10, "start"}, {4'294'967'296, "past"}, {size - 3, "end"}}));
+  Handle h = -1;
+  ASSERT_EQ(open("BIG.DAT", Access::Read, h), Error::None);
+  uint64_t pos = 0;
+  ASSERT_EQ(seek64(h, 0, Origin::End, pos), Error::None);
+  EXPECT_EQ(pos, size);
+  // The DOS call's 32-bit answer stops at its largest value.
+  uint32_t pos32 = 0;
+  ASSERT_EQ(seek(h, 0, Origin::End, pos32), Error::None);
+  EXPECT_EQ(pos32, 0xFFFFFFFFu);
+  char buf[8] = {};
+  uint32_t n = 0;
+  ASSERT_EQ(seek64(h, 4'294'967'296, Origin::Start, pos), Error::None);
+  ASSERT_EQ(read(h, buf, 4, n), Error::None);
+  EXPECT_EQ(std::string(buf, n), "past");
+  ASSERT_EQ(seek64(h, -3, Origin::End, pos), Error::None);
+  EXPECT_EQ(pos, size - 3);
+  ASSERT_EQ(read(h, buf, sizeof buf, n), Error::None);
+  EXPECT_EQ(std::string(buf, n), "end");
+
+  // seekData passes over holes and stays put in data; only a hole left means the end.
+  struct Case {
+    uint64_t from;
+    uint64_t atMost;  // the data's block, as the host rounds it
+    uint64_t atLeast;
+  };
+  const Case cases[] = {
+      {0, 0, 0},
+      {12, 12, 12},
+      {4096, 4'294'967'296, 4'294'967'296 - 4096},
+      {4'294'967'296 + 4096, size - 3, size - 4096},
+      {size, size, size},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(seekData(h, c.from, pos), Error::None);
+    EXPECT_LE(pos, c.atMost) << c.from;
+    EXPECT_GE(pos, c.atLeast) << c.from;
+    uint64_t now = 0;
+    ASSERT_EQ(seek64(h, 0, Origin::Current, now), Error::None);
+    EXPECT_EQ(now, pos);
+  }
+  close(h);
+}
+
 TEST(FileHandles, AccessModes) {
   TestFolder t;
   t.file("data.txt", "abc");

@@ -214,8 +214,8 @@ Error findNext(FindData& fd) {
     if (fd.directoriesOnly && !(attr & kDirectory)) continue;
     fd.attr = attr;
     fd.name = dots ? fd.dots[i] : entry->alias;
-    fd.size = st.size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(st.size);
-    if (st.directory) fd.size = 0;
+    fd.size64 = st.directory ? 0 : st.size;
+    fd.size = fd.size64 > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(fd.size64);
     packHostTime(st.modified, fd.date, fd.time);
     return Error::None;
   }

@@ -220,6 +220,34 @@ TEST(Find, ALargeFolderListsWhatEachEntrySearchedAloneShows) {
   EXPECT_EQ(fd.size, 299u);
 }
 
+TEST(Find, SizesPast32BitsAreWholeAndTheDtaFieldClamps) {
+  TestFolder t;
+  struct Case {
+    uint64_t size;
+    uint32_t dta;
+  };
+  const Case cases[] = {
+      {0, 0},
+      {99'999'999, 99'999'999},
+      {100'000'000, 100'000'000},
+      {123'456'789, 123'456'789},
+      {4'294'967'295, 0xFFFFFFFFu},
+      {4'294'967'296, 0xFFFFFFFFu},  // one past: clamped, not wrapped to 0
+      {5ull << 30, 0xFFFFFFFFu},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(t.sparse("big.dat", c.size));
+    FindData fd;
+    ASSERT_EQ(findFirst("BIG.DAT", 0, fd), Error::None);
+    EXPECT_EQ(fd.size64, c.size);
+    EXPECT_EQ(fd.size, c.dta) << c.size;
+  }
+  t.dir("sub");
+  FindData fd;
+  ASSERT_EQ(findFirst("SUB", kDirectory, fd), Error::None);
+  EXPECT_EQ(fd.size64, 0u);
+}
+
 TEST(Find, EntriesRemovedDuringASearchAreSkipped) {
   TestFolder t;
   t.file("a.txt");

@@ -1,4 +1,4 @@
-// Free space: the host's available bytes, clamped to what a 32-bit count can say.
+// Free space: the host's available bytes, whole or clamped to what a 32-bit count can say.
 #include "platform/dos/free_space.h"
 
 #include <cerrno>
@@ -22,7 +22,7 @@ void setStatvfsForTests(StatvfsFunction fn) { statvfsFn() = fn ? fn : ::statvfs;
 
 uint32_t clampFreeBytes(uint64_t bytes) { return bytes > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<uint32_t>(bytes); }
 
-Error freeSpace(int drive, uint32_t& bytes) {
+Error freeSpace64(int drive, uint64_t& bytes) {
   if (drive == -1) drive = currentDrive();
   auto root = driveRoot(drive);
   if (!root) return Error::InvalidDrive;
@@ -35,8 +35,15 @@ Error freeSpace(int drive, uint32_t& bytes) {
   if (e != Error::None) return e;
   uint64_t blocks = sv.f_bavail, size = sv.f_frsize;
   uint64_t avail = size != 0 && blocks > UINT64_MAX / size ? UINT64_MAX : blocks * size;
-  bytes = clampFreeBytes(avail);
+  bytes = avail;
   return Error::None;
+}
+
+Error freeSpace(int drive, uint32_t& bytes) {
+  uint64_t all = 0;
+  Error e = freeSpace64(drive, all);
+  if (e == Error::None) bytes = clampFreeBytes(all);
+  return e;
 }
 
 }  // namespace dos

@@ -1,6 +1,7 @@
 // Test helper: a fresh host folder mounted as drive C (and more drives on request).
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/dos/dos.h"
 
@@ -51,6 +54,25 @@ class TestFolder {
   std::string read(const std::string& rel) const {
     std::ifstream in(path(rel), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // A sparse file of `size` bytes: zeros, which take no room, but for `marks` at their
+  // offsets; false when the host cannot make it.
+  bool sparse(const std::string& rel, uint64_t size, const std::vector<std::pair<uint64_t, std::string>>& marks = {}) const {
+    int fd = ::open(path(rel).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+    for (const auto& [at, text] : marks)
+      ok = ok && ::pwrite(fd, text.data(), text.size(), static_cast<off_t>(at)) == static_cast<ssize_t>(text.size());
+    return ::close(fd) == 0 && ok;
+  }
+  // `count` bytes at `offset` (fewer at the end).
+  std::string readAt(const std::string& rel, uint64_t offset, size_t count) const {
+    std::string bytes(count, '\0');
+    int fd = ::open(path(rel).c_str(), O_RDONLY | O_CLOEXEC);
+    ssize_t n = fd < 0 ? 0 : ::pread(fd, bytes.data(), count, static_cast<off_t>(offset));
+    if (fd >= 0) ::close(fd);
+    bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return bytes;
   }
 
  private:

@@ -40,7 +40,7 @@ struct FileManagerHooks {
   std::function<bool()> fileListUnfinished;
   std::function<void()> finishFileList;
   // Information elements of the Files window.
-  std::function<uint32_t()> totalSize;
+  std::function<uint64_t()> totalSize;
   std::function<uint16_t()> taggedCount;
   // The 1-based index of the file whose 12-byte entry name ("NAME     EXT") equals
   // the given one without regard to case; 0 when there is none.

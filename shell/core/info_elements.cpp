@@ -35,11 +35,20 @@ std::string paddedField(Shell& shell, Field f) {
 
 }  // namespace
 
-std::string numberElement(uint32_t n, int width) {
+std::string numberElement(uint64_t n, int width) {
   std::string digits = std::to_string(n);
-  if (digits.size() >= 7) digits = digits.substr(0, digits.size() - 3) + " KB";
-  std::string field = digits.size() < 11 ? std::string(11 - digits.size(), ' ') + digits : digits;
-  return field.substr(field.size() - size_t(width));
+  if (digits.size() >= 7) {
+    // Three digits fewer for each larger unit, until the number fits: none in front is lost.
+    constexpr std::string_view kUnits[] = {" KB", " MB", " GB", " TB", " PB", " EB"};
+    size_t unit = 0;
+    digits.resize(digits.size() - 3);
+    while (digits.size() + 3 > size_t(width) && digits.size() > 3 && unit + 1 < std::size(kUnits)) {
+      digits.resize(digits.size() - 3);
+      ++unit;
+    }
+    digits += kUnits[unit];
+  }
+  return digits.size() < size_t(width) ? std::string(size_t(width) - digits.size(), ' ') + digits : digits;
 }
 
 std::string pathElement(std::string_view path, int width) {
@@ -72,8 +81,8 @@ void drawElement(Shell& shell, int bit) {
       text = numberElement(shell.fileManager.totalSize ? shell.fileManager.totalSize() : 0, e.width);
       break;
     case Content::FreeSpace: {
-      uint32_t bytes = 0;
-      if (dos::freeSpace(-1, bytes) != dos::Error::None) bytes = 0;
+      uint64_t bytes = 0;
+      if (dos::freeSpace64(-1, bytes) != dos::Error::None) bytes = 0;
       text = numberElement(bytes, e.width);
       break;
     }

@@ -54,7 +54,7 @@ void showFileByName(Shell& shell, std::string_view name);
 void drawToolInfo(Shell& shell);
 
 // Information-element texts.
-std::string numberElement(uint32_t n, int width);
+std::string numberElement(uint64_t n, int width);
 std::string pathElement(std::string_view path, int width);
 void drawElement(Shell& shell, int bit);
 

@@ -9,15 +9,21 @@
 namespace core {
 namespace {
 
-TEST(InformationElements, NumbersAndPathsAreCutToTheirFields) {
+TEST(InformationElements, NumbersTakeALargerUnitAndPathsAreCutToTheirFields) {
   struct NumberCase {
-    uint32_t n;
+    uint64_t n;
     int width;
     std::string_view shown;
   };
+  // Width 8 is the Size field, 10 the Free field.
   const NumberCase numbers[] = {
-      {1048576, 10, "   1048 KB"}, {999999, 10, "    999999"}, {123456789, 8, "23456 KB"},
-      {0, 4, "   0"},             {12345678, 11, "   12345 KB"}, {4294967295u, 10, "4294967 KB"},
+      {1048576, 10, "   1048 KB"},      {999999, 10, "    999999"},   {0, 4, "   0"},
+      {12345678, 11, "   12345 KB"},    {4294967295u, 10, "4294967 KB"},
+      {0, 8, "       0"},              {99'999'999, 8, "99999 KB"},  {100'000'000, 8, "  100 MB"},
+      {123'456'789, 8, "  123 MB"},     {4'294'967'296, 8, " 4294 MB"}, {5ull << 30, 8, " 5368 MB"},
+      {14'600'000'000, 8, "14600 MB"},  {99'999'999'999, 8, "99999 MB"}, {100'000'000'000, 8, "  100 GB"},
+      {5ull << 30, 10, "5368709 KB"},   {9'999'999'999, 10, "9999999 KB"}, {10'000'000'000, 10, "  10000 MB"},
+      {2'000'000'000'000, 10, "2000000 MB"}, {UINT64_MAX, 8, "18446 PB"}, {UINT64_MAX, 10, "  18446 PB"},
   };
   for (const NumberCase& c : numbers) EXPECT_EQ(numberElement(c.n, c.width), c.shown) << c.n;
 

@@ -34,7 +34,7 @@ ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& s
         sink.message(kTooManyEntries);
         break;
       }
-      result.entries.push_back({fd.name, fd.attr, fd.date, fd.time, fd.size});
+      result.entries.push_back({fd.name, fd.attr, fd.date, fd.time, fd.size64});
     }
     error = dos::findNext(fd);
   }

@@ -20,7 +20,7 @@ struct FoundEntry {
   uint8_t attr = 0;
   uint16_t date = 0;
   uint16_t time = 0;
-  uint32_t size = 0;
+  uint64_t size = 0;
 };
 
 struct ScanResult {

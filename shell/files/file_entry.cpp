@@ -40,6 +40,27 @@ std::string FileEntry::nameField(std::string_view fileName) {
   return field;
 }
 
+uint64_t FileEntry::size() const {
+  uint64_t n = 0;
+  for (size_t i = sizeof sizeBytes; i-- > 0;) n = n << 8 | sizeBytes[i];
+  return n;
+}
+
+std::string sizeText(uint64_t size) {
+  std::string text = std::to_string(size);
+  if (size >= 100'000'000) {
+    // Three digits fewer for each unit, as the information elements drop them.
+    uint64_t n = size / 1000;
+    const char* unit = "KMGTPE";
+    while (n > 9'999'999) {
+      n /= 1000;
+      ++unit;
+    }
+    text = std::to_string(n) + *unit;
+  }
+  return std::string(8 - text.size(), ' ') + text;
+}
+
 FileEntry makeFileEntry(const FoundEntry& found) {
   FileEntry e;
   std::memset(&e, ' ', sizeof e);
@@ -48,10 +69,10 @@ FileEntry makeFileEntry(const FoundEntry& found) {
   e.attr = found.attr;
   if (e.isDirectory()) {
     std::memcpy(e.sizeText, "\x11" "DIR\x10   ", 8);
+    std::memset(e.sizeBytes, 0, sizeof e.sizeBytes);
   } else {
-    std::string digits = std::to_string(found.size);
-    if (digits.size() > 8) digits = digits.substr(digits.size() - 8);
-    std::memcpy(e.sizeText + 8 - digits.size(), digits.data(), digits.size());
+    std::memcpy(e.sizeText, sizeText(found.size).data(), 8);
+    for (size_t i = 0; i < sizeof e.sizeBytes; ++i) e.sizeBytes[i] = static_cast<uint8_t>(found.size >> (8 * i));
   }
   e.day = static_cast<uint8_t>(found.date & 0x1F);
   e.month = static_cast<uint8_t>((found.date >> 5) & 0x0F);

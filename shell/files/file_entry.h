@@ -10,23 +10,26 @@
 namespace files {
 
 // Names and sizes are kept as display text so that sorting compares bytes and drawing
-// copies them: the right-aligned size text orders numerically byte by byte, and a
-// directory's size text begins with code 17, below the blank and the digits.
+// copies them. A size of nine digits or more shows in a unit, which no longer orders
+// byte by byte, so the size itself is kept beside it: the orders compare the size text's
+// bytes as that size (file_order.cpp).
 struct FileEntry {
   char name[9];       // base name, blank padded
   char ext[3];        // extension, blank padded
   uint8_t attr;       // DOS attribute byte
-  char sizeText[8];   // right-aligned decimal, or 0x11 "DIR" 0x10 and blanks
+  char sizeText[8];   // right-aligned decimal (sizeText()), or 0x11 "DIR" 0x10 and blanks
   uint8_t year;       // year - 1980
   uint8_t month;
   uint8_t day;
   uint8_t hour;
   uint8_t minute;
-  char blank[9];
+  uint8_t sizeBytes[8];  // the size in bytes, least significant first; 0 for a directory
+  char blank;
   char tag;           // '>' tagged, ' ' not
 
   bool isDirectory() const { return (attr & 0x10) != 0; }
   bool tagged() const { return tag == '>'; }
+  uint64_t size() const;
   // NAME.EXT, or NAME alone without an extension.
   std::string fileName() const;
   // The 12 bytes of name and extension for a NAME.EXT text (the form names are found by).
@@ -35,6 +38,10 @@ struct FileEntry {
 static_assert(sizeof(FileEntry) == 36);
 
 FileEntry makeFileEntry(const FoundEntry& found);
+
+// A file's size in 8 columns, right-aligned: the bytes below 100,000,000, else whole
+// kilobytes of 1000 bytes (" 123456K") up to 9,999,999K, then megabytes, gigabytes, ...
+std::string sizeText(uint64_t size);
 
 enum class DisplayMode : uint8_t { DateTime = 0, Attributes = 1 };
 

@@ -73,8 +73,8 @@ void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& ge
     entries.push_back(e, 0);
     if (e.isDirectory())
       subdirectoryFound = '+';
-    else  // a 32-bit total that stops at its largest value rather than wrapping
-      listingTotal = f.size > UINT32_MAX - listingTotal ? UINT32_MAX : listingTotal + f.size;
+    else  // a total that stops at its largest value rather than wrapping
+      listingTotal = f.size > UINT64_MAX - listingTotal ? UINT64_MAX : listingTotal + f.size;
   }
   entries.reserve(entries.bytesInUse() / 16 + 1);
 
@@ -231,9 +231,9 @@ uint16_t FileList::indexOfName(std::string_view name12) const {
   return 0;
 }
 
-uint32_t freeSpaceOfCurrentDrive() {
-  uint32_t bytes = 0;
-  if (dos::freeSpace(-1, bytes) != dos::Error::None) return 0;
+uint64_t freeSpaceOfCurrentDrive() {
+  uint64_t bytes = 0;
+  if (dos::freeSpace64(-1, bytes) != dos::Error::None) return 0;
   return bytes;
 }
 

@@ -28,7 +28,7 @@ class FileList {
   uint16_t currentIndex = 1;
   uint8_t cursorRow = 5;
   uint16_t taggedCount = 0;
-  uint32_t listingTotal = 0;  // sizes of the listed files; directories count 0
+  uint64_t listingTotal = 0;  // sizes of the listed files; directories count 0
   char subdirectoryFound = '-';
 
   // Kept in the settings block.
@@ -114,6 +114,6 @@ class FileList {
 };
 
 // Free bytes on DOS's current drive (0 when DOS reports it invalid).
-uint32_t freeSpaceOfCurrentDrive();
+uint64_t freeSpaceOfCurrentDrive();
 
 }  // namespace files

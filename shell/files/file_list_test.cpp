@@ -30,7 +30,7 @@ TEST(FileLineTest, DateTimeAndAttributeModes) {
       {{"DOS", 0x10, date(1980, 1, 1), time(12, 30), 0}, false,
        " DOS          \x11" "01-01-80 12:30", " DOS          \x11" "DIR\x10     ---- "},
       {{"BIG.DAT", 0x00, date(2023, 5, 6), time(1, 2), 123456789}, false,
-       " BIG      DAT  05-06-23 01:02", " BIG      DAT 23456789  ---- "},
+       " BIG      DAT  05-06-23 01:02", " BIG      DAT  123456K  ---- "},
   };
   for (const Case& c : cases) {
     FileEntry e = makeFileEntry(c.found);
@@ -71,9 +71,12 @@ TEST_F(ListTest, ReadSetsTotalsAndTheSubdirectoryFlag) {
   FileList plain;
   plain.load({{"X", 0x20, 0, 0, 1}}, geometry);
   EXPECT_EQ(plain.subdirectoryFound, '-');
-  FileList huge;  // sizes past 4 GB in all: the total stays at the 32-bit maximum
-  huge.load({{"A", 0x20, 0, 0, 0xF0000000u}, {"B", 0x20, 0, 0, 0x20000000u}, {"C", 0x20, 0, 0, 5}}, geometry);
-  EXPECT_EQ(huge.listingTotal, 0xFFFFFFFFu);
+  FileList huge;  // sizes past 4 GB in all
+  huge.load({{"A", 0x20, 0, 0, 0xF0000000u}, {"B", 0x20, 0, 0, 5ull << 30}, {"C", 0x20, 0, 0, 5}}, geometry);
+  EXPECT_EQ(huge.listingTotal, 0xF0000000u + (5ull << 30) + 5);
+  FileList endless;  // stops at the largest total rather than wrapping
+  endless.load({{"A", 0x20, 0, 0, UINT64_MAX - 1}, {"B", 0x20, 0, 0, 2}}, geometry);
+  EXPECT_EQ(endless.listingTotal, UINT64_MAX);
 }
 
 TEST_F(ListTest, SpaceTogglesFilesAndLeavesDirectoriesSilently) {

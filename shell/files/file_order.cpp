@@ -2,6 +2,8 @@
 #include "shell/files/file_order.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -9,19 +11,31 @@ namespace files {
 
 namespace {
 
-// Letters fold only in the name and extension: the date bytes are numbers, and a year
-// byte may lie in the range of the lower-case letters.
-uint8_t keyByte(const FileEntry& e, size_t i) {
-  const auto u = reinterpret_cast<const uint8_t*>(&e)[i];
-  if (i < 12 && u >= 'a' && u <= 'z') return static_cast<uint8_t>(u - 32);
-  return u;
+using CompareImage = std::array<uint8_t, sizeof(FileEntry)>;
+
+constexpr size_t kSizeTextAt = offsetof(FileEntry, sizeText);
+constexpr size_t kSizeBytesAt = offsetof(FileEntry, sizeBytes);
+
+// The bytes an order compares. Letters fold only in the name and extension: the date
+// bytes are numbers, and a year byte may lie in the range of the lower-case letters. The
+// size text compares as the size it stands for, most significant byte first, a directory
+// as 0 and a file as its size + 1, so directories still come before every file; the size
+// kept beside it compares as the blanks it once was.
+CompareImage compareImage(const FileEntry& e) {
+  CompareImage img;
+  std::memcpy(img.data(), &e, sizeof e);
+  for (size_t i = 0; i < 12; ++i)
+    if (img[i] >= 'a' && img[i] <= 'z') img[i] = static_cast<uint8_t>(img[i] - 32);
+  const uint64_t size = e.size();
+  const uint64_t key = e.isDirectory() ? 0 : size == UINT64_MAX ? size : size + 1;
+  for (size_t i = 0; i < sizeof e.sizeText; ++i) img[kSizeTextAt + i] = static_cast<uint8_t>(key >> (8 * (7 - i)));
+  std::memset(img.data() + kSizeBytesAt, ' ', sizeof e.sizeBytes);
+  return img;
 }
 
-int compareRange(const FileEntry& a, const FileEntry& b, size_t from, size_t to) {
-  for (size_t i = from; i < to; ++i) {
-    const uint8_t x = keyByte(a, i), y = keyByte(b, i);
-    if (x != y) return x < y ? -1 : 1;
-  }
+int compareRange(const CompareImage& a, const CompareImage& b, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i)
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
   return 0;
 }
 
@@ -35,8 +49,9 @@ std::string_view orderLabel(uint16_t labelOffset) {
 bool entryBefore(const FileEntry& a, const FileEntry& b, const OrderKey& order) {
   const size_t from = std::min<size_t>(order.offset, sizeof(FileEntry));
   const size_t to = std::min<size_t>(from + order.length, sizeof(FileEntry));
-  int c = compareRange(a, b, from, to);
-  if (c == 0) c = compareRange(a, b, 0, from);
+  const CompareImage x = compareImage(a), y = compareImage(b);
+  int c = compareRange(x, y, from, to);
+  if (c == 0) c = compareRange(x, y, 0, from);
   return order.direction == 'D' ? c > 0 : c < 0;
 }
 
@@ -63,9 +78,10 @@ void sortByKeyImage(FileEntry* first, FileEntry* last, const OrderKey& order) {
   const size_t count = static_cast<size_t>(last - first);
   std::vector<KeyImage> images(count);
   for (size_t n = 0; n < count; ++n) {
+    const CompareImage img = compareImage(first[n]);
     size_t k = 0;
-    for (size_t i = from; i < to; ++i) images[n].bytes[k++] = keyByte(first[n], i);
-    for (size_t i = 0; i < from; ++i) images[n].bytes[k++] = keyByte(first[n], i);
+    for (size_t i = from; i < to; ++i) images[n].bytes[k++] = img[i];
+    for (size_t i = 0; i < from; ++i) images[n].bytes[k++] = img[i];
     images[n].index = static_cast<uint16_t>(n);
   }
   const bool descending = order.direction == 'D';

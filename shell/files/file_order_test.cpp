@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/files/file_list.h"
 
 namespace files {
@@ -49,6 +51,49 @@ TEST(FileOrderTest, EachOrderWithItsTies) {
     FileList list;
     list.chooseOrder(c.key);
     EXPECT_EQ(list.orderLabel(), c.label);
+  }
+}
+
+// Sizes on both sides of the 8-digit text and of 32 bits show in their 8 columns and order
+// as the numbers they are.
+TEST(FileOrderTest, SizesPastEightDigitsShowWithAUnitAndOrderAsNumbers) {
+  struct Case {
+    const char* name;
+    uint64_t size;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {"ZERO", 0, "       0"},
+      {"MAX8", 99'999'999, "99999999"},
+      {"E8", 100'000'000, " 100000K"},
+      {"E8B", 100'000'999, " 100000K"},  // the same text: the size itself decides
+      {"NINE", 123'456'789, " 123456K"},
+      {"MAX32", 4'294'967'295, "4294967K"},
+      {"PAST32", 4'294'967'296, "4294967K"},
+      {"FIVEG", 5ull << 30, "5368709K"},
+      {"TENG", 10'000'000'000, "  10000M"},
+      {"HUGE", 9'999'999'999'999'999, "9999999G"},
+  };
+  std::vector<FoundEntry> found;
+  for (const Case& c : cases) {
+    const FoundEntry f{c.name, 0x20, kDate, 0, c.size};
+    EXPECT_EQ(std::string(makeFileEntry(f).sizeText, 8), c.text) << c.size;
+    EXPECT_EQ(fileLineText(makeFileEntry(f), DisplayMode::Attributes).substr(14, 8), c.text);
+    found.push_back(f);
+  }
+  // Listed out of order, with a directory and two files of one size.
+  std::reverse(found.begin(), found.end());
+  found.push_back({"SUB", 0x10, kDate, 0, 0});
+  found.push_back({"ALSO8", 0x20, kDate, 0, 99'999'999});
+  using V = std::vector<std::string>;
+  const V smallest{"SUB", "ZERO", "ALSO8", "MAX8", "E8", "E8B", "NINE", "MAX32", "PAST32", "FIVEG", "TENG", "HUGE"};
+  for (char key : {'S', 'B'}) {
+    FileList list;
+    ASSERT_TRUE(list.chooseOrder(key));
+    list.load(found, ListGeometry{});
+    V names;
+    for (const FileEntry& e : list.entries) names.push_back(e.fileName());
+    EXPECT_EQ(names, key == 'S' ? smallest : V(smallest.rbegin(), smallest.rend())) << key;
   }
 }
 

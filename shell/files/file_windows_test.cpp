@@ -2,6 +2,7 @@
 // colours and the information elements they feed.
 #include <gtest/gtest.h>
 
+#include "platform/dos/free_space.h"
 #include "platform/dos/test_folder.h"
 #include "platform/input/console.h"
 #include "shell/core/main_screen.h"
@@ -161,6 +162,52 @@ TEST_F(WindowsTest, MaskAndOrderCommandsAskForARereadWithTheirSettings) {
   EXPECT_EQ(at(4, 74, 4), "SIZE");
   // With another mask the marker of the node stays as it was.
   EXPECT_EQ(at(6, 29, 18), "1+ALPHA           ");
+}
+
+int twoTerabytesFree(const char*, struct statvfs* out) {
+  *out = {};
+  out->f_bavail = 488'281'250;
+  out->f_frsize = 4096;
+  return 0;
+}
+
+TEST_F(WindowsTest, FilesPastEightDigitsAndFourGigabytesShowAndSortAsTheyAre) {
+  struct Case {
+    const char* name;
+    uint64_t size;
+    std::string_view line;  // in attribute mode
+  };
+  // Smallest first; the names run in another order.
+  const Case cases[] = {
+      {"E0.DAT", 0, " E0       DAT        0  a--- "},
+      {"C99.DAT", 99'999'999, " C99      DAT 99999999  a--- "},
+      {"G100.DAT", 100'000'000, " G100     DAT  100000K  a--- "},
+      {"A123.DAT", 123'456'789, " A123     DAT  123456K  a--- "},
+      {"F4GM.DAT", 4'294'967'295, " F4GM     DAT 4294967K  a--- "},
+      {"B4G.DAT", 4'294'967'296, " B4G      DAT 4294967K  a--- "},
+      {"D5G.DAT", 5ull << 30, " D5G      DAT 5368709K  a--- "},
+  };
+  for (const Case& c : cases) ASSERT_TRUE(folder.sparse(std::string("BETA/") + c.name, c.size));
+  struct StubbedFreeSpace {
+    StubbedFreeSpace() { dos::setStatvfsForTests(twoTerabytesFree); }
+    ~StubbedFreeSpace() { dos::setStatvfsForTests(nullptr); }
+  } stub;
+  moveTreeTo(3);
+  ASSERT_EQ(shell.settings.currentPath(), "C:\\BETA");
+  core::WindowRecord& files = shell.window(core::kFilesWindow);
+  ASSERT_EQ(files.itemCount, 7);
+  EXPECT_EQ(at(21, 70, 8), "14282 MB");    // Size: 14,282,100,499 bytes
+  EXPECT_EQ(at(21, 36, 10), "2000000 MB");  // Free: a 2 TB disk
+
+  files.onCommand(WindowCommand::ToggleTime, 0);
+  const int byName[] = {3, 5, 1, 6, 0, 4, 2};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(at(5 + i, 49, 29), cases[byName[i]].line) << i;
+  files.onCommand(WindowCommand::OrderSmallest, 0);
+  files.onCommand(WindowCommand::Reread, 0);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(at(5 + i, 49, 29), cases[i].line) << i;
+  files.onCommand(WindowCommand::OrderBiggest, 0);
+  files.onCommand(WindowCommand::Reread, 0);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(at(5 + i, 49, 29), cases[6 - i].line) << i;
 }
 
 TEST_F(WindowsTest, TreeAndFileStateSurviveSaveAndLoad) {
