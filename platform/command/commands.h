@@ -38,6 +38,7 @@ void cmdRen(Interpreter& in, std::string_view args);
 void cmdSet(Interpreter& in, std::string_view args);
 void cmdShift(Interpreter& in, std::string_view args);
 void cmdType(Interpreter& in, std::string_view args);
+void cmdUndelete(Interpreter& in, std::string_view args);
 void cmdVer(Interpreter& in, std::string_view args);
 
 // The drive change "X:"; true when the word was one.

@@ -61,7 +61,7 @@ void compressFile(Shell& shell, char typeLetter) {
   std::string path = systemPath(shell, f.name);
   std::string backup = systemPath(shell, f.backup);
   (void)dos::setAttributes(backup, 0);
-  (void)dos::deleteFile(backup);
+  (void)dos::deleteFileForReal(backup);
 
   shell.files.fileBeingCompressed = std::string(f.name);
   dos::Handle& handle = shell.files.*f.handle;
