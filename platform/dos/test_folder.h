@@ -22,6 +22,8 @@ class TestFolder {
     }
     std::string tmpl = (std::filesystem::temp_directory_path() / "dostest.XXXXXX").string();
     root_ = ::mkdtemp(tmpl.data());
+    // Deleted files go to a trash inside the folder, never the user's.
+    ::setenv("XDG_DATA_HOME", (root_ + "/.xdg").c_str(), 1);
     mount("C=" + root_);
   }
   ~TestFolder() {
