@@ -142,6 +142,7 @@ class SystemToolsRun : public ::testing::Test {
     writeHost(keys_, "0020 00\n0020 00\n");
 
     ::setenv("DOS_DRIVES", ("C=" + (root_ / "c").string()).c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root_ / "xdg").string().c_str(), 1);
     dos::resetForTests();
     dos::setEnv("DOS_TYPEAHEAD", keys_.string());
     dos::setEnv("PATH", (root_ / "bin").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : ""));
