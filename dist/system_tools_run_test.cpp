@@ -244,7 +244,7 @@ TEST_F(SystemToolsRun, KeystuffTypesItsArgumentAndViewbatShowsTheBackup) {
   EXPECT_EQ(log(), "zephview C:\\Z\\kz_runx.bak C:\\Z\n");
 }
 
-TEST_F(SystemToolsRun, ShellFindfileUndeleteAndChange) {
+TEST_F(SystemToolsRun, ShellFindfileAndChange) {
   run("SYS_SHELL");
   EXPECT_EQ(log(), "comspec \n");
 
@@ -257,13 +257,26 @@ TEST_F(SystemToolsRun, ShellFindfileUndeleteAndChange) {
                    "comspec /C if exist FOUND.TXT dir FOUND.TXT\n");
 
   shell_.launched = false;
-  run("SYS_UNDELETE");
-  EXPECT_FALSE(shell_.launched);
-  ASSERT_EQ(shell_.messages.size(), 1u);
-  EXPECT_NE(shell_.messages[0].find("cannot undelete"), std::string::npos);
-
   run("SYS_CHANGE");
   EXPECT_FALSE(shell_.launched);
+}
+
+// A file deleted from the current directory waits in the trash; UNDELETE asks and a Y
+// brings it back, then PAUSE takes a key.
+TEST_F(SystemToolsRun, UndeleteBringsBackWhatTheCurrentDirectoryLost) {
+  const char* trash = std::getenv("DOS_TRASH");
+  const std::optional<std::string> saved = trash ? std::optional<std::string>(trash) : std::nullopt;
+  ::unsetenv("DOS_TRASH");
+  ASSERT_EQ(dos::deleteFile("C:\\DOCS\\README.TXT"), dos::Error::None);
+  EXPECT_FALSE(fs::exists(root_ / "c/docs/readme.txt"));
+  EXPECT_TRUE(fs::exists(root_ / "xdg/Trash/files/readme.txt"));
+  writeHost(keys_, "1579 00\n0020 00\n");
+  run("SYS_UNDELETE");
+  EXPECT_TRUE(shell_.launched);
+  EXPECT_EQ(shell_.batch, "@ECHO off\r\nundelete C:\\DOCS\r\npause\r\n");
+  EXPECT_EQ(readHost(root_ / "c/docs/readme.txt"), "hello\r\n");
+  EXPECT_EQ(typedKeys(), "");
+  if (saved) ::setenv("DOS_TRASH", saved->c_str(), 1);
 }
 
 TEST_F(SystemToolsRun, ExampleToolsDoWhatTheirDescriptionsSay) {
