@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/test_folder.h"
 #include "shell/tools/tool_engine.h"
 #include "shell/tools/tool_record.h"
 
@@ -264,9 +265,7 @@ TEST_F(SystemToolsRun, ShellFindfileAndChange) {
 // A file deleted from the current directory waits in the trash; UNDELETE asks and a Y
 // brings it back, then PAUSE takes a key.
 TEST_F(SystemToolsRun, UndeleteBringsBackWhatTheCurrentDirectoryLost) {
-  const char* trash = std::getenv("DOS_TRASH");
-  const std::optional<std::string> saved = trash ? std::optional<std::string>(trash) : std::nullopt;
-  ::unsetenv("DOS_TRASH");
+  dos::TrashOn trash;
   ASSERT_EQ(dos::deleteFile("C:\\DOCS\\README.TXT"), dos::Error::None);
   EXPECT_FALSE(fs::exists(root_ / "c/docs/readme.txt"));
   EXPECT_TRUE(fs::exists(root_ / "xdg/Trash/files/readme.txt"));
@@ -276,7 +275,6 @@ TEST_F(SystemToolsRun, UndeleteBringsBackWhatTheCurrentDirectoryLost) {
   EXPECT_EQ(shell_.batch, "@ECHO off\r\nundelete C:\\DOCS\r\npause\r\n");
   EXPECT_EQ(readHost(root_ / "c/docs/readme.txt"), "hello\r\n");
   EXPECT_EQ(typedKeys(), "");
-  if (saved) ::setenv("DOS_TRASH", saved->c_str(), 1);
 }
 
 TEST_F(SystemToolsRun, ExampleToolsDoWhatTheirDescriptionsSay) {

@@ -7,11 +7,30 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/dos/dos.h"
 
 namespace dos {
+
+// While it lives, deletes go into the trash (XDG_DATA_HOME's, which TestFolder puts in its
+// folder), whatever DOS_TRASH the test run set.
+class TrashOn {
+ public:
+  TrashOn() {
+    if (const char* v = ::getenv("DOS_TRASH")) old_ = v;
+    ::unsetenv("DOS_TRASH");
+  }
+  ~TrashOn() {
+    if (old_) ::setenv("DOS_TRASH", old_->c_str(), 1);
+  }
+  TrashOn(const TrashOn&) = delete;
+  TrashOn& operator=(const TrashOn&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
 
 class TestFolder {
  public:
