@@ -50,7 +50,7 @@ class Trash : public ::testing::Test {
     ASSERT_EQ(close(h), Error::None);
     if (attr) ASSERT_EQ(setAttributes(path, attr), Error::None);
   }
-  std::string homeTrash() const { return folder_.path(".xdg/Trash"); }
+  std::string homeTrash() const { return folder_.trash(); }
   static std::string xattrOf(const std::string& host) {
     char buf[64];
     ssize_t n = ::getxattr(host.c_str(), "user.DOSATTRIB", buf, sizeof buf);
@@ -264,7 +264,7 @@ TEST_F(Trash, NoTrashPossibleDeletesForReal) {
   makeFile("C:\\Y.TXT", "y");
   EXPECT_EQ(deleteFile("C:\\Y.TXT"), Error::None);
   EXPECT_FALSE(folder_.exists("y.txt"));
-  ::setenv("XDG_DATA_HOME", folder_.path(".xdg").c_str(), 1);
+  ::setenv("XDG_DATA_HOME", fs::path(folder_.trash()).parent_path().c_str(), 1);
   std::vector<TrashedFile> files;
   ASSERT_EQ(listTrash("C:\\*.*", files), Error::None);
   EXPECT_TRUE(files.empty());

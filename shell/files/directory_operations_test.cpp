@@ -201,7 +201,7 @@ TEST_F(DirectoryOperationsTest, KillKeepsTheFilesInTheTrash) {
   expectAnswersUsed();
   EXPECT_FALSE(folder.exists("SRC"));
   Paths kept;
-  for (const auto& e : std::filesystem::directory_iterator(folder.path(".xdg/Trash/info"))) {
+  for (const auto& e : std::filesystem::directory_iterator(folder.trash("info"))) {
     std::ifstream in(e.path());
     std::string text((std::istreambuf_iterator<char>(in)), {});
     const size_t at = text.find("Path=" + folder.path("SRC/"));
@@ -210,7 +210,8 @@ TEST_F(DirectoryOperationsTest, KillKeepsTheFilesInTheTrash) {
   }
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(kept, (Paths{"A.TXT", "B.BAK", "SUB/C.TXT", "SUB/D.BAK", "SUB/DEEP/E.TXT", "TWO/F.TXT"}));
-  EXPECT_EQ(folder.read(".xdg/Trash/files/E.TXT"), "e");
+  std::ifstream e(folder.trash("files/E.TXT"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(e), {}), "e");
 }
 
 TEST_F(DirectoryOperationsTest, EscOnTheWarningLeavesEverything) {

@@ -396,7 +396,8 @@ TEST_F(FileOperationsTest, DeleteKeepsFilesInTheTrashAndAMoveDoesNot) {
   EXPECT_EQ(kept[0].name, "A.TXT");
   EXPECT_EQ(kept[1].name, "B.TXT");
   EXPECT_EQ(kept[1].attr, dos::kHidden | dos::kArchive);
-  EXPECT_EQ(folder.read(".xdg/Trash/files/B.TXT"), "bbbb");
+  std::ifstream b(folder.trash("files/B.TXT"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(b), {}), "bbbb");
 
   manager.readFileList();
   selectFile("C.DOC");
