@@ -48,7 +48,9 @@ class Trash : public ::testing::Test {
     ASSERT_EQ(write(h, content.data(), uint32_t(content.size()), done), Error::None);
     ASSERT_EQ(setFileTime(h, packDate(1994, 7, 4), packTime(8, 15, 30)), Error::None);
     ASSERT_EQ(close(h), Error::None);
-    if (attr) ASSERT_EQ(setAttributes(path, attr), Error::None);
+    if (attr) {
+      ASSERT_EQ(setAttributes(path, attr), Error::None);
+    }
   }
   std::string homeTrash() const { return folder_.trash(); }
   static std::string xattrOf(const std::string& host) {
