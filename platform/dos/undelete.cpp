@@ -44,7 +44,7 @@ Error listTrash(std::string_view pattern, std::vector<TrashedFile>& out) {
   for (TrashEntry& t : trashedFrom(r.hostParent)) {
     TrashedFile f;
     f.hostName = t.original.substr(t.original.rfind('/') + 1);
-    if (f.hostName.starts_with('.')) continue;  // DOS never shows it
+    if (f.hostName.empty() || f.hostName.starts_with('.')) continue;  // DOS never shows a dot-name
     // The name the file had in its directory, as far as it depends on its own host name.
     f.name = makeAliases({f.hostName})[0];
     if (f.name.empty() || !wildcardMatch(namePattern, f.name)) continue;
