@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/test_folder.h"
 #include "shell/tools/tool_engine.h"
 #include "shell/tools/tool_record.h"
 
@@ -142,6 +143,7 @@ class SystemToolsRun : public ::testing::Test {
     writeHost(keys_, "0020 00\n0020 00\n");
 
     ::setenv("DOS_DRIVES", ("C=" + (root_ / "c").string()).c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root_ / "xdg").string().c_str(), 1);
     dos::resetForTests();
     dos::setEnv("DOS_TYPEAHEAD", keys_.string());
     dos::setEnv("PATH", (root_ / "bin").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : ""));
@@ -244,7 +246,7 @@ TEST_F(SystemToolsRun, KeystuffTypesItsArgumentAndViewbatShowsTheBackup) {
   EXPECT_EQ(log(), "zephview C:\\Z\\kz_runx.bak C:\\Z\n");
 }
 
-TEST_F(SystemToolsRun, ShellFindfileUndeleteAndChange) {
+TEST_F(SystemToolsRun, ShellFindfileAndChange) {
   run("SYS_SHELL");
   EXPECT_EQ(log(), "comspec \n");
 
@@ -257,13 +259,23 @@ TEST_F(SystemToolsRun, ShellFindfileUndeleteAndChange) {
                    "comspec /C if exist FOUND.TXT dir FOUND.TXT\n");
 
   shell_.launched = false;
-  run("SYS_UNDELETE");
-  EXPECT_FALSE(shell_.launched);
-  ASSERT_EQ(shell_.messages.size(), 1u);
-  EXPECT_NE(shell_.messages[0].find("cannot undelete"), std::string::npos);
-
   run("SYS_CHANGE");
   EXPECT_FALSE(shell_.launched);
+}
+
+// A file deleted from the current directory waits in the trash; UNDELETE asks and a Y
+// brings it back, then PAUSE takes a key.
+TEST_F(SystemToolsRun, UndeleteBringsBackWhatTheCurrentDirectoryLost) {
+  dos::TrashOn trash;
+  ASSERT_EQ(dos::deleteFile("C:\\DOCS\\README.TXT"), dos::Error::None);
+  EXPECT_FALSE(fs::exists(root_ / "c/docs/readme.txt"));
+  EXPECT_TRUE(fs::exists(root_ / "xdg/Trash/files/readme.txt"));
+  writeHost(keys_, "1579 00\n0020 00\n");
+  run("SYS_UNDELETE");
+  EXPECT_TRUE(shell_.launched);
+  EXPECT_EQ(shell_.batch, "@ECHO off\r\nundelete C:\\DOCS\r\npause\r\n");
+  EXPECT_EQ(readHost(root_ / "c/docs/readme.txt"), "hello\r\n");
+  EXPECT_EQ(typedKeys(), "");
 }
 
 TEST_F(SystemToolsRun, ExampleToolsDoWhatTheirDescriptionsSay) {

@@ -51,6 +51,8 @@ void writeFiles(const TempFolder& folder, const std::vector<File>& files) {
 RunResult runDoscmd(const TempFolder& folder, const std::vector<std::string>& args, const std::string& input = {},
                     std::vector<std::pair<std::string, std::string>> env = {}) {
   env.emplace_back("DOS_DRIVES", "C=" + folder.path());
+  // Deleted files go to a trash inside the folder, never the user's.
+  env.emplace_back("XDG_DATA_HOME", folder.path() + "/.xdg");
   return runProgram(binary("doscmd"), args, env, folder.path(), input);
 }
 

@@ -32,7 +32,7 @@ std::string moveOne(const std::string& from, const std::string& to, bool folder)
   dos::Error e = dos::rename(from, to);
   if (e == dos::Error::NotSameDevice && !folder) {
     e = dos::copyFile(from, to);
-    if (e == dos::Error::None) e = dos::deleteFile(from);
+    if (e == dos::Error::None) e = dos::deleteFileForReal(from);
   }
   if (e == dos::Error::None) return "[ok]";
   if (e == dos::Error::AccessDenied || e == dos::Error::WriteProtect) return "[Permission denied]";

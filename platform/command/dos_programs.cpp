@@ -14,7 +14,7 @@ constexpr DosProgram kPrograms[] = {
     {"DELTREE", runDeltree}, {"DISKCOPY", runDiskcopy}, {"EDIT", runEdit},         {"FC", runFc},
     {"FDISK", runFdisk},     {"FIND", runFind},         {"FORMAT", runFormat},     {"MEM", runMem},
     {"MORE", runMore},       {"MOVE", runMove},         {"SCANDISK", runScandisk}, {"SORT", runSort},
-    {"SYS", runSys},         {"TREE", runTree},         {"XCOPY", runXcopy},
+    {"SYS", runSys},         {"TREE", runTree},         {"UNDELETE", runUndelete}, {"XCOPY", runXcopy},
 };
 
 }  // namespace

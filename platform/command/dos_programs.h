@@ -31,6 +31,7 @@ int runMore(Interpreter& in, std::string_view args);
 int runMove(Interpreter& in, std::string_view args);
 int runSort(Interpreter& in, std::string_view args);
 int runTree(Interpreter& in, std::string_view args);
+int runUndelete(Interpreter& in, std::string_view args);
 int runXcopy(Interpreter& in, std::string_view args);
 // The disk programs: drives here are folders of this computer, so they change nothing.
 int runChkdsk(Interpreter& in, std::string_view args);

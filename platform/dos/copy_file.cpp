@@ -75,7 +75,7 @@ Error copyFile(std::string_view from, std::string_view to) {
   if (in >= 0) close(in);
   release(buf);
   // A partial copy would pass for the file; only the target made here is removed.
-  if (e != Error::None && created) deleteFile(to);
+  if (e != Error::None && created) deleteFileForReal(to);
   return e;
 }
 

@@ -169,8 +169,12 @@ Error seek64(Handle h, int64_t offset, Origin origin, uint64_t& pos);
 // left; `from` itself where the host cannot tell, and on a device.
 Error seekData(Handle h, uint64_t from, uint64_t& pos);
 Error close(Handle h);
-// A read-only file is not deleted (AccessDenied).
+// A read-only file is not deleted (AccessDenied). The file goes into the host's trash
+// (the desktop's, which UNDELETE reads too) where its file system has one and DOS_TRASH
+// is not "off"; else it is deleted for real. Either way DOS sees it gone.
 Error deleteFile(std::string_view path);
+// The same, always for real: for the system's own temporary files and a move's source.
+Error deleteFileForReal(std::string_view path);
 // Files and directories, also into another directory of the same drive; AccessDenied when
 // the target exists, NotSameDevice across drives.
 Error rename(std::string_view from, std::string_view to);
@@ -190,6 +194,25 @@ Error freeSpace64(int drive, uint64_t& bytes);
 // and then removes the partial target. Refuses to copy a file onto itself. The holes of a
 // sparse source stay holes in the target.
 Error copyFile(std::string_view from, std::string_view to);
+
+// ---- the trash: files deleteFile put there, and what the desktop trashed
+struct TrashedFile {
+  std::string name;  // "NAME.EXT" the file had in its directory
+  uint8_t attr = 0;
+  uint64_t size = 0;
+  uint16_t date = 0, time = 0;  // the file's own
+  uint16_t deletedDate = 0, deletedTime = 0;
+  int64_t deletedAt = 0;  // host time
+  // where it came from and where the trash keeps it
+  std::string dir;  // "C:\WORK\"
+  std::string hostName, kept, record;
+};
+// The files deleted from the directory of `pattern` ("C:\WORK\*.TXT") whose name there
+// matches it, newest first. PathNotFound when the directory is missing.
+Error listTrash(std::string_view pattern, std::vector<TrashedFile>& out);
+// Brings a file back into its directory with its content, dates and attributes; under a
+// free "NAME~1.EXT"-style name when its own is taken. `restoredAs` gets its name there.
+Error undeleteFile(const TrashedFile& file, std::string& restoredAs);
 
 // ---- critical errors (INT 24h)
 enum class CriticalKind { WriteProtect = 0, NotReady = 2, GeneralFailure = 12 };

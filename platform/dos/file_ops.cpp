@@ -12,20 +12,29 @@
 #include "platform/dos/drives.h"
 #include "platform/dos/errors.h"
 #include "platform/dos/short_names.h"
+#include "platform/dos/trash.h"
 
 namespace dos {
 
-Error deleteFile(std::string_view path) {
+namespace {
+
+Error removeFile(std::string_view path, bool intoTrash) {
   Resolved r;
   if (Error e = resolve(path, r, true); e != Error::None) return e;
   if (!r.device.empty() || r.isDir) return Error::AccessDenied;
   if (!r.exists) return Error::FileNotFound;
   uint8_t attr = 0;
   if (hostAttributes(r.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
-  Error e = withCritical(r.dos.drive, true, [&] { return ::unlink(r.host.c_str()) == 0 ? 0 : errno; });
+  Error e = withCritical(r.dos.drive, true, [&] { return intoTrash ? trashOrUnlink(r.host) : unlinkHostFile(r.host); });
   forgetDirTable(r.hostParent);
   return e;
 }
+
+}  // namespace
+
+Error deleteFile(std::string_view path) { return removeFile(path, true); }
+
+Error deleteFileForReal(std::string_view path) { return removeFile(path, false); }
 
 Error rename(std::string_view from, std::string_view to) {
   Resolved src, dst;

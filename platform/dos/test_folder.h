@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,24 @@
 #include "platform/dos/dos.h"
 
 namespace dos {
+
+// While it lives, deletes go into the trash (XDG_DATA_HOME's, which TestFolder puts in its
+// folder), whatever DOS_TRASH the test run set.
+class TrashOn {
+ public:
+  TrashOn() {
+    if (const char* v = ::getenv("DOS_TRASH")) old_ = v;
+    ::unsetenv("DOS_TRASH");
+  }
+  ~TrashOn() {
+    if (old_) ::setenv("DOS_TRASH", old_->c_str(), 1);
+  }
+  TrashOn(const TrashOn&) = delete;
+  TrashOn& operator=(const TrashOn&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
 
 class TestFolder {
  public:
@@ -25,6 +44,11 @@ class TestFolder {
     }
     std::string tmpl = (std::filesystem::temp_directory_path() / "dostest.XXXXXX").string();
     root_ = ::mkdtemp(tmpl.data());
+    // Deleted files go to a trash beside the folder (on its file system), never the user's.
+    if (const char* old = ::getenv("XDG_DATA_HOME")) oldData_ = old;
+    std::string data = (std::filesystem::temp_directory_path() / "dostrash.XXXXXX").string();
+    data_ = ::mkdtemp(data.data());
+    ::setenv("XDG_DATA_HOME", data_.c_str(), 1);
     mount("C=" + root_);
   }
   ~TestFolder() {
@@ -33,6 +57,9 @@ class TestFolder {
     for (auto& e : std::filesystem::recursive_directory_iterator(root_, ec))
       std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(root_, ec);
+    std::filesystem::remove_all(data_, ec);
+    if (oldData_) ::setenv("XDG_DATA_HOME", oldData_->c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
     // An enclosing folder keeps its drives.
     if (hadDrives_) ::setenv("DOS_DRIVES", oldDrives_.c_str(), 1);
     else ::unsetenv("DOS_DRIVES");
@@ -44,6 +71,8 @@ class TestFolder {
     resetForTests();
   }
   const std::string& root() const { return root_; }
+  // The home trash of the files deleted meanwhile ($XDG_DATA_HOME/Trash), and a path in it.
+  std::string trash(const std::string& rel = {}) const { return data_ + "/Trash" + (rel.empty() ? "" : "/" + rel); }
   std::string path(const std::string& rel) const { return root_ + "/" + rel; }
   void file(const std::string& rel, const std::string& content = "x") const {
     std::filesystem::create_directories(std::filesystem::path(path(rel)).parent_path());
@@ -77,6 +106,8 @@ class TestFolder {
 
  private:
   std::string root_;
+  std::string data_;
+  std::optional<std::string> oldData_;
   bool hadDrives_ = false;
   std::string oldDrives_;
 };

@@ -78,12 +78,12 @@ void compressBeside(Shell& shell, const DataFile& f, const std::string& path, co
     if (dos::Error c = dos::close(h); e == dos::Error::None) e = c;
   }
   if (e != dos::Error::None) {
-    (void)dos::deleteFile(fresh);
+    (void)dos::deleteFileForReal(fresh);
     fatalReadWriteError(shell);
   }
   (void)dos::setAttributes(path, 0);
   if (dos::rename(path, backup) != dos::Error::None) {
-    (void)dos::deleteFile(fresh);
+    (void)dos::deleteFileForReal(fresh);
     shell.files.fileBeingCompressed.clear();
     messageBox(shell, MbContinue, kBakFailed);
     return;
@@ -129,7 +129,7 @@ void compressFile(Shell& shell, char typeLetter) {
   std::string path = systemPath(shell, f.name);
   std::string backup = systemPath(shell, f.backup);
   (void)dos::setAttributes(backup, 0);
-  (void)dos::deleteFile(backup);
+  (void)dos::deleteFileForReal(backup);
   if (!f.handle) {
     compressBeside(shell, f, path, backup);
     if (!shell.files.toolEditorActive) hideBusy(shell);

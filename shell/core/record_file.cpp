@@ -118,11 +118,11 @@ void replaceSystemFile(Shell& shell, std::string_view name, std::initializer_lis
   }
   if (h >= 0) {
     if (dos::Error c = dos::close(h); e == dos::Error::None) e = c;
-    if (e != dos::Error::None) (void)dos::deleteFile(newPath);
+    if (e != dos::Error::None) (void)dos::deleteFileForReal(newPath);
   }
   if (e == dos::Error::None) {
     (void)dos::setAttributes(path, 0);
-    e = dos::deleteFile(path);
+    e = dos::deleteFileForReal(path);
     if (e == dos::Error::None || e == dos::Error::FileNotFound) e = dos::rename(newPath, path);
   }
   if (e != dos::Error::None) fatalFileError(shell, name, e);

@@ -24,6 +24,8 @@ class TestHome {
     root_ = ::mkdtemp(templ);
     std::filesystem::create_directories(root_ + "/c");
     std::filesystem::create_directories(root_ + "/d");
+    // Deleted files go to a trash inside the home, never the user's.
+    ::setenv("XDG_DATA_HOME", (root_ + "/xdg").c_str(), 1);
     ::setenv("DOS_DRIVES", ("C=" + root_ + "/c;D=" + root_ + "/d").c_str(), 1);
     dos::resetForTests();
     dos::setProgramPath(root_ + "/c/kz_main");

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/input/keys.h"
 #include "shell/files/test_directory_shell.h"
@@ -187,6 +189,29 @@ TEST_F(DirectoryOperationsTest, RemoveFilesEmptyAndKillOfATree) {
     EXPECT_EQ("C:\\" + dosDir, barPath);
     TearDown();
   }
+}
+
+// Kill takes the directories away for good but keeps every file in the trash, each with
+// the place it came from.
+TEST_F(DirectoryOperationsTest, KillKeepsTheFilesInTheTrash) {
+  dos::TrashOn trash;
+  moveTreeTo("C:\\SRC");
+  console.pushKey(Enter);  // the warning
+  command(FileCommand::KillDirectory);
+  expectAnswersUsed();
+  EXPECT_FALSE(folder.exists("SRC"));
+  Paths kept;
+  for (const auto& e : std::filesystem::directory_iterator(folder.trash("info"))) {
+    std::ifstream in(e.path());
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const size_t at = text.find("Path=" + folder.path("SRC/"));
+    ASSERT_NE(at, std::string::npos) << text;
+    kept.push_back(text.substr(at + 5 + folder.path("SRC/").size(), text.find('\n', at) - at - 5 - folder.path("SRC/").size()));
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (Paths{"A.TXT", "B.BAK", "SUB/C.TXT", "SUB/D.BAK", "SUB/DEEP/E.TXT", "TWO/F.TXT"}));
+  std::ifstream e(folder.trash("files/E.TXT"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(e), {}), "e");
 }
 
 TEST_F(DirectoryOperationsTest, EscOnTheWarningLeavesEverything) {

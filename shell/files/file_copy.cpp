@@ -178,7 +178,7 @@ void FileOperations::copyFiles(Mode mode, const std::string& sourcePath, const s
       (void)dos::setAttributes(target, uint8_t(attr & (dos::kReadOnly | dos::kArchive)));
     if (mode == Mode::Move) {
       if (attr & dos::kReadOnly) (void)dos::setAttributes(name, 0);
-      if (dos::deleteFile(name) != dos::Error::None &&
+      if (dos::deleteFileForReal(name) != dos::Error::None &&
           core::messageBox(shell_, core::MbEsc, withName(kDeleteFailed, name)) == input::key::Esc)
         return true;
     }

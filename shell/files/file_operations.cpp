@@ -158,7 +158,8 @@ bool FileOperations::deleteLoop() {
     if (name.empty()) break;
     const uint8_t attr = files_.currentAttributes();
     if (!(attr & kProtectedBits) || warnAll_ || askContinue(kProtectedFile, name, warnAll_)) {
-      if (attr & dos::kReadOnly) (void)dos::setAttributes(name, 0);
+      // Only read-only goes: the trash keeps the other bits for the file's return.
+      if (attr & dos::kReadOnly) (void)dos::setAttributes(name, uint8_t(attr & (dos::kHidden | dos::kSystem | dos::kArchive)));
       if (dos::deleteFile(name) != dos::Error::None &&
           core::messageBox(shell_, core::MbEsc, withName(kDeleteFailed, name)) == input::key::Esc)
         stopped = true;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/dos/test_folder.h"
 #include "platform/input/console.h"
 #include "shell/core/main_screen.h"
@@ -370,6 +372,43 @@ TEST_F(FileOperationsTest, DeleteOfTaggedFilesAfterShiftEnter) {
   console.pushKey(Esc);
   command(FileCommand::Delete);
   EXPECT_TRUE(folder.exists("SRC/D.TXT"));
+}
+
+// Deleted files wait in the trash with their content and attributes; a read-only one loses
+// only the bit the delete asked about. The source of a move is gone for good.
+TEST_F(FileOperationsTest, DeleteKeepsFilesInTheTrashAndAMoveDoesNot) {
+  dos::TrashOn trash;
+  ASSERT_EQ(dos::setAttributes("C:\\SRC\\B.TXT", dos::kReadOnly | dos::kHidden | dos::kArchive), dos::Error::None);
+  manager.readFileList();
+  tag("A.TXT");
+  tag("B.TXT");
+  console.pushKey(Enter, input::kLeftShift);  // the confirmation
+  console.pushKey(Enter);                     // B is protected: continue
+  command(FileCommand::Delete);
+  expectAnswersUsed();
+  EXPECT_FALSE(folder.exists("SRC/A.TXT"));
+  EXPECT_FALSE(folder.exists("SRC/B.TXT"));
+  EXPECT_EQ(shell.run.pendingAction, core::ActRefreshFiles);
+  std::vector<dos::TrashedFile> kept;
+  ASSERT_EQ(dos::listTrash("C:\\SRC\\*.*", kept), dos::Error::None);
+  ASSERT_EQ(kept.size(), 2u);
+  std::sort(kept.begin(), kept.end(), [](auto& x, auto& y) { return x.name < y.name; });
+  EXPECT_EQ(kept[0].name, "A.TXT");
+  EXPECT_EQ(kept[1].name, "B.TXT");
+  EXPECT_EQ(kept[1].attr, dos::kHidden | dos::kArchive);
+  std::ifstream b(folder.trash("files/B.TXT"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(b), {}), "bbbb");
+
+  manager.readFileList();
+  selectFile("C.DOC");
+  command(FileCommand::Move);
+  moveTreeTo(2);
+  console.pushKey(Enter);  // target
+  command(FileCommand::DestinationSelected, 'S');
+  expectAnswersUsed();
+  EXPECT_EQ(folder.read("DEST/c.doc"), "c");
+  ASSERT_EQ(dos::listTrash("C:\\SRC\\*.*", kept), dos::Error::None);
+  EXPECT_EQ(kept.size(), 2u);
 }
 
 TEST_F(FileOperationsTest, AttributeChangesShowAtOnce) {

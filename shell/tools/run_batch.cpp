@@ -7,7 +7,7 @@ dos::Error RunBatch::start(bool debugMode) {
   if (open()) close();
   if (backup_ != BatchBackup::Skip) {
     // Either file may be missing; that is fine.
-    dos::deleteFile(backupPath());
+    dos::deleteFileForReal(backupPath());
     dos::rename(batchPath(), backupPath());
     if (backup_ == BatchBackup::View) backup_ = BatchBackup::Skip;
   }

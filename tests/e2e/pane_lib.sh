@@ -7,6 +7,8 @@ tm() { tmux -L "$sock" -f /dev/null "$@"; }
 e2e_work() {
   command -v tmux >/dev/null || { echo "tmux is not installed: test skipped"; exit 77; }
   work="$(mktemp -d "${TMPDIR:-/tmp}/vortalix-e2e-$1.XXXXXX")"
+  # What the programs delete goes to a trash that goes with the folder.
+  export XDG_DATA_HOME="$work/.xdg"
   sock="vortalix-$1-$$"
   trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 }
