@@ -278,6 +278,26 @@ TEST(ToolHotkeys, ShiftOrAltLetterRunsThePagesTool) {
   EXPECT_TRUE(boxes.empty()) << "no tool has hotkey D";
 }
 
+TEST(ToolHotkeys, AltEnterInToolsOnPageAsksForTheInput) {
+  testing::TestHome home;
+  home.install();
+  home.write("KZ_PAGES.DAT", tools::encodePageRecord("MAIN", {{'C', "COPYTOOL"}}));
+  input::HeadlessConsole console;
+  App app;
+  std::vector<std::string> menuRows;
+  input::setKeyHook([&] { menuRows.push_back(screen::video().readText(0, 0, 29)); });
+  startUp(app, std::nullopt);
+  app.shell.settings.setCurrentWindow(kToolsOnPageWindow);
+  // Terminals report it as the Enter character or as Enter's scan code, both with Alt.
+  for (uint16_t key : {uint16_t(input::key::Enter), input::extended(0x1C)}) {
+    menuRows.clear();
+    console.pushKey(input::key::Esc);
+    handleKey(app, {key, kAlt});
+    ASSERT_FALSE(menuRows.empty()) << key;
+    EXPECT_EQ(menuRows[0], "Enter desired input for tool:") << key;
+  }
+}
+
 TEST_F(KeyHandlerTest, ExitSavesTheMainMenuAndQuits) {
   press('s');
   press('z');
