@@ -20,7 +20,7 @@ namespace {
 struct Script {
   size_t menu;
   uint16_t key;              // the command key, pressed in that menu
-  std::string_view answers;  // typed into the boxes it opens; running dry answers Esc
+  std::string_view answers;  // typed into the boxes it opens
 };
 
 constexpr Script kScripts[] = {
@@ -42,7 +42,8 @@ constexpr size_t kMostCommands = 8;
 // Byte 0: n, then n patches of (offset low, offset high, value) over an installed block;
 // every byte after them picks a command.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static core::testing::TestHome home;
+  // A home of its own each time: the shell's saves leave lower-case names behind.
+  core::testing::TestHome home;
   home.install();
   core::SettingsBlock s = core::initialSettings();
   core::applyMonitorChoice(s, 'C');
@@ -53,16 +54,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   home.write("KZ_INIT1.DAT",
              std::string(s.image().begin(), s.image().end()) + std::string(tree.begin(), tree.end()));
   input::HeadlessConsole console;
-  console.typingGapMs = 0;
   core::App app;
+  // Start-up's warnings close with Enter.
+  console.pushText("\r\r\r");
   try {
     core::startUp(app, std::nullopt);
     for (size_t done = 0; at < size && done < kMostCommands; ++at, ++done) {
       const Script& c = kScripts[data[at] % std::size(kScripts)];
       core::selectMenu(app.shell, c.menu);
       console.pushText(c.answers);
+      // Boxes that close only with Enter (a refusal, a notice) get it; the rest run dry on Esc.
+      console.pushText("\r\r");
       core::handleKey(app, {c.key, 0});
     }
+    // A fatal error's box closes with Enter.
+    console.pushText("\r\r\r");
     core::saveSettings(app.shell);
     core::exitSequence(app, false);
   } catch (const core::FatalExit&) {
