@@ -83,5 +83,34 @@ TEST(PageWindows, GoToPageLineRedrawsBothWindowsOnTheNewPage) {
   }
 }
 
+TEST(PageWindows, DeletedPagesCounterReachesTheSettingsFile) {
+  struct Case {
+    std::string_view what;
+    uint8_t counter;  // in the settings file before the start
+    std::vector<input::KeyEvent> keys;
+    uint8_t saved;
+    bool compacted;
+  };
+  const Case cases[] = {
+      {"delete page", 3, {{'p', 0}, {'d', 0}, {input::key::Enter, 0}}, 4, false},
+      {"changed page, then quit", 3, {{'p', 0}, {'r', 0}, {input::key::Esc, 0}, {'x', 0}}, 4, false},
+      {"the 20th deletion", 19, {{'p', 0}, {'r', 0}, {input::key::Esc, 0}, {'x', 0}}, 0, true},
+  };
+  for (const Case& c : cases) {
+    PageShell s;
+    s.toolsFile(tool("SYS_CHANGE", {{kConditionBase, '#', "rem change"}}));
+    std::string settings = s.home.read("KZ_INIT1.DAT");
+    settings[0x3E3] = char(c.counter);
+    s.home.write("KZ_INIT1.DAT", settings);
+    for (const input::KeyEvent& k : c.keys) s.console.pushKey(k);
+    core::runShell(s.app, std::nullopt);
+    EXPECT_EQ(uint8_t(s.home.read("KZ_INIT1.DAT")[0x3E3]), c.saved) << c.what;
+    const std::string pages = s.home.read("KZ_PAGES.DAT");
+    const bool deletedLeft = pages.rfind(" \xFE", 0) == 0 || pages.find("\n \xFE") != std::string::npos;
+    EXPECT_EQ(!deletedLeft, c.compacted)
+        << c.what << ": " << pages;
+  }
+}
+
 }  // namespace
 }  // namespace tools
