@@ -298,6 +298,26 @@ TEST(ToolHotkeys, AltEnterInToolsOnPageAsksForTheInput) {
   }
 }
 
+TEST(HotkeyCase, UpperModeKeepsTheFunctionKeyMenuAcrossARestart) {
+  testing::TestHome home;
+  home.install();
+  input::HeadlessConsole console;
+  {
+    App app;
+    startUp(app, std::nullopt);
+    handleKey(app, {'-', 0});
+    handleKey(app, {'X', kLeftShift});  // exit, in upper mode
+    ASSERT_EQ(app.shell.run.pendingAction, ActQuit);
+  }
+  App app;
+  startUp(app, std::nullopt);
+  EXPECT_EQ(app.shell.settings.hotkeyCase(), 'A');
+  selectMenu(app.shell, kFunctionKeyMenu);
+  const std::string& text = app.shell.menu.texts[kFunctionKeyMenu];
+  EXPECT_EQ(text.substr(text.size() - 9), "unfree~Ze") << "flipped once, when '-' was pressed";
+  EXPECT_EQ(app.shell.video().readText(1, 72, 8), "unfreeZe");
+}
+
 TEST_F(KeyHandlerTest, ExitSavesTheMainMenuAndQuits) {
   press('s');
   press('z');

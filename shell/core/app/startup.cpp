@@ -93,7 +93,7 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   paintMainScreen(shell);
   tools::drawSafetyIndicator(shell);
   initMenuTexts(shell);
-  if (s.hotkeyCase() == 'A') flipMenuHotkeys(shell);
+  if (s.hotkeyCase() == 'A') flipMenuHotkeys(shell, false);
   refreshToggleLabels(shell);
   selectMenu(shell, s.currentMenu() < kMenuCount ? s.currentMenu() : 0);
 
