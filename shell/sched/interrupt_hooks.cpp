@@ -153,7 +153,6 @@ void mouseCommand(core::Shell& shell) {
     s.setMouse(false);
   } else if (!input::mouseReset()) {
     core::messageBox(shell, core::MbContinue, kNoMouseDriver);
-    return;
   } else {
     s.setMouse(true);
     input::mouseSetRange(0, kMouseWidth - 1, 0, kMouseHeight - 1 + 8 * shell.layout.extraRows);

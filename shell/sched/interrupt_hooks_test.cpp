@@ -118,16 +118,19 @@ TEST_F(HookCommandTest, MouseToggle) {
     bool driver;
     bool after;
     bool message;
+    bool labelBefore;  // the setting the label was last drawn for
   } cases[] = {
-      {"on to off", true, true, false, false},
-      {"off to on", false, true, true, false},
-      {"no driver", false, false, false, true},
+      {"on to off", true, true, false, false, true},
+      {"off to on", false, true, true, false, false},
+      {"no driver", false, false, false, true, false},
+      {"no driver, label still on", false, false, false, true, true},
   };
   for (const auto& c : cases) {
     console.input.setHasMouse(c.driver);
-    shell.settings.setMouse(c.before);
+    shell.settings.setMouse(c.labelBefore);
     core::refreshToggleLabels(shell);
     core::drawMenuLines(shell);
+    shell.settings.setMouse(c.before);
     if (c.message) console.pushKey(key::Enter);
     mouseCommand(shell);
     EXPECT_EQ(shell.settings.mouse(), c.after) << c.what;
