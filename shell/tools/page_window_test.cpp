@@ -112,5 +112,22 @@ TEST(PageWindows, DeletedPagesCounterReachesTheSettingsFile) {
   }
 }
 
+TEST(PageWindows, SettingsKeepTheHeaderLineOfThePageOnScreen) {
+  struct Case {
+    std::vector<input::KeyEvent> keys;
+    std::string header;
+  };
+  const Case cases[] = {
+      {{{input::key::Left, 0}, {input::key::Down, 0}, {'x', 0}}, "P\xFEHELP    ,\x02\r\n"},
+      {{{'p', 0}, {'r', 0}, {input::key::Esc, 0}, {'x', 0}}, "P\xFE" "FIRST   ,\x02\r\n"},  // written with one less
+  };
+  for (const Case& c : cases) {
+    PageShell s;
+    for (const input::KeyEvent& k : c.keys) s.console.pushKey(k);
+    core::runShell(s.app, std::nullopt);
+    EXPECT_EQ(s.home.read("KZ_INIT1.DAT").substr(0x3D5, 14), c.header) << c.keys.size();
+  }
+}
+
 }  // namespace
 }  // namespace tools
