@@ -126,6 +126,7 @@ void Viewer::drawLineOnRow(uint64_t lineNo, int row) {
 
 void Viewer::setTopLine(uint64_t lineNo) {
   const uint64_t n = static_cast<uint32_t>(n_);
+  keptLine_.reset();
   page_ = static_cast<uint32_t>(lineNo / n);
   line_ = static_cast<uint32_t>(lineNo % n);
 }
@@ -150,11 +151,19 @@ void Viewer::pageDown() {
   if (!index_.hasPage(page_ + 1)) return;
   ++page_;
   // Keeping the line index could put the top past the last line of a short last page.
-  if (!index_.hasLine(topLine())) setTopLine(index_.lineCount() - 1);
+  if (!index_.hasLine(topLine())) {
+    const uint32_t kept = line_;
+    setTopLine(index_.lineCount() - 1);
+    keptLine_ = kept;
+  }
   drawScreen();
 }
 
 void Viewer::pageUp() {
+  if (keptLine_) {
+    line_ = *keptLine_;
+    keptLine_.reset();
+  }
   if (page_ == 0) {
     if (line_ == 0) return;
     line_ = 0;
@@ -165,11 +174,13 @@ void Viewer::pageUp() {
 }
 
 void Viewer::home() {
+  keptLine_.reset();
   page_ = line_ = hoff_ = 0;
   drawScreen();
 }
 
 void Viewer::end() {
+  keptLine_.reset();
   page_ = index_.lastPage();
   line_ = 0;
   drawScreen();
@@ -232,6 +243,7 @@ void Viewer::runSearch(uint64_t from) {
 void Viewer::showHit(uint64_t offset) {
   lastHit_ = offset;
   hitShown_ = true;
+  keptLine_.reset();
   page_ = index_.pageOfOffset(offset);
   reader_.seek(index_.pageStart(page_));
   uint32_t k = 0;

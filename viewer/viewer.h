@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/input/keys.h"
@@ -73,6 +74,9 @@ class Viewer {
   uint32_t page_ = 0;
   uint32_t line_ = 0;
   uint32_t hoff_ = 0;
+  // The line index Page Down kept while a short last page shows its last line on top;
+  // Page Up goes back with it.
+  std::optional<uint32_t> keptLine_;
 
   std::string search_;       // kept between searches
   bool searched_ = false;    // a string has been searched for

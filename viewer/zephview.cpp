@@ -47,6 +47,13 @@ std::string upperCased(std::string_view name) {
 int zephview(const std::vector<std::string>& args, ViewOptions options) {
   ViewerSettings settings;
   int textRows = textRowsFor(screen::video().rows());
+  const std::string name = args.empty() ? std::string() : upperCased(args[0]);
+  // Without a file name there is nothing to show: the settings are not even opened.
+  if (name.empty()) {
+    showFailure(kFileNotFound, settings.colours, textRows);
+    leave(settings.colours);
+    return 0;
+  }
   const std::string home = args.size() > 1 ? args[1] : std::string();
   if (!readViewerSettings(settingsFileName(home), settings)) {
     showFailure(kSettingsNotFound, settings.colours, textRows);
@@ -60,8 +67,7 @@ int zephview(const std::vector<std::string>& args, ViewOptions options) {
   const ViewerColours& colours = settings.colours;
 
   DosFile file;
-  const std::string name = args.empty() ? std::string() : upperCased(args[0]);
-  if (name.empty() || file.open(name) != dos::Error::None) {
+  if (file.open(name) != dos::Error::None) {
     showFailure(kFileNotFound, colours, textRows);
     leave(colours);
     return 0;

@@ -64,7 +64,10 @@ TEST(Zephview, FailuresShowTheirMessageWaitForAKeyAndEnd) {
     uint8_t dos;     // colour left behind
   } const cases[] = {
       {"no settings file", {"C:\\TEXT.TXT", "C:\\HOME"}, false, kSettingsNotFound, 0x20, 0x17},
-      {"no file name", {}, true, kFileNotFound, 0x4F, 0x07},
+      // Without a file name the settings are not read: the colours are the first ones.
+      {"no file name", {}, true, kFileNotFound, 0x20, 0x17},
+      {"no file name, no settings file", {}, false, kFileNotFound, 0x20, 0x17},
+      {"an empty file name", {"", "C:\\HOME"}, true, kFileNotFound, 0x20, 0x17},
       {"no such file", {"C:\\NONE.TXT", "C:\\HOME"}, true, kFileNotFound, 0x4F, 0x07},
       {"a folder, not a file", {"C:\\HOME", "C:\\HOME"}, true, kFileNotFound, 0x4F, 0x07},
   };

@@ -19,6 +19,7 @@ struct Field {
   const LineEditOptions& opt;
   int pos = 0;    // cursor, as an index into text; may stand after the last character
   int first = 0;  // index of the first character shown
+  bool prefilled = opt.firstKeyReplaces;  // no key has touched the text yet
 
   int length() const { return static_cast<int>(text.size()); }
   int lastPos() const { return length(); }
@@ -65,6 +66,15 @@ struct Field {
 
   // True when the key ends the edit.
   bool handle(KeyCode code) {
+    if (prefilled && code != key::Enter && code != key::Esc) {
+      if (accepts(code)) {
+        text.clear();
+        pos = 0;
+        prefilled = false;
+      } else if (code < 0x20 || code > 0xFF) {
+        prefilled = false;  // an editing key: the text is being changed, not replaced
+      }
+    }
     switch (code) {
       case key::Enter:
       case key::Esc: return true;

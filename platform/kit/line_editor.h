@@ -19,6 +19,7 @@ struct LineEditOptions {
   InputFilter filter = InputFilter::Any;
   bool endOnUpDown = false;  // also end on Up/Down (the command line needs it)
   bool masked = false;       // show "*" for each character (passwords)
+  bool firstKeyReplaces = false;  // a character typed before any other key replaces the text
 };
 
 // Edits `text` in place; returns the key that ended the edit (Enter or Esc, or Up/Down

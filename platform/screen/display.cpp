@@ -25,7 +25,9 @@ void bell() {
   if (g_display) g_display->bell();
 }
 
-bool egaVgaPresent() { return g_display && g_display->availableRows() >= 43; }
+int availableRows() { return g_display ? g_display->availableRows() : 0; }
+
+bool rowsShowable(int rows) { return rows == 25 || availableRows() >= rows; }
 
 int setVideoRows(int wanted) {
   int rows = 25;

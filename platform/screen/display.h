@@ -31,9 +31,11 @@ void present();
 // The bell of the back end, if it has one.
 void bell();
 
-// Video mode as the BIOS offers it. 43/50 rows need an "EGA/VGA": a back end
-// with at least 43 rows (50 or more gives 50, 43 to 49 gives 43).
-bool egaVgaPresent();
+// Video mode as the BIOS offers it. Every back end is an "EGA/VGA": 25 rows always
+// show; 43 and 50 rows need a back end of that many rows.
+bool rowsShowable(int rows);
+// The rows the back end holds (0 with none installed).
+int availableRows();
 // 25, or the largest of 43/50 the back end holds; returns the rows now set.
 int setVideoRows(int wanted);
 

@@ -19,18 +19,20 @@ struct Installed {
 TEST(Display, RowsOfferedByTheBackEnd) {
   struct Case {
     int available;
-    bool egaVga;
+    bool shows43, shows50;
     int rowsFor50;
     int rowsFor43;
   };
   const Case cases[] = {
-      {25, false, 25, 25}, {42, false, 25, 25}, {43, true, 43, 43},
-      {49, true, 43, 43},  {50, true, 50, 50},  {120, true, 50, 50},
+      {25, false, false, 25, 25}, {42, false, false, 25, 25}, {43, true, false, 43, 43},
+      {49, true, false, 43, 43},  {50, true, true, 50, 50},   {120, true, true, 50, 50},
   };
   for (const Case& c : cases) {
     HeadlessDisplay d(c.available);
     Installed on(&d);
-    EXPECT_EQ(egaVgaPresent(), c.egaVga) << c.available;
+    EXPECT_TRUE(rowsShowable(25)) << c.available;
+    EXPECT_EQ(rowsShowable(43), c.shows43) << c.available;
+    EXPECT_EQ(rowsShowable(50), c.shows50) << c.available;
     EXPECT_EQ(setVideoRows(50), c.rowsFor50) << c.available;
     EXPECT_EQ(video().rows(), c.rowsFor50);
     EXPECT_EQ(setVideoRows(43), c.rowsFor43) << c.available;
@@ -39,9 +41,10 @@ TEST(Display, RowsOfferedByTheBackEnd) {
   }
 }
 
-TEST(Display, NoBackEndMeansNoEgaVgaAnd25Rows) {
+TEST(Display, NoBackEndMeans25Rows) {
   setDisplay(nullptr);
-  EXPECT_FALSE(egaVgaPresent());
+  EXPECT_TRUE(rowsShowable(25));
+  EXPECT_FALSE(rowsShowable(43));
   EXPECT_EQ(setVideoRows(50), 25);
   present();  // must not crash with nothing installed
 }

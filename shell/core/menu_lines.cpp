@@ -69,8 +69,9 @@ void selectMenu(Shell& shell, size_t menu) {
   drawMenuLines(shell);
 }
 
-void flipMenuHotkeys(Shell& shell) {
+void flipMenuHotkeys(Shell& shell, bool functionKeyMenu) {
   for (size_t m = 0; m <= kLastHotkeyCaseMenu; ++m) {
+    if (m == kFunctionKeyMenu && !functionKeyMenu) continue;
     std::string& text = shell.menu.texts[m];
     for (size_t i = 0; i + 1 < text.size(); ++i) {
       if (text[i] != '~') continue;

@@ -82,7 +82,7 @@ constexpr Row kUpperMode[] = {
      " ^ ^ ^ ^     ^       ^      ^           ^    ^  ^         ^   ^       ^  ^  ^"},
     {"System Commands: *DOS Kal Jobs Safety:off dIsplay Blanker Rows Mouse:on  F-keys",
      "                  ^   ^   ^    ^           ^      ^       ^    ^         ^"},
-    {"Pagescrollsize keycLearing:on  ZEPHkeYrate:off About unfreeZe ? <esc>",
+    {"Pagescrollsize keycLearing:on  ZEPHkeYrate:off About   freeZe ? <esc>",
      "^                  ^                 ^         ^           ^  ^ ^^^^^"},
 };
 
@@ -131,16 +131,24 @@ TEST_F(MenuLinesTest, UpperModeShowsCapitalHotkeys) {
 }
 
 TEST_F(MenuLinesTest, FreezeLabelFollowsTheFlag) {
-  for (size_t m : {kSystemMenu, kPageMenu, kToolMenu, kDirectoryMenu, kMoreFileMenu, kFunctionKeyMenu}) {
-    for (bool frozen : {false, true}) {
-      shell.settings.setMenuFrozen(m, frozen);
-      selectMenu(shell, m);
-      const std::string& text = shell.menu.texts[m];
-      EXPECT_EQ(text.substr(freezeLabelAt(text), 2), frozen ? "un" : "  ") << m;
-      EXPECT_EQ(shell.settings.freezeState(), frozen ? 0 : 2) << m;
+  // In upper hotkey mode the label's hotkey is "Z".
+  for (bool upperMode : {false, true}) {
+    if (upperMode) flipMenuHotkeys(shell);
+    for (size_t m : {kSystemMenu, kPageMenu, kToolMenu, kDirectoryMenu, kMoreFileMenu, kFunctionKeyMenu}) {
+      for (bool frozen : {false, true, false}) {
+        shell.settings.setMenuFrozen(m, frozen);
+        selectMenu(shell, m);
+        const std::string& text = shell.menu.texts[m];
+        ASSERT_NE(freezeLabelAt(text), std::string::npos) << m << " " << upperMode;
+        EXPECT_EQ(text.substr(freezeLabelAt(text), 2), frozen ? "un" : "  ") << m << " " << upperMode;
+        EXPECT_EQ(shell.settings.freezeState(), frozen ? 0 : 2) << m;
+      }
     }
+    shell.settings.setMenuFrozen(kFunctionKeyMenu, true);
+    selectMenu(shell, kFunctionKeyMenu);
+    const std::string saved = shell.settings.functionKeyMenuText();
+    EXPECT_EQ(saved.substr(saved.size() - 9), upperMode ? "unfree~Ze" : "unfree~ze");
   }
-  EXPECT_EQ(shell.settings.functionKeyMenuText().substr(freezeLabelAt(shell.settings.functionKeyMenuText()), 2), "un");
 }
 
 TEST_F(MenuLinesTest, ToggleLabelsFollowTheSettings) {

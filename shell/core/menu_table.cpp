@@ -1,6 +1,10 @@
 // The menu table: the fourteen menus' texts, keys, help sections and safety masks.
 #include "shell/core/menu_table.h"
 
+#include <algorithm>
+
+#include "platform/kit/text.h"
+
 namespace core {
 
 const std::array<MenuDef, 14> kMenus{{
@@ -83,7 +87,11 @@ bool safetyAllows(size_t menu, size_t position) {
 }
 
 size_t freezeLabelAt(std::string_view text) {
-  size_t at = text.find("free~ze");
+  // The hotkey letter follows the hotkey mode: "free~ze" or "free~Ze".
+  constexpr std::string_view kLabel = "free~ze";
+  const auto it = std::search(text.begin(), text.end(), kLabel.begin(), kLabel.end(),
+                              [](char a, char b) { return kit::upper(a) == kit::upper(b); });
+  const size_t at = it == text.end() ? std::string_view::npos : size_t(it - text.begin());
   return at == std::string_view::npos || at < 2 ? std::string_view::npos : at - 2;
 }
 

@@ -98,6 +98,7 @@ uint16_t answer(Shell& shell, uint8_t flags, std::string* buffer, size_t length,
       opt.attr = shell.colour(ColourItem::InputFields);
       opt.filter = filter;
       opt.masked = shell.box.maskInput;
+      opt.firstKeyReplaces = (flags & MbReplace) != 0;
       k.code = kit::editLine(*buffer, opt);
       trimRight(*buffer);
       shell.box.lastInputLength = buffer->size();

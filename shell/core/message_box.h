@@ -21,6 +21,7 @@ enum MessageBoxFlags : uint8_t {
   MbNoEnter = 0x08,
   MbInput = 0x10,
   MbValidateName = 0x20,
+  MbReplace = 0x40,  // the first character typed replaces the pre-filled input
   MbRetry = 0x80,
   MbConfirm = MbEsc,
   MbQuestion = MbEsc | MbAnyKey | MbNoEnter,

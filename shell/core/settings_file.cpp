@@ -107,6 +107,7 @@ void loadSettings(Shell& shell, std::optional<std::string_view> argument) {
 }
 
 void saveSettings(Shell& shell) {
+  if (shell.writeModifiedPage) shell.writeModifiedPage();
   SettingsBlock& s = shell.settings;
   for (size_t i = 0; i < 4; ++i) {
     const WindowRecord& w = shell.window(kSavedNumbers[i]);

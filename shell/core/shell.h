@@ -110,6 +110,9 @@ struct Shell {
   FileManagerHooks fileManager;
   // The description line of the tool under the Tools on Page bar (none: blank line).
   std::function<std::optional<std::string>()> toolDescription;
+  // Writes the current page if it was changed; a page write counts a deletion in the
+  // settings, so it runs before they are saved.
+  std::function<void()> writeModifiedPage;
 
   Shell();
   WindowRecord& window(uint8_t number) { return windows[number - 1]; }

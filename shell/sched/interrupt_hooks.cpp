@@ -116,7 +116,7 @@ void setKeyRate(core::Shell&) { (void)input::setTypematicRate(kKeyDelayMs, kKeyR
 void blankerCommand(core::Shell& shell) {
   const uint8_t delay = shell.settings.blankerMinutes();
   std::string digits{char('0' + delay / 10 % 10), char('0' + delay % 10)};
-  if (core::messageBoxInput(shell, core::MbInput | core::MbEsc, kBlankerPrompt, digits, kBlankerDigits,
+  if (core::messageBoxInput(shell, core::MbInput | core::MbEsc | core::MbReplace, kBlankerPrompt, digits, kBlankerDigits,
                             kit::InputFilter::Digits) == input::key::Esc)
     return;
   // An emptied field is no number: the delay stays as it was.
@@ -153,7 +153,6 @@ void mouseCommand(core::Shell& shell) {
     s.setMouse(false);
   } else if (!input::mouseReset()) {
     core::messageBox(shell, core::MbContinue, kNoMouseDriver);
-    return;
   } else {
     s.setMouse(true);
     input::mouseSetRange(0, kMouseWidth - 1, 0, kMouseHeight - 1 + 8 * shell.layout.extraRows);

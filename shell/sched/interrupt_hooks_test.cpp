@@ -43,7 +43,12 @@ TEST_F(HookCommandTest, BlankerPromptTakesTheDigitsInTheField) {
       {5, {'7', key::Del, key::Enter}, 7},
       {5, {'9', '9', key::Enter}, 99},
       {5, {'0', '0', key::Enter}, 0},
-      {5, {'x', '1', key::Enter}, 15},  // digits only
+      {5, {'7', key::Enter}, 7},   // the first digit replaces the pre-filled value
+      {5, {'1', key::Enter}, 1},
+      {12, {'3', '4', key::Enter}, 34},
+      {12, {key::End, '3', key::Enter}, 12},  // after an editing key, typing edits (full field)
+      {12, {key::End, key::Backspace, '3', key::Enter}, 13},
+      {5, {'x', '1', key::Enter}, 1},  // digits only
       {5, {'3', key::Esc}, 5},
       {12, {key::Del, key::Del, key::Enter}, 12},  // nothing left: no change
       {0, {key::Enter}, 0},
@@ -113,16 +118,19 @@ TEST_F(HookCommandTest, MouseToggle) {
     bool driver;
     bool after;
     bool message;
+    bool labelBefore;  // the setting the label was last drawn for
   } cases[] = {
-      {"on to off", true, true, false, false},
-      {"off to on", false, true, true, false},
-      {"no driver", false, false, false, true},
+      {"on to off", true, true, false, false, true},
+      {"off to on", false, true, true, false, false},
+      {"no driver", false, false, false, true, false},
+      {"no driver, label still on", false, false, false, true, true},
   };
   for (const auto& c : cases) {
     console.input.setHasMouse(c.driver);
-    shell.settings.setMouse(c.before);
+    shell.settings.setMouse(c.labelBefore);
     core::refreshToggleLabels(shell);
     core::drawMenuLines(shell);
+    shell.settings.setMouse(c.before);
     if (c.message) console.pushKey(key::Enter);
     mouseCommand(shell);
     EXPECT_EQ(shell.settings.mouse(), c.after) << c.what;

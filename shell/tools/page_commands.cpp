@@ -89,8 +89,9 @@ void deletePage(core::Shell& shell, ToolsState& tools) {
   markPageDeleted(shell, tools.pages.shownName);
   std::erase(tools.pages.names, tools.pages.shownName);
   tools.pages.modified = false;
-  runSystemChange(shell, tools);
+  // Counted before SYS_CHANGE runs: its run saves the settings for the restart.
   shell.settings.setDeletedPages(static_cast<uint8_t>(shell.settings.deletedPages() + 1));
+  runSystemChange(shell, tools);
 }
 
 void appendReference(core::Shell& shell, ToolsState& tools) {

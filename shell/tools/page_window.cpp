@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "shell/core/main_screen.h"
+#include "shell/tools/pages_file.h"
 #include "shell/tools/tools_file.h"
 
 namespace tools {
@@ -56,6 +57,7 @@ void installPageWindows(core::Shell& shell, ToolsState& tools) {
   };
   refs.onMove = [&shell]() { core::drawToolInfo(shell); };
   shell.toolDescription = [&shell, &tools]() { return toolDescription(shell, tools); };
+  shell.writeModifiedPage = [&shell, &tools]() { writePageIfModified(shell, tools.pages); };
 }
 
 }  // namespace tools

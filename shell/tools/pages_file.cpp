@@ -1,6 +1,8 @@
 // KZ_PAGES.DAT: the sorted page list, loading and writing the current page.
 #include "shell/tools/pages_file.h"
 
+#include <algorithm>
+
 #include "platform/kit/text.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
@@ -48,6 +50,20 @@ void loadPageList(core::Shell& shell, PageState& pages) {
   }
 }
 
+namespace {
+
+// The settings keep the header line of the page on screen, as the file has it.
+void keepHeaderImage(core::Shell& shell, const PageState& pages, size_t count) {
+  if (pages.shownName.empty()) return;
+  std::string line = pageKey(pages.shownName);
+  line.push_back(static_cast<char>(encodePageCount(count)));
+  line += "\r\n";
+  auto image = shell.settings.currentPageHeader();
+  std::copy_n(line.begin(), std::min(line.size(), image.size()), image.begin());
+}
+
+}  // namespace
+
 void loadCurrentPage(core::Shell& shell, PageState& pages) {
   writePageIfModified(shell, pages);
   pages.refs.clear();
@@ -65,6 +81,7 @@ void loadCurrentPage(core::Shell& shell, PageState& pages) {
     }
   }
   tools.itemCount = static_cast<uint16_t>(pages.refs.size());
+  keepHeaderImage(shell, pages, pages.refs.size());
   if (tools.currentIndex > pages.refs.size() || tools.currentIndex == 0) {
     tools.currentIndex = 1;
     tools.cursorRow = static_cast<uint8_t>(tools.top);
@@ -99,6 +116,7 @@ void writeCurrentPage(core::Shell& shell, PageState& pages) {
   std::vector<ToolReference> kept = pages.refs;
   if (kept.size() > pageCapacity(shell)) kept.resize(pageCapacity(shell));
   appendPage(shell, pages.shownName, kept);
+  keepHeaderImage(shell, pages, kept.size());
   if (shell.settings.deletedPages() >= kPageCompactionLimit) {
     core::compressFile(shell, 'P');
     shell.settings.setDeletedPages(0);

@@ -42,6 +42,9 @@ constexpr std::string_view kImportDone =
     "Import done! Some editing may be required before the tool will run correctly.";
 constexpr size_t kOtherFileNameLength = 12;
 constexpr size_t kInlineLength = 130;
+constexpr std::string_view kNewPasswordPrompt = "Enter the new password for this line:";
+// A P line's text is a password (or its digest): the screen shows this instead.
+constexpr std::string_view kPasswordMask = "********";
 // The manual's section on line formats, as the F command asks for it.
 constexpr std::string_view kFormatSection = "12.3";
 constexpr std::string_view kFormatPart = "A";
@@ -93,6 +96,10 @@ constexpr int kPickTop = 8;
 constexpr int kPickLeft = 20;
 
 uint8_t upper(uint16_t c) { return uint8_t(std::toupper(int(c & 0xFF))); }
+
+std::string shownText(const ToolLine& l) {
+  return l.type == 'P' && !l.text.empty() ? std::string(kPasswordMask) : l.text;
+}
 
 class ToolEditor {
  public:
@@ -162,7 +169,7 @@ class ToolEditor {
   ToolLine& selected() { return tool_.lines[w_.currentIndex - 1u]; }
 
   std::string lineText(uint16_t index) const {
-    std::string t = index <= count() ? tool_.lines[index - 1u].text : std::string();
+    std::string t = index <= count() ? shownText(tool_.lines[index - 1u]) : std::string();
     t.resize(w_.width, ' ');
     return t;
   }
@@ -195,7 +202,8 @@ class ToolEditor {
     }
     w_.itemCount = uint16_t(count());
     core::drawWindow(shell_, w_, core::RedrawContents);
-    std::string buffer = buffer_.text.substr(0, std::min(buffer_.text.size(), kBufferShown));
+    std::string buffer = shownText(buffer_);
+    buffer = buffer.substr(0, std::min(buffer.size(), kBufferShown));
     buffer.resize(kBufferShown, ' ');
     v.write(kBufferRow, kBufferTextCol, buffer, attr());
   }
@@ -250,6 +258,15 @@ class ToolEditor {
   }
 
   void inlineEdit() {
+    if (selected().type == 'P') {
+      // The old password is never shown: a new one replaces it, typed into a masked field.
+      std::string answer;
+      if (core::messageBoxPassword(shell_, core::MbEsc, kNewPasswordPrompt, answer, kInlineLength) == input::key::Enter) {
+        selected().text = kit::trimRight(answer);
+        edited_ = true;
+      }
+      return;
+    }
     showMode(kEditMode);
     std::string text = selected().text.substr(0, std::min(selected().text.size(), kInlineLength));
     kit::LineEditOptions o;
@@ -271,7 +288,10 @@ class ToolEditor {
       if (k == input::key::Esc) return;
       const uint8_t c = upper(k);
       if (k > 0xFF || c == 0 || kTypeKeys.find(char(c)) == std::string_view::npos) continue;
-      selected().type = c == 'T' ? 'N' : c == '3' ? '#' : char(c);
+      const char type = c == 'T' ? 'N' : c == '3' ? '#' : char(c);
+      // A password does not become a visible command text.
+      if (selected().type == 'P' && type != 'P') selected().text.clear();
+      selected().type = type;
       return;
     }
   }

@@ -222,6 +222,59 @@ TEST_F(ToolEditorTest, OpeningNeedsTheToolAndItsPassword) {
   EXPECT_EQ(std::count(menus.begin(), menus.end(), core::kToolEditorMenu), 1);
 }
 
+TEST_F(ToolEditorTest, PasswordsNeverShowAndAnInlineEditOfAPLineIsMasked) {
+  const std::string digest = passwordDigestText("secret");
+  toolsFile(header("LOCKED", 0) + line('\x20', 'P', "Hello") + line('\x20', 'P', digest) + line('\x20', '#', "ver"));
+  std::vector<std::string> screens;  // every row at every key
+  input::setKeyHook([&] {
+    std::string all;
+    for (int r = 0; r < 25; ++r) all += console.rowText(r) + "\n";
+    screens.push_back(all);
+  });
+  text("hello");  // each P line's password opens the tool
+  text("secret");
+  keys({{'c', 0}, {'e', 0}});
+  text("NewWord");
+  keys({{key::Down, 0}, {'q', 0}});
+  editTool(shell, app.tools, "LOCKED");
+  auto shown = [&](std::string_view t) {
+    return std::any_of(screens.begin(), screens.end(), [&](const std::string& s) { return s.find(t) != s.npos; });
+  };
+  EXPECT_TRUE(shown("P    ********")) << "the lines show a mask";
+  EXPECT_TRUE(shown("Buffer: <********")) << "so does the copy buffer";
+  EXPECT_TRUE(shown("Enter the new password"));
+  EXPECT_FALSE(shown("Hello"));
+  EXPECT_FALSE(shown("NewW"));
+  EXPECT_FALSE(shown(digest.substr(1, 8)));
+}
+
+TEST_F(ToolEditorTest, AnInlineEditOfAPLineStoresItsDigestAndEscKeepsTheOld) {
+  toolsFile(header("LOCKED", 0) + line('\x20', 'P', "Hello") + line('\x20', '#', "ver"));
+  // A saved tool is the last record of the file.
+  auto saved = [&] {
+    const std::string file = toolsFileNow();
+    return file.substr(file.rfind(header("LOCKED", 0)));
+  };
+  text("hello");
+  keys({{'e', 0}});
+  text("NewWord");
+  keys({{'s', 0}});
+  editTool(shell, app.tools, "LOCKED");
+  EXPECT_EQ(saved(), header("LOCKED", 0) + line('\x20', 'P', passwordDigestText("NewWord")) + line('\x20', '#', "ver"));
+
+  text("newword");
+  keys({{'e', 0}, {'x', 0}, {key::Esc, 0}, {'s', 0}});
+  editTool(shell, app.tools, "LOCKED");
+  EXPECT_EQ(saved(), header("LOCKED", 0) + line('\x20', 'P', passwordDigestText("NewWord")) + line('\x20', '#', "ver"))
+      << "Esc keeps the old password";
+
+  text("newword");
+  keys({{'t', 0}, {'#', 0}, {'s', 0}});
+  editTool(shell, app.tools, "LOCKED");
+  EXPECT_EQ(saved(), header("LOCKED", 0) + line('\x20', '#', "") + line('\x20', '#', "ver"))
+      << "a password does not become a command text";
+}
+
 TEST_F(ToolEditorTest, SaveToAnotherFileLeavesTheToolsFileAndItsCounter) {
   toolsFile(header("MINE", 0) + line('\x20', '#', "ver"));
   home.write("OTHER.DAT", kVersion + header("MINE", 0));

@@ -6,6 +6,7 @@
 #include "platform/screen/display.h"
 #include "shell/core/choose_prompt.h"
 #include "shell/core/fatal_error.h"
+#include "shell/core/main_screen.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
 #include "shell/core/settings_file.h"
@@ -66,6 +67,11 @@ class ShellRunHost : public RunHost {
     shell_.window(core::kToolsOnPageWindow).currentIndex = 1;
     shell_.window(core::kToolsOnPageWindow).cursorRow = static_cast<uint8_t>(shell_.window(core::kToolsOnPageWindow).top);
     loadCurrentPage(shell_, tools_.pages);
+    // The hotkeys are the new page's from now on: so are both windows, whichever is current.
+    core::drawWindow(shell_, pages, core::RedrawContents);
+    core::drawWindow(shell_, shell_.window(core::kToolsOnPageWindow), core::RedrawContents);
+    core::drawHighlightBars(shell_, core::kPagesWindow);
+    core::drawHighlightBars(shell_, core::kToolsOnPageWindow);
     shell_.run.pendingAction = std::max<uint8_t>(shell_.run.pendingAction, core::ActRedrawAll);
   }
 

@@ -29,11 +29,14 @@ std::string padded(std::string s) {
 void editFunctionKey(App& app, size_t n) {
   Shell& shell = app.shell;
   std::string& text = shell.menu.texts[kFunctionKeyMenu];
-  std::string label = text.substr(labelAt(n), kLabelWidth);
+  const size_t at = labelAt(n);
+  // A damaged settings file can end the text early: the label is what there is of it.
+  std::string label = at < text.size() ? text.substr(at, kLabelWidth) : std::string();
   if (messageBoxInput(shell, MbInput | MbEsc, kDescriptionPrompt, label, kLabelWidth) == input::key::Esc) return;
   std::string tool = shell.settings.functionKeyToolName(n);
   if (messageBoxInput(shell, MbInput | MbEsc, kToolPrompt, tool, kLabelWidth) == input::key::Esc) return;
-  text.replace(labelAt(n), kLabelWidth, padded(label));
+  if (text.size() < at + kLabelWidth) text.resize(at + kLabelWidth, ' ');
+  text.replace(at, kLabelWidth, padded(label));
   storeFunctionKeyText(shell);
   shell.settings.setFunctionKeyToolName(n, tool);
   if (shell.settings.currentMenu() == kFunctionKeyMenu) drawMenuLines(shell);

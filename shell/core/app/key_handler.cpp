@@ -18,6 +18,7 @@ constexpr std::string_view kFreezeStays = "Z?\\/<> ,.+\t";
 constexpr size_t kFirstChoiceMenu = 9;
 constexpr uint8_t kStartupShortcutRunning = 1;
 constexpr uint8_t kFirstKeyHandled = 2;
+constexpr uint8_t kEnterScanCode = 0x1C;
 
 bool isLetter(uint16_t k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
 uint16_t upper(uint16_t k) { return (k >= 'a' && k <= 'z') ? uint16_t(k - 32) : k; }
@@ -127,6 +128,8 @@ void applyFreezeRule(App& app, uint16_t key) {
 
 void handleKey(App& app, input::KeyEvent k) {
   Shell& shell = app.shell;
+  // With Alt the BIOS gives Enter as its scan code alone.
+  if ((k.shift & input::kAlt) && k.code == input::extended(kEnterScanCode)) k.code = input::key::Enter;
   shell.run.pendingAction = ActNone;
   shell.menu.lastShift = k.shift;
   bool done = false;

@@ -213,6 +213,40 @@ TEST_F(KeyHandlerTest, FunctionKeyEditChangesOnlyThatLabel) {
   EXPECT_EQ(boxes.back(), "You entered an invalid         ");
 }
 
+TEST(FunctionKeyEdit, ShortMenuTextFromADamagedSettingsFile) {
+  struct Case {
+    size_t cut;  // where a zero ends the stored menu text
+    char key;
+  };
+  const Case cases[] = {{0x64, '8'}, {0x64, '4'}, {0, '1'}, {155, '8'}, {20, '1'}};
+  for (const Case& c : cases) {
+    testing::TestHome home;
+    home.install();
+    std::string file = home.read("KZ_INIT1.DAT");
+    file[c.cut] = 0;
+    home.write("KZ_INIT1.DAT", file);
+    input::HeadlessConsole console;
+    App app;
+    startUp(app, std::nullopt);
+    selectMenu(app.shell, kFunctionKeyMenu);
+    console.pushKey(uint16_t(c.key));
+    console.pushKey(input::key::CtrlEnd);
+    console.pushText("New");
+    console.pushKey(input::key::Enter);
+    console.pushKey(input::key::CtrlEnd);
+    console.pushText("NEWTOOL");
+    console.pushKey(input::key::Enter);
+    handleKey(app, {'*', 0});
+    const size_t n = size_t(c.key - '1');
+    const size_t at = n * 19 + (n >= 4 ? 14 : 0) + 5;
+    const std::string text = app.shell.settings.functionKeyMenuText();
+    EXPECT_EQ(text.substr(0, std::min(c.cut, at)), file.substr(0, std::min(c.cut, at))) << c.cut << " " << c.key;
+    ASSERT_GE(text.size(), at + 14) << c.cut << " " << c.key;
+    EXPECT_EQ(text.substr(at, 14), "New           ") << c.cut << " " << c.key;
+    EXPECT_EQ(app.shell.settings.functionKeyToolName(n), "NEWTOOL") << c.cut << " " << c.key;
+  }
+}
+
 TEST(ToolHotkeys, ShiftOrAltLetterRunsThePagesTool) {
   testing::TestHome home;
   home.install();
@@ -242,6 +276,46 @@ TEST(ToolHotkeys, ShiftOrAltLetterRunsThePagesTool) {
   boxes.clear();
   handleKey(app, {'D', kLeftShift});
   EXPECT_TRUE(boxes.empty()) << "no tool has hotkey D";
+}
+
+TEST(ToolHotkeys, AltEnterInToolsOnPageAsksForTheInput) {
+  testing::TestHome home;
+  home.install();
+  home.write("KZ_PAGES.DAT", tools::encodePageRecord("MAIN", {{'C', "COPYTOOL"}}));
+  input::HeadlessConsole console;
+  App app;
+  std::vector<std::string> menuRows;
+  input::setKeyHook([&] { menuRows.push_back(screen::video().readText(0, 0, 29)); });
+  startUp(app, std::nullopt);
+  app.shell.settings.setCurrentWindow(kToolsOnPageWindow);
+  // Terminals report it as the Enter character or as Enter's scan code, both with Alt.
+  for (uint16_t key : {uint16_t(input::key::Enter), input::extended(0x1C)}) {
+    menuRows.clear();
+    console.pushKey(input::key::Esc);
+    handleKey(app, {key, kAlt});
+    ASSERT_FALSE(menuRows.empty()) << key;
+    EXPECT_EQ(menuRows[0], "Enter desired input for tool:") << key;
+  }
+}
+
+TEST(HotkeyCase, UpperModeKeepsTheFunctionKeyMenuAcrossARestart) {
+  testing::TestHome home;
+  home.install();
+  input::HeadlessConsole console;
+  {
+    App app;
+    startUp(app, std::nullopt);
+    handleKey(app, {'-', 0});
+    handleKey(app, {'X', kLeftShift});  // exit, in upper mode
+    ASSERT_EQ(app.shell.run.pendingAction, ActQuit);
+  }
+  App app;
+  startUp(app, std::nullopt);
+  EXPECT_EQ(app.shell.settings.hotkeyCase(), 'A');
+  selectMenu(app.shell, kFunctionKeyMenu);
+  const std::string& text = app.shell.menu.texts[kFunctionKeyMenu];
+  EXPECT_EQ(text.substr(text.size() - 9), "unfree~Ze") << "flipped once, when '-' was pressed";
+  EXPECT_EQ(app.shell.video().readText(1, 72, 8), "unfreeZe");
 }
 
 TEST_F(KeyHandlerTest, ExitSavesTheMainMenuAndQuits) {

@@ -30,13 +30,68 @@ struct MenuScreenTest : ::testing::Test {
   }
 };
 
-TEST_F(MenuScreenTest, RowsNeedAnEgaOrVga) {
-  start(25);
+TEST(RowsCommand, AModeTheTerminalCannotShowIsRefusedAnd25AlwaysTaken) {
+  struct Case {
+    int terminalRows;
+    std::string_view stored;
+    uint16_t key;
+    std::string_view box;  // the first line of the answer's box, or "" for none
+    std::string_view after;
+    bool restart;
+  };
+  const Case cases[] = {
+      {25, "25", 'b', "The terminal is too small for  ", "25", false},
+      {25, "25", 'c', "The terminal is too small for  ", "25", false},
+      {25, "50", 'a', "", "25", true},  // a stored 50 the terminal never showed is taken back
+      {45, "25", 'c', "The terminal is too small for  ", "25", false},
+      {45, "25", 'b', "", "43", true},
+      {50, "25", 'c', "", "50", true},
+  };
+  for (const Case& c : cases) {
+    testing::TestHome home;
+    home.install();
+    std::string init = home.read("KZ_INIT1.DAT");
+    init.replace(0x445, 2, c.stored);
+    home.write("KZ_INIT1.DAT", init);
+    // SYS_CHANGE, which the restart runs, with nothing to do.
+    home.write("KZ_TOOLS.DAT", ";v3.0 \r\n T\xFESYS_CHANGE    ,\0\r\n #\xFErem\r\n");
+    input::HeadlessConsole console(c.terminalRows);
+    App app;
+    std::vector<std::string> boxes;
+    input::setKeyHook([&] { boxes.push_back(screen::video().readText(8 + app.shell.layout.boxRow(0), 24, 31)); });
+    startUp(app, std::nullopt);
+    console.pushKey(c.key);
+    if (!c.box.empty()) console.pushKey(input::key::Enter);
+    rowsCommand(app, 'R');
+    const std::string what = std::to_string(c.terminalRows) + " rows, key " + char(c.key);
+    if (!c.box.empty()) {
+      ASSERT_EQ(boxes.size(), 2u) << what;
+      EXPECT_EQ(boxes[1], c.box) << what;
+    } else {
+      EXPECT_EQ(boxes.size(), 1u) << what;
+    }
+    EXPECT_EQ(app.shell.settings.rowCountText(), c.after) << what;
+    EXPECT_EQ(app.shell.run.pendingAction == ActRestart, c.restart) << what;
+    input::setKeyHook(nullptr);
+  }
+}
+
+TEST_F(MenuScreenTest, TooSmallNamesTheRowsAskedAndTheTerminals) {
+  start(45);
+  std::vector<std::string> lines;
+  input::setKeyHook([&] {
+    std::string all;
+    for (int r = 0; r < 4; ++r) all += screen::video().readText(8 + app.shell.layout.boxRow(0) + r, 24, 31);
+    lines.push_back(all);
+  });
+  console->pushKey('c');
   console->pushKey(input::key::Enter);
   rowsCommand(app, 'R');
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "You need an EGA or VGA         ");
-  EXPECT_EQ(app.shell.run.pendingAction, ActNone);
+  ASSERT_EQ(lines.size(), 2u);
+  std::string words;
+  for (char ch : lines[1])
+    if (ch != ' ' || (!words.empty() && words.back() != ' ')) words += ch;
+  EXPECT_EQ(words, "The terminal is too small for 50 rows (it has 45). Enlarge it and try again. ");
 }
 
 TEST_F(MenuScreenTest, FewerRowsAskFirstAndEscChangesNothing) {

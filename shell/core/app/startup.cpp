@@ -93,7 +93,7 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   paintMainScreen(shell);
   tools::drawSafetyIndicator(shell);
   initMenuTexts(shell);
-  if (s.hotkeyCase() == 'A') flipMenuHotkeys(shell);
+  if (s.hotkeyCase() == 'A') flipMenuHotkeys(shell, false);
   refreshToggleLabels(shell);
   selectMenu(shell, s.currentMenu() < kMenuCount ? s.currentMenu() : 0);
 
@@ -116,6 +116,9 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   kit::setPopupListColours({s.colour(ColourItem::CommandLines), s.colour(ColourItem::CurrentEntries),
                             s.colour(ColourItem::MenuHotkeys)});
   startMouse(shell);
+  // Without a driver the mouse setting is off now: so is its label.
+  refreshToggleLabels(shell);
+  drawMenuLines(shell);
   tools::updateSystemTools(shell);
   if (!s.nextJobKnown()) sched::findNextJob(shell);
   sched::presetClockTick(shell);

@@ -6,6 +6,8 @@
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
 #include "platform/screen/display.h"
+#include "shell/core/menu_lines.h"
+#include "shell/core/menu_table.h"
 #include "shell/core/test_home.h"
 
 namespace core {
@@ -91,6 +93,15 @@ TEST_F(StartupTest, DamagedChoicesInTheSettingsStartOnDefaults) {
   EXPECT_EQ(runShell(app, std::nullopt), 0);
   EXPECT_EQ(app.shell.settings.currentWindow(), kToolsOnPageWindow);
   EXPECT_EQ(app.shell.settings.currentMenu(), 0);
+}
+
+TEST_F(StartupTest, MouseOnWithoutADriverShowsOff) {
+  home.install();  // the mouse setting is on
+  console.input.setHasMouse(false);
+  startUp(app, std::nullopt);
+  EXPECT_FALSE(app.shell.settings.mouse());
+  selectMenu(app.shell, kSystemMenu);
+  EXPECT_EQ(screen::video().readText(0, 63, 9), "mouse:off");
 }
 
 TEST(ExitSequence, ErrorlevelFollowsTheActionAndTheSettingsFile) {
