@@ -94,7 +94,7 @@ void BM_AliasTableOf1800EntryFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_AliasTableOf1800EntryFolder)->Unit(benchmark::kMillisecond);
 
-const char* kDeepPath = "C:\\LVL0~1\\LVL1~1\\LVL2~1\\LVL3~1\\LVL4~1\\LVL5~1\\LVL6~1\\LVL7~1\\TARGET.TXT";
+const char* kDeepPath = "C:\\LVL0~5B7\\LVL1~R6O\\LVL2~R2D\\LVL3~T1U\\LVL4~4PR\\LVL5~7LC\\LVL6~4G1\\LVL7~5FI\\TARGET.TXT";
 
 void BM_ResolvePath8LevelsDeep(benchmark::State& state) {
   drive();

@@ -372,6 +372,29 @@ TEST_F(FileOperationsTest, DeleteOfTaggedFilesAfterShiftEnter) {
   EXPECT_TRUE(folder.exists("SRC/D.TXT"));
 }
 
+TEST_F(FileOperationsTest, DeleteOfTaggedShortNamesDeletesExactlyTheTaggedFiles) {
+  const std::vector<std::string> names = {"longfilename_alpha.txt", "longfilename_beta.txt", "longfilename_delta.txt",
+                                          "longfilename_gamma.txt"};
+  for (const std::string& n : names) folder.file("SRC/" + n, n);
+  manager.readFileList();
+  std::vector<std::string> tagged;  // host names of the first two long names listed
+  for (size_t i = 0; i < manager.list().count() && tagged.size() < 2; ++i) {
+    const std::string shown = manager.list().entries[i].fileName();
+    if (shown.find('~') == std::string::npos) continue;
+    std::string host;
+    ASSERT_EQ(dos::hostPath("C:\\SRC\\" + shown, host), dos::Error::None) << shown;
+    tagged.push_back(host.substr(host.rfind('/') + 1));
+    tag(shown);
+  }
+  ASSERT_EQ(tagged.size(), 2u);
+  console.pushKey(Enter);  // the confirmation
+  command(FileCommand::Delete);
+  expectAnswersUsed();
+  for (const std::string& n : names)
+    EXPECT_EQ(folder.exists("SRC/" + n), std::find(tagged.begin(), tagged.end(), n) == tagged.end()) << n;
+  EXPECT_TRUE(folder.exists("SRC/A.TXT"));
+}
+
 TEST_F(FileOperationsTest, AttributeChangesShowAtOnce) {
   shell.window(core::kFilesWindow).onCommand(core::WindowCommand::ToggleTime, 0);
   tag("A.TXT");
