@@ -9,6 +9,7 @@
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
+#include "shell/core/message_box.h"
 #include "shell/core/navigation.h"
 #include "shell/files/file_manager.h"
 
@@ -268,6 +269,25 @@ TEST_F(FileOperationsTest, EscapeLeavesEverythingAsItWas) {
     EXPECT_FALSE(folder.exists("c.doc"));
     EXPECT_FALSE(shell.menu.singleWindowMode);
   }
+}
+
+TEST_F(FileOperationsTest, CopyIntoAFolderWithCharactersBeyondAscii) {
+  folder.dir("\xC3\x9Cn\xC3\xAF" "code dir");
+  std::string shown;  // the folder's name as the listing shows it
+  dos::FindData fd;
+  for (dos::Error e = dos::findFirst("C:\\*.*", dos::kDirectory, fd); e == dos::Error::None; e = dos::findNext(fd)) {
+    std::string host;
+    if (dos::hostPath("C:\\" + fd.name, host) == dos::Error::None && host.ends_with("code dir")) shown = fd.name;
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_TRUE(core::isValidName(shown)) << shown;
+  shell.settings.setTargetDirectory("C:\\" + shown);
+  selectFile("B.TXT");
+  command(FileCommand::Copy);
+  console.pushKey(Enter);  // the proposed target in that folder
+  command(FileCommand::DestinationTarget, 'T');
+  expectAnswersUsed();
+  EXPECT_EQ(folder.read("\xC3\x9Cn\xC3\xAF" "code dir/b.txt"), "bbbb");
 }
 
 TEST_F(FileOperationsTest, TargetVariableAndRootDestinations) {
