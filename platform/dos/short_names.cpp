@@ -231,23 +231,20 @@ Assignment assign(const std::vector<std::string_view>& raws) {
     else if (!curExact && !iExact && raws[i] < raws[cur]) it->second = i;
   }
   std::vector<size_t> rest;
-  std::unordered_set<std::string> taken;
-  taken.reserve(raws.size());
   for (size_t i = 0; i < shapes.size(); ++i) {
     auto it = shapes[i].fits ? winner.find(shapes[i].plain) : winner.end();
-    if (it != winner.end() && it->second == i) {
-      out.alias[i] = shapes[i].plain;
-      taken.insert(out.alias[i]);
-    } else {
-      rest.push_back(i);
-    }
+    if (it != winner.end() && it->second == i) out.alias[i] = shapes[i].plain;
+    else rest.push_back(i);
   }
+  // Every plain name in `winner` is taken; `taken` holds the hashed ones given so far.
+  std::unordered_set<std::string> taken;
+  taken.reserve(rest.size());
   std::sort(rest.begin(), rest.end(), [&](size_t a, size_t b) { return raws[a] < raws[b]; });
   for (int k = 0; k < kHashTries && !rest.empty(); ++k) {
     std::vector<size_t> refused;
     for (size_t i : rest) {
       std::string cand = hashedAlias(shapes[i], raws[i], k);
-      if (taken.insert(cand).second) {
+      if (!winner.count(cand) && taken.insert(cand).second) {
         out.alias[i] = std::move(cand);
       } else {
         out.contested.insert(std::move(cand));
@@ -382,9 +379,10 @@ bool settled(const std::string& dir, const struct timespec& mtime) {
 
 bool sameTime(const struct timespec& a, const struct timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
+// Never destroyed: freeing a large folder's table would only slow down each program's end.
 std::map<std::string, CachedTable>& cache() {
-  static std::map<std::string, CachedTable> c;
-  return c;
+  static auto* c = new std::map<std::string, CachedTable>;
+  return *c;
 }
 
 // Enough for a deep walk; past it the cache starts over rather than grow without end.
