@@ -10,6 +10,7 @@
 #include <ctime>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -259,9 +260,31 @@ Assignment assign(const std::vector<std::string_view>& raws) {
 // Fills the indexes of one entry that has its alias.
 void indexEntry(DirNames& t, uint32_t i) {
   const DirEntry& e = t.entries[i];
-  t.byRaw.emplace(e.raw, i);
-  if (e.alias.empty()) ++t.unaliased;
+  ++t.count;
+  if (e.alias.empty()) t.unaliased.push_back(i);
   else t.byAlias.emplace(e.alias, i);
+}
+
+// Where the entry of a host name is: its plain name, else each try of its hash in turn
+// until one is free (the entry cannot be past a free one), else among those without one.
+std::optional<uint32_t> slotOf(const DirNames& t, std::string_view raw) {
+  if (raw.empty() || raw[0] == '.') return std::nullopt;
+  const Shape s = shapeOf(raw);
+  auto at = [&](const std::string& alias) -> std::optional<uint32_t> {
+    auto it = t.byAlias.find(alias);
+    if (it == t.byAlias.end()) return std::nullopt;
+    return it->second;
+  };
+  if (s.fits)
+    if (auto i = at(s.plain); i && t.entries[*i].raw == raw) return i;
+  for (int k = 0; k < kHashTries; ++k) {
+    auto i = at(hashedAlias(s, raw, k));
+    if (!i) break;
+    if (t.entries[*i].raw == raw) return i;
+  }
+  for (uint32_t i : t.unaliased)
+    if (t.entries[i].raw == raw) return i;
+  return std::nullopt;
 }
 
 // The whole table worked out again from its host names (after a change where aliases
@@ -272,12 +295,11 @@ void rebuild(DirNames& t, std::vector<DirEntry> found) {
   for (const DirEntry& e : found) raws.push_back(e.raw);
   Assignment a = assign(raws);
   t.byAlias.clear();
-  t.byRaw.clear();
   t.holes.clear();
-  t.unaliased = 0;
+  t.unaliased.clear();
+  t.count = 0;
   t.entries.clear();
   t.byAlias.reserve(found.size());
-  t.byRaw.reserve(found.size());
   for (size_t i = 0; i < found.size(); ++i) {
     t.entries.push_back({std::move(a.alias[i]), std::move(found[i].raw), found[i].maybeDirectory});
     indexEntry(t, static_cast<uint32_t>(i));
@@ -294,7 +316,7 @@ std::vector<DirEntry> allEntries(DirNames& t) {
 }
 
 void addName(DirNames& t, std::string_view raw, bool directory) {
-  if (raw.empty() || raw[0] == '.' || t.byRaw.count(raw)) return;
+  if (raw.empty() || raw[0] == '.' || slotOf(t, raw)) return;
   const Shape s = shapeOf(raw);
   std::string cand = s.fits ? s.plain : hashedAlias(s, raw, 0);
   // Nobody has the alias, so nobody asked for it: the newcomer takes it and moves nobody.
@@ -317,15 +339,15 @@ void addName(DirNames& t, std::string_view raw, bool directory) {
 }
 
 void removeName(DirNames& t, std::string_view raw) {
-  auto it = t.byRaw.find(raw);
-  if (it == t.byRaw.end()) return;
-  const uint32_t i = it->second;
+  const std::optional<uint32_t> slot = slotOf(t, raw);
+  if (!slot) return;
+  const uint32_t i = *slot;
   DirEntry& e = t.entries[i];
-  t.byRaw.erase(it);
   // An alias someone else asked for, or one an entry without any might take, moves others.
-  const bool meets = !e.alias.empty() && (t.contested.count(e.alias) || t.unaliased > 0);
-  if (e.alias.empty()) --t.unaliased;
+  const bool meets = !e.alias.empty() && (t.contested.count(e.alias) || !t.unaliased.empty());
+  if (e.alias.empty()) t.unaliased.erase(std::find(t.unaliased.begin(), t.unaliased.end(), i));
   else t.byAlias.erase(e.alias);
+  --t.count;
   e = DirEntry{};
   t.holes.push_back(i);
   if (meets) rebuild(t, allEntries(t));
@@ -442,8 +464,8 @@ const DirEntry* DirNames::find(std::string_view alias) const {
 }
 
 const DirEntry* DirNames::findRaw(std::string_view raw) const {
-  auto it = byRaw.find(raw);
-  return it == byRaw.end() ? nullptr : &entries[it->second];
+  const std::optional<uint32_t> i = slotOf(*this, raw);
+  return i ? &entries[*i] : nullptr;
 }
 
 const DirEntry* DirNames::lookup(std::string_view canonical) const {

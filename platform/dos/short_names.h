@@ -40,20 +40,22 @@ struct DirTable {
 // One host directory as DOS sees it, dot-names left out. DOS's own creates, deletes and
 // renames change it in place, so each costs the entries it touches, not the directory.
 struct DirNames {
-  std::deque<DirEntry> entries;  // in no order; the index maps point into it
+  std::deque<DirEntry> entries;  // in no order; `byAlias` points into it
   std::vector<uint32_t> holes;   // entries free for the next name
-  std::unordered_map<std::string_view, uint32_t> byAlias, byRaw;
+  std::unordered_map<std::string_view, uint32_t> byAlias;
   // Aliases some entry asked for and did not get: only a change at one of them can move
   // another entry's alias, so only then are all of them worked out again.
   std::unordered_set<std::string> contested;
-  size_t unaliased = 0;  // entries that found no free alias
+  std::vector<uint32_t> unaliased;  // entries that found no free alias
+  size_t count = 0;
 
   const DirEntry* find(std::string_view alias) const;
+  // By host name, through the aliases the name asks for in turn.
   const DirEntry* findRaw(std::string_view raw) const;
   // The entry a canonical DOS name stands for: the one with that alias, or, for a name
   // with characters no alias holds, the one whose host name DOS would create for it.
   const DirEntry* lookup(std::string_view canonical) const;
-  size_t size() const { return byRaw.size(); }
+  size_t size() const { return count; }
 };
 
 // The names of a host directory, read again when the directory's mtime changes. On
