@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/input/console.h"
+#include "platform/input/timer.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_shell.h"
@@ -54,8 +55,14 @@ TEST_F(CompressTest, RenameFailureKeepsTheOldFileAndGoesOn) {
   std::filesystem::create_directory(home.host("KZ_TOOLS.BAK"));
   shell.files.tools = openSystemFile(shell, "KZ_TOOLS.DAT", dos::Access::ReadWrite);
   console.pushKey(input::key::Enter);
+  std::string shown;  // the terminal's box row when the answer came
+  input::setKeyFilter([&](const input::KeyEvent&) {
+    shown = console.display.frame().readText(8, 24, 31);
+    return true;
+  });
   compressFile(shell, 'T');
-  EXPECT_EQ(console.display.frame().readText(8, 24, 31), "Attempt to compress one of the ");
+  input::setKeyFilter(nullptr);
+  EXPECT_EQ(shown, "Attempt to compress one of the ");
   EXPECT_EQ(home.read("KZ_TOOLS.DAT"), tools);
   ASSERT_GE(shell.files.tools, 0);
   // The reopened handle reads the file.
