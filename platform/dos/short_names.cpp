@@ -172,8 +172,7 @@ Shape shapeOf(std::string_view raw) {
   return s;
 }
 
-// 15 bits of a host name: its 32-bit FNV-1a hash folded as (h ^ h >> 15) & 0x7FFF; try k
-// hashes the name followed by the byte k.
+// 32-bit FNV-1a of a host name; try k hashes the name followed by the byte k.
 uint32_t nameHash(std::string_view raw, int k) {
   uint32_t h = 2166136261u;
   auto mix = [&h](uint8_t b) {
@@ -182,41 +181,46 @@ uint32_t nameHash(std::string_view raw, int k) {
   };
   for (char c : raw) mix(static_cast<uint8_t>(c));
   if (k > 0) mix(static_cast<uint8_t>(k));
-  return (h ^ (h >> 15)) & 0x7FFF;
+  return h;
 }
 
 constexpr std::string_view kHashDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
-// Tries per entry before it is left without an alias: the 32,768 aliases of one prefix and
-// extension may all be taken.
+// Tries per entry before it is left without an alias.
 constexpr int kHashTries = 256;
 
-// Four characters of the base, "~", three hash digits, the extension cut to three.
+// Try 0: four characters of the base, "~", three digits of 15 bits of the hash folded as
+// (h ^ h >> 15) & 0x7FFF. Later tries: two characters, "~", five digits of 25 bits folded
+// as (h ^ h >> 25) & 0x1FFFFFF: a space where two names rarely meet, and of another shape
+// than try 0's, so the two never take each other's aliases. Then the extension, cut to 3.
 std::string hashedAlias(const Shape& s, std::string_view raw, int k) {
   const uint32_t h = nameHash(raw, k);
-  std::string a = s.base.substr(0, 4);
+  const int digits = k == 0 ? 3 : 5;
+  const uint32_t bits = k == 0 ? (h ^ (h >> 15)) & 0x7FFF : (h ^ (h >> 25)) & 0x1FFFFFF;
+  std::string a = s.base.substr(0, k == 0 ? 4 : 2);
   a += '~';
-  a += kHashDigits[h >> 10];
-  a += kHashDigits[(h >> 5) & 31];
-  a += kHashDigits[h & 31];
+  for (int d = digits - 1; d >= 0; --d) a += kHashDigits[(bits >> (5 * d)) & 31];
   if (!s.ext.empty()) a += "." + s.ext.substr(0, 3);
   return a;
 }
 
 struct Assignment {
   std::vector<std::string> alias;
+  std::vector<bool> firstChoice;
   std::unordered_set<std::string> contested;
 };
 
 // The whole rule over one directory. Names that fit take their plain name (of several
-// spellings the exact one, else the smallest in byte order); the rest take hashed aliases
-// in rounds: in round k each entry still without one asks for its try k, and of those
-// asking for a free alias in the same round the smallest raw name gets it.
+// spellings the exact one, else the smallest in byte order). The rest take hashed aliases
+// in rounds: in round k each entry still without one asks for its try k, and gets it when
+// it is free and nobody else asks for it in that round; an alias two entries ask for goes
+// to neither, now or in a later round.
 Assignment assign(const std::vector<std::string_view>& raws) {
   Assignment out;
   std::vector<Shape> shapes;
   shapes.reserve(raws.size());
   for (std::string_view r : raws) shapes.push_back(shapeOf(r));
   out.alias.resize(raws.size());
+  out.firstChoice.assign(raws.size(), true);
 
   std::unordered_map<std::string_view, size_t> winner;
   winner.reserve(raws.size());
@@ -234,26 +238,40 @@ Assignment assign(const std::vector<std::string_view>& raws) {
   std::vector<size_t> rest;
   for (size_t i = 0; i < shapes.size(); ++i) {
     auto it = shapes[i].fits ? winner.find(shapes[i].plain) : winner.end();
-    if (it != winner.end() && it->second == i) out.alias[i] = shapes[i].plain;
-    else rest.push_back(i);
+    if (it != winner.end() && it->second == i) {
+      out.alias[i] = shapes[i].plain;
+    } else {
+      if (shapes[i].fits) out.firstChoice[i] = false;
+      rest.push_back(i);
+    }
   }
   // Every plain name in `winner` is taken; `taken` holds the hashed ones given so far.
   std::unordered_set<std::string> taken;
   taken.reserve(rest.size());
-  std::sort(rest.begin(), rest.end(), [&](size_t a, size_t b) { return raws[a] < raws[b]; });
   for (int k = 0; k < kHashTries && !rest.empty(); ++k) {
-    std::vector<size_t> refused;
+    std::vector<std::string> cands;
+    cands.reserve(rest.size());
+    std::unordered_map<std::string_view, int> askers;
+    askers.reserve(rest.size());
     for (size_t i : rest) {
-      std::string cand = hashedAlias(shapes[i], raws[i], k);
-      if (!winner.count(cand) && taken.insert(cand).second) {
-        out.alias[i] = std::move(cand);
+      cands.push_back(hashedAlias(shapes[i], raws[i], k));
+    }
+    for (const std::string& c : cands) ++askers[c];
+    std::vector<size_t> refused;
+    for (size_t n = 0; n < rest.size(); ++n) {
+      const size_t i = rest[n];
+      std::string& cand = cands[n];
+      if (askers[cand] == 1 && !winner.count(cand) && !out.contested.count(cand) && taken.insert(cand).second) {
+        out.alias[i] = cand;
+        if (k > 0) out.firstChoice[i] = false;
       } else {
-        out.contested.insert(std::move(cand));
+        out.contested.insert(cand);
         refused.push_back(i);
       }
     }
     rest = std::move(refused);
   }
+  for (size_t i : rest) out.firstChoice[i] = false;
   return out;
 }
 
@@ -266,7 +284,8 @@ void indexEntry(DirNames& t, uint32_t i) {
 }
 
 // Where the entry of a host name is: its plain name, else each try of its hash in turn
-// until one is free (the entry cannot be past a free one), else among those without one.
+// until one nobody has or asked for (the entry cannot be past it), else among those
+// without one.
 std::optional<uint32_t> slotOf(const DirNames& t, std::string_view raw) {
   if (raw.empty() || raw[0] == '.') return std::nullopt;
   const Shape s = shapeOf(raw);
@@ -278,9 +297,10 @@ std::optional<uint32_t> slotOf(const DirNames& t, std::string_view raw) {
   if (s.fits)
     if (auto i = at(s.plain); i && t.entries[*i].raw == raw) return i;
   for (int k = 0; k < kHashTries; ++k) {
-    auto i = at(hashedAlias(s, raw, k));
-    if (!i) break;
-    if (t.entries[*i].raw == raw) return i;
+    const std::string alias = hashedAlias(s, raw, k);
+    auto i = at(alias);
+    if (i && t.entries[*i].raw == raw) return i;
+    if (!i && !t.contested.count(alias)) break;
   }
   for (uint32_t i : t.unaliased)
     if (t.entries[i].raw == raw) return i;
@@ -301,7 +321,7 @@ void rebuild(DirNames& t, std::vector<DirEntry> found) {
   t.entries.clear();
   t.byAlias.reserve(found.size());
   for (size_t i = 0; i < found.size(); ++i) {
-    t.entries.push_back({std::move(a.alias[i]), std::move(found[i].raw), found[i].maybeDirectory});
+    t.entries.push_back({std::move(a.alias[i]), std::move(found[i].raw), found[i].maybeDirectory, a.firstChoice[i]});
     indexEntry(t, static_cast<uint32_t>(i));
   }
   t.contested = std::move(a.contested);
@@ -319,8 +339,8 @@ void addName(DirNames& t, std::string_view raw, bool directory) {
   if (raw.empty() || raw[0] == '.' || slotOf(t, raw)) return;
   const Shape s = shapeOf(raw);
   std::string cand = s.fits ? s.plain : hashedAlias(s, raw, 0);
-  // Nobody has the alias, so nobody asked for it: the newcomer takes it and moves nobody.
-  if (!t.byAlias.count(cand)) {
+  // Nobody has or asked for the alias: the newcomer takes it and moves nobody.
+  if (!t.byAlias.count(cand) && !t.contested.count(cand)) {
     uint32_t i = 0;
     if (!t.holes.empty()) {
       i = t.holes.back();
@@ -338,19 +358,27 @@ void addName(DirNames& t, std::string_view raw, bool directory) {
   rebuild(t, std::move(all));
 }
 
-void removeName(DirNames& t, std::string_view raw) {
+// False when the others are left with hashed aliases the rule would now move: only
+// entries that asked for an alias with the removed one could move, and only onto an
+// alias nobody shows, so until the table is read again a name shown still means the same
+// entry, or none. A delete in a folder where many long names meet then costs no more
+// than another. A plain name given up goes to its next spelling at once: DOS creates
+// and finds files by it.
+bool removeName(DirNames& t, std::string_view raw) {
   const std::optional<uint32_t> slot = slotOf(t, raw);
-  if (!slot) return;
+  if (!slot) return true;
   const uint32_t i = *slot;
   DirEntry& e = t.entries[i];
-  // An alias someone else asked for, or one an entry without any might take, moves others.
-  const bool meets = !e.alias.empty() && (t.contested.count(e.alias) || !t.unaliased.empty());
+  const bool meets = !e.firstChoice || t.contested.count(e.alias) || !t.unaliased.empty();
+  const Shape s = shapeOf(e.raw);
+  const bool plainGivenUp = s.fits && e.alias == s.plain && t.contested.count(e.alias);
   if (e.alias.empty()) t.unaliased.erase(std::find(t.unaliased.begin(), t.unaliased.end(), i));
   else t.byAlias.erase(e.alias);
   --t.count;
   e = DirEntry{};
   t.holes.push_back(i);
-  if (meets) rebuild(t, allEntries(t));
+  if (plainGivenUp) rebuild(t, allEntries(t));
+  return !meets || plainGivenUp;
 }
 
 // How far a table can be trusted while its directory's mtime stays.
@@ -411,6 +439,7 @@ std::map<std::string, CachedTable>& cache() {
 constexpr size_t kMaxCachedDirs = 256;
 
 // After DOS's own change: the table follows it, or goes when the directory is another.
+// `change` says whether the table is now what reading the directory would give.
 template <typename Change>
 void follow(const std::string& hostDir, Change change) {
   auto& c = cache();
@@ -421,8 +450,8 @@ void follow(const std::string& hostDir, Change change) {
     c.erase(it);
     return;
   }
-  change(*it->second.names);
-  if (!sameTime(it->second.mtime, st.st_mtim)) {
+  const bool exact = change(*it->second.names);
+  if (!exact || !sameTime(it->second.mtime, st.st_mtim)) {
     it->second.mtime = st.st_mtim;
     it->second.trust = Trust::Own;
   }
@@ -515,11 +544,14 @@ std::shared_ptr<const DirNames> dirNames(const std::string& hostDir, int& err) {
 }
 
 void noteAdded(const std::string& hostDir, std::string_view raw, bool directory) {
-  follow(hostDir, [&](DirNames& t) { addName(t, raw, directory); });
+  follow(hostDir, [&](DirNames& t) {
+    addName(t, raw, directory);
+    return true;
+  });
 }
 
 void noteRemoved(const std::string& hostDir, std::string_view raw) {
-  follow(hostDir, [&](DirNames& t) { removeName(t, raw); });
+  follow(hostDir, [&](DirNames& t) { return removeName(t, raw); });
 }
 
 void forgetDirTable(const std::string& hostDir) { cache().erase(hostDir); }

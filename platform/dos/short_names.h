@@ -22,13 +22,16 @@ uint8_t lower437(uint8_t c);
 // none. A pure function of the set of names: the order of the input does not matter. A
 // name that fits 8.3 is its own alias; any other gets a hashed alias made from its own
 // bytes ("LONG~K3F.TXT"), so entries that come and go leave the others' aliases alone
-// unless two of them would get the same one.
+// unless two of them would get the same one. Then neither gets it: both take a wider
+// hashed form ("LO~K3F7Q.TXT"), so that no entry ever takes over the alias another one
+// showed a moment before.
 std::vector<std::string> makeAliases(const std::vector<std::string>& rawNames);
 
 struct DirEntry {
   std::string alias;  // "NAME.EXT", CP437; "" for an entry that found no free alias
   std::string raw;    // host name, raw bytes; "" for a hole left by a removed entry
   bool maybeDirectory = true;  // false only when the listing said it is no directory
+  bool firstChoice = true;     // the alias is the first one the name asked for
 };
 
 // Entries in alias order: what one search found.
@@ -43,8 +46,9 @@ struct DirNames {
   std::deque<DirEntry> entries;  // in no order; `byAlias` points into it
   std::vector<uint32_t> holes;   // entries free for the next name
   std::unordered_map<std::string_view, uint32_t> byAlias;
-  // Aliases some entry asked for and did not get: only a change at one of them can move
-  // another entry's alias, so only then are all of them worked out again.
+  // Aliases some entry asked for and did not get: only a change at one of them, or of an
+  // entry that did not get its first choice, can move another entry's alias, so only
+  // then are all of them worked out again.
   std::unordered_set<std::string> contested;
   std::vector<uint32_t> unaliased;  // entries that found no free alias
   size_t count = 0;

@@ -57,12 +57,12 @@ TEST(ShortNames, AliasRuleTable) {
        {{"longfilename_alpha.txt", "LONG~MNF.TXT"}, {"longfilename_beta.txt", "LONG~N23.TXT"},
         {"longfilename_delta.txt", "LONG~MAD.TXT"}, {"longfilename_gamma.txt", "LONG~3Q0.TXT"}}},
       // A host name that is another entry's hashed alias keeps it: that entry takes its
-      // next try (the hash of its name and the byte 1).
-      {{"LONG~N23.TXT", "longfilename_beta.txt"}, {{"LONG~N23.TXT", "LONG~N23.TXT"}, {"longfilename_beta.txt", "LONG~S52.TXT"}}},
-      // Two names with the same hash: the smaller in byte order keeps it, the other tries on.
-      {{"longname 95.txt", "longname 278.txt"}, {{"longname 278.txt", "LONG~QSL.TXT"}, {"longname 95.txt", "LONG~JFM.TXT"}}},
+      // next try, the wider form of the hash of its name and the byte 1.
+      {{"LONG~N23.TXT", "longfilename_beta.txt"}, {{"LONG~N23.TXT", "LONG~N23.TXT"}, {"longfilename_beta.txt", "LO~6OR1T.TXT"}}},
+      // Two names with the same hash: neither gets it.
+      {{"longname 95.txt", "longname 278.txt"}, {{"longname 278.txt", "LO~PERFN.TXT"}, {"longname 95.txt", "LO~C9H2T.TXT"}}},
       {{"longname 95.txt", "longname 278.txt", "LONG~QSL.TXT"},
-       {{"LONG~QSL.TXT", "LONG~QSL.TXT"}, {"longname 278.txt", "LONG~MNK.TXT"}, {"longname 95.txt", "LONG~JFM.TXT"}}},
+       {{"LONG~QSL.TXT", "LONG~QSL.TXT"}, {"longname 278.txt", "LO~PERFN.TXT"}, {"longname 95.txt", "LO~C9H2T.TXT"}}},
   };
   for (const auto& c : cases) {
     auto m = aliasMap(c.names);
@@ -191,12 +191,25 @@ std::vector<std::string> hostNames(const TestFolder& t) {
 
 std::string ownAlias(const std::string& raw) { return makeAliases({raw})[0]; }
 
+// Whether `alias` is the host name `raw` itself, upper-cased: a name that fits.
+bool isPlainName(const std::string& raw, const std::string& alias) {
+  std::string upper = raw;
+  for (char& c : upper) c = static_cast<char>(upper437(static_cast<uint8_t>(c)));
+  return upper == alias && ownAlias(raw) == alias;
+}
+
 // Random creates, deletes and renames of long and short names, on the host and through
 // DOS, in one folder. After each step the listing is what the rule gives for the folder's
 // names, and an entry that stays keeps its alias unless another entry asks for the same
 // one (the hash pairs, the plain name equal to a hashed alias and the case twins in the
 // pools make sure that happens too).
-TEST(ShortNames, AliasesOfEntriesThatStayNeverMove) {
+struct StepCounts {
+  int shared = 0;  // steps where entries met on one alias
+  int stale = 0;   // steps after which DOS left others' aliases to be read again
+};
+
+void randomSteps(unsigned seed, StepCounts& counts) {
+  SCOPED_TRACE("seed " + std::to_string(seed));
   const std::vector<std::string> hostPool = {
       "longfilename_alpha.txt", "longfilename_beta.txt", "longfilename_delta.txt", "longfilename_gamma.txt",
       "Long file name.html", "a.b.c.txt", "caf\xC3\xA9.txt", "\xC3\x9Cn\xC3\xAF" "code dir", "longname 95.txt",
@@ -204,7 +217,7 @@ TEST(ShortNames, AliasesOfEntriesThatStayNeverMove) {
       "README.TXT", "Readme.Txt", "notes.txt", "B", "my file.txt"};
   const std::vector<std::string> dosPool = {"NEW1.TXT", "NEW2.DAT", "LONG~QSL.TXT", "LONG~SAF.TXT", "README.TXT", "X"};
   TestFolder t;
-  std::mt19937 random(19);
+  std::mt19937 random(seed);
   auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
   // Host changes stand for other programs: each gets a folder time of its own.
   int hostChanges = 0;
@@ -213,11 +226,13 @@ TEST(ShortNames, AliasesOfEntriesThatStayNeverMove) {
     ::utimensat(AT_FDCWD, t.root().c_str(), when, 0);
   };
   std::map<std::string, std::string> before;
-  int sharedSteps = 0;
+  bool beforeExact = true;
   for (int step = 0; step < 600; ++step) {
     const std::vector<std::string> present = hostNames(t);
     auto has = [&](const std::string& n) { return std::find(present.begin(), present.end(), n) != present.end(); };
     std::string what;
+    std::pair<std::string, std::string> renamed;  // a host rename's old and new name
+    std::string created;                          // the name DOS created
     // Creates weigh more than deletes, so that the folder fills up.
     constexpr int kOps[] = {0, 0, 0, 1, 2, 2, 3, 3, 4, 5};
     switch (kOps[random() % std::size(kOps)]) {
@@ -242,14 +257,16 @@ TEST(ShortNames, AliasesOfEntriesThatStayNeverMove) {
         std::filesystem::rename(t.path(from), t.path(n));
         hostChanged();
         what = "host rename " + from + " to " + n;
+        renamed = {from, n};
         break;
       }
       case 3: {
         std::string n = pick(dosPool);
         Handle h = -1;
-        if (before.count(hostNameFor(n)) || create("C:\\" + n, 0, h) != Error::None) break;
+        if (create("C:\\" + n, 0, h) != Error::None) break;
         close(h);
         what = "DOS create " + n;
+        created = n;
         break;
       }
       case 4:
@@ -269,7 +286,25 @@ TEST(ShortNames, AliasesOfEntriesThatStayNeverMove) {
     }
     const std::vector<std::string> names = hostNames(t);
     const std::map<std::string, std::string> after = listedAliases();
-    ASSERT_EQ(after, aliasMap(names)) << "step " << step << ": " << what;
+    const std::map<std::string, std::string> rule = aliasMap(names);
+    // After a change from elsewhere the layer reads the folder: the listing is the rule's.
+    // After its own delete it may leave entries where they were until it reads the folder
+    // again, but every name it shows stands for the entry the rule gives it, or none.
+    const bool exact = after == rule;
+    if (what.starts_with("host")) ASSERT_TRUE(exact) << "step " << step << ": " << what;
+    std::map<std::string, std::string> ruleRawOf;
+    for (const auto& [raw, alias] : rule) ruleRawOf[alias] = raw;
+    ASSERT_EQ(after.size(), rule.size()) << "step " << step << ": " << what;
+    for (const auto& [raw, alias] : after) {
+      ASSERT_TRUE(rule.count(raw)) << raw << " at step " << step << ": " << what;
+      auto owner = ruleRawOf.find(alias);
+      EXPECT_TRUE(owner == ruleRawOf.end() || owner->second == raw)
+          << alias << " shows " << raw << ", the rule gives it to " << owner->second << " at step " << step << ": " << what;
+    }
+    // What DOS created is listed under the name it was created as.
+    if (!created.empty())
+      EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& e) { return e.second == created; }))
+          << "step " << step << ": " << what;
     // An alias is an entry's own unless another entry's own alias is the same.
     std::map<std::string, int> asked;
     for (const auto& n : names) ++asked[ownAlias(n)];
@@ -279,19 +314,57 @@ TEST(ShortNames, AliasesOfEntriesThatStayNeverMove) {
         shared = true;
         continue;
       }
-      EXPECT_EQ(alias, ownAlias(raw)) << "step " << step << ": " << what;
+      if (exact) EXPECT_EQ(alias, ownAlias(raw)) << "step " << step << ": " << what;
       auto old = before.find(raw);
-      if (old != before.end() && asked[ownAlias(raw)] == 1) {
+      if (old != before.end() && exact && beforeExact) {
         std::map<std::string, int> askedBefore;
         for (const auto& [r, a] : before) ++askedBefore[ownAlias(r)];
         if (askedBefore[ownAlias(raw)] == 1) EXPECT_EQ(alias, old->second) << raw << " moved at step " << step << ": " << what;
       }
     }
-    sharedSteps += shared;
+    // Nor does an entry ever take over the hashed alias another one had. Only a plain
+    // name, which always goes to a name that fits, changes hands: between spellings
+    // (README.TXT, readme.txt) or with an entry whose hash it happens to spell.
+    std::map<std::string, std::string> rawOfBefore;
+    for (const auto& [raw, alias] : before) rawOfBefore[alias] = raw;
+    for (const auto& [raw, alias] : after) {
+      auto had = rawOfBefore.find(alias);
+      if (had == rawOfBefore.end() || had->second == raw || renamed == std::pair(had->second, raw)) continue;
+      EXPECT_TRUE(isPlainName(raw, alias) || isPlainName(had->second, alias))
+          << raw << " took " << alias << " from " << had->second << " at step " << step << ": " << what;
+    }
+    counts.shared += shared;
+    counts.stale += !exact;
     before = after;
+    beforeExact = exact;
   }
-  // The pools did bring entries together on one alias, often enough to matter.
-  EXPECT_GT(sharedSteps, 50);
+}
+
+TEST(ShortNames, AliasesOfEntriesThatStayNeverMove) {
+  StepCounts counts;
+  for (unsigned seed : {2u, 19u, 23u, 31u}) randomSteps(seed, counts);
+  // The pools did bring entries together on one alias, often enough to matter, and DOS's
+  // own deletes left tables to be read again.
+  EXPECT_GT(counts.shared, 200);
+  EXPECT_GT(counts.stale, 20);
+}
+
+TEST(ShortNames, ANameGivenUpGoesToItsNextSpellingAtOnce) {
+  TestFolder t;
+  t.file("README.TXT", "upper");
+  t.file("readme.txt", "lower");
+  ASSERT_EQ(deleteFile("C:\\README.TXT"), Error::None);
+  std::string host;
+  ASSERT_EQ(hostPath("C:\\README.TXT", host), Error::None);
+  EXPECT_EQ(host, t.path("readme.txt"));
+  // Created again, the name is the file DOS finds under it.
+  Handle h = -1;
+  ASSERT_EQ(create("C:\\README.TXT", 0, h), Error::None);
+  close(h);
+  FindData fd;
+  ASSERT_EQ(findFirst("C:\\*.*", 0, fd), Error::None);
+  EXPECT_EQ(fd.name, "README.TXT");
+  EXPECT_EQ(findNext(fd), Error::NoMoreFiles);
 }
 
 TEST(ShortNames, TableHidesDotNamesAndFollowsChanges) {
