@@ -216,35 +216,39 @@ struct Assignment {
 // to neither, now or in a later round.
 Assignment assign(const std::vector<std::string_view>& raws) {
   Assignment out;
-  std::vector<Shape> shapes;
-  shapes.reserve(raws.size());
-  for (std::string_view r : raws) shapes.push_back(shapeOf(r));
   out.alias.resize(raws.size());
   out.firstChoice.assign(raws.size(), true);
-
+  // Plain names are written straight into the result; only the rest keep their shape.
+  std::vector<bool> fits(raws.size());
   std::unordered_map<std::string_view, size_t> winner;
   winner.reserve(raws.size());
-  for (size_t i = 0; i < shapes.size(); ++i) {
-    if (!shapes[i].fits) continue;
-    auto [it, inserted] = winner.emplace(shapes[i].plain, i);
+  for (size_t i = 0; i < raws.size(); ++i) {
+    Shape s = shapeOf(raws[i]);
+    fits[i] = s.fits;
+    if (!s.fits) continue;
+    out.alias[i] = std::move(s.plain);
+    auto [it, inserted] = winner.emplace(out.alias[i], i);
     if (inserted) continue;
-    out.contested.insert(shapes[i].plain);
+    out.contested.insert(out.alias[i]);
     size_t cur = it->second;
-    bool curExact = raws[cur] == shapes[i].plain;
-    bool iExact = raws[i] == shapes[i].plain;
-    if (iExact && !curExact) it->second = i;
-    else if (!curExact && !iExact && raws[i] < raws[cur]) it->second = i;
-  }
-  std::vector<size_t> rest;
-  for (size_t i = 0; i < shapes.size(); ++i) {
-    auto it = shapes[i].fits ? winner.find(shapes[i].plain) : winner.end();
-    if (it != winner.end() && it->second == i) {
-      out.alias[i] = shapes[i].plain;
-    } else {
-      if (shapes[i].fits) out.firstChoice[i] = false;
-      rest.push_back(i);
+    bool curExact = raws[cur] == out.alias[i];
+    bool iExact = raws[i] == out.alias[i];
+    if ((iExact && !curExact) || (!curExact && !iExact && raws[i] < raws[cur])) {
+      // The key is the winner's own copy of the name, which stays put.
+      winner.erase(it);
+      winner.emplace(out.alias[i], i);
     }
   }
+  std::vector<size_t> rest;
+  std::vector<Shape> shapes;  // of `rest`, in the same order
+  for (size_t i = 0; i < raws.size(); ++i) {
+    if (fits[i] && winner.find(out.alias[i])->second == i) continue;
+    if (fits[i]) out.firstChoice[i] = false;
+    rest.push_back(i);
+    shapes.push_back(shapeOf(raws[i]));
+  }
+  // The losers' plain names go; the winners' copies, which `winner` points into, stay.
+  for (size_t i : rest) out.alias[i].clear();
   // Every plain name in `winner` is taken; `taken` holds the hashed ones given so far.
   std::unordered_set<std::string> taken;
   taken.reserve(rest.size());
@@ -253,11 +257,10 @@ Assignment assign(const std::vector<std::string_view>& raws) {
     cands.reserve(rest.size());
     std::unordered_map<std::string_view, int> askers;
     askers.reserve(rest.size());
-    for (size_t i : rest) {
-      cands.push_back(hashedAlias(shapes[i], raws[i], k));
-    }
+    for (size_t n = 0; n < rest.size(); ++n) cands.push_back(hashedAlias(shapes[n], raws[rest[n]], k));
     for (const std::string& c : cands) ++askers[c];
     std::vector<size_t> refused;
+    std::vector<Shape> refusedShapes;
     for (size_t n = 0; n < rest.size(); ++n) {
       const size_t i = rest[n];
       std::string& cand = cands[n];
@@ -267,9 +270,11 @@ Assignment assign(const std::vector<std::string_view>& raws) {
       } else {
         out.contested.insert(cand);
         refused.push_back(i);
+        refusedShapes.push_back(std::move(shapes[n]));
       }
     }
     rest = std::move(refused);
+    shapes = std::move(refusedShapes);
   }
   for (size_t i : rest) out.firstChoice[i] = false;
   return out;
@@ -309,22 +314,30 @@ std::optional<uint32_t> slotOf(const DirNames& t, std::string_view raw) {
 
 // The whole table worked out again from its host names (after a change where aliases
 // meet), without reading the directory.
-void rebuild(DirNames& t, std::vector<DirEntry> found) {
+// `t.entries` holds host names only, without holes: gives each its alias and indexes it.
+void assignAll(DirNames& t) {
   std::vector<std::string_view> raws;
-  raws.reserve(found.size());
-  for (const DirEntry& e : found) raws.push_back(e.raw);
+  raws.reserve(t.entries.size());
+  for (const DirEntry& e : t.entries) raws.push_back(e.raw);
   Assignment a = assign(raws);
   t.byAlias.clear();
   t.holes.clear();
   t.unaliased.clear();
   t.count = 0;
-  t.entries.clear();
-  t.byAlias.reserve(found.size());
-  for (size_t i = 0; i < found.size(); ++i) {
-    t.entries.push_back({std::move(a.alias[i]), std::move(found[i].raw), found[i].maybeDirectory, a.firstChoice[i]});
+  t.byAlias.reserve(t.entries.size());
+  for (size_t i = 0; i < t.entries.size(); ++i) {
+    t.entries[i].alias = std::move(a.alias[i]);
+    t.entries[i].firstChoice = a.firstChoice[i];
     indexEntry(t, static_cast<uint32_t>(i));
   }
   t.contested = std::move(a.contested);
+}
+
+void rebuild(DirNames& t, std::vector<DirEntry> found) {
+  t.byAlias.clear();
+  t.entries.clear();
+  for (DirEntry& e : found) t.entries.push_back(std::move(e));
+  assignAll(t);
 }
 
 std::vector<DirEntry> allEntries(DirNames& t) {
@@ -528,15 +541,14 @@ std::shared_ptr<const DirNames> dirNames(const std::string& hostDir, int& err) {
     err = errno;
     return nullptr;
   }
-  std::vector<DirEntry> found;
+  auto names = std::make_shared<DirNames>();
   while (dirent* e = ::readdir(d)) {
     if (e->d_name[0] == '.') continue;  // ".", ".." and the host's hidden names
     // A link or an unknown type may still lead to a directory.
-    found.push_back({"", e->d_name, e->d_type == DT_DIR || e->d_type == DT_LNK || e->d_type == DT_UNKNOWN});
+    names->entries.push_back({"", e->d_name, e->d_type == DT_DIR || e->d_type == DT_LNK || e->d_type == DT_UNKNOWN});
   }
   ::closedir(d);
-  auto names = std::make_shared<DirNames>();
-  rebuild(*names, std::move(found));
+  assignAll(*names);
   if (c.size() >= kMaxCachedDirs) c.clear();
   // Kept even when unsettled: DOS's own next change can build on it.
   c[hostDir] = CachedTable{st.st_mtim, st.st_dev, st.st_ino, settled(hostDir, st.st_mtim) ? Trust::Settled : Trust::Unsettled, names};
