@@ -14,7 +14,8 @@
 namespace {
 
 // A temporary drive C with a 1,800-entry folder (a mix of plain 8.3 names and long names
-// that need aliases) and a chain of folders 8 levels deep.
+// that need aliases) and a chain of folders 7 levels deep, as deep as DOS's 79 characters
+// take with hashed aliases.
 class BenchDrive {
  public:
   BenchDrive() {
@@ -27,7 +28,7 @@ class BenchDrive {
       std::ofstream(root_ + "/big/" + name) << i;
     }
     std::string deep = root_;
-    for (int i = 0; i < 8; ++i) deep += "/Lvl " + std::to_string(i);
+    for (int i = 0; i < 7; ++i) deep += "/Lvl " + std::to_string(i);
     std::filesystem::create_directories(deep);
     std::ofstream(deep + "/target.txt") << "x";
     // Folders changed a moment ago are read again on every use; a settled drive is the
@@ -77,7 +78,7 @@ void BM_FindPatternIn1800EntryFolder(benchmark::State& state) {
   for (auto _ : state) {
     dos::FindData fd;
     int n = 0;
-    for (dos::Error e = dos::findFirst("C:\\BIG\\LONG*.TEX", 0, fd); e == dos::Error::None; e = dos::findNext(fd)) ++n;
+    for (dos::Error e = dos::findFirst("C:\\BIG\\LO*.TEX", 0, fd); e == dos::Error::None; e = dos::findNext(fd)) ++n;
     if (n != 600) state.SkipWithError("wrong match count");
   }
 }
@@ -94,9 +95,9 @@ void BM_AliasTableOf1800EntryFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_AliasTableOf1800EntryFolder)->Unit(benchmark::kMillisecond);
 
-const char* kDeepPath = "C:\\LVL0~1\\LVL1~1\\LVL2~1\\LVL3~1\\LVL4~1\\LVL5~1\\LVL6~1\\LVL7~1\\TARGET.TXT";
+const char* kDeepPath = "C:\\LVL0~5B7\\LVL1~R6O\\LVL2~R2D\\LVL3~T1U\\LVL4~4PR\\LVL5~7LC\\LVL6~4G1\\TARGET.TXT";
 
-void BM_ResolvePath8LevelsDeep(benchmark::State& state) {
+void BM_ResolvePath7LevelsDeep(benchmark::State& state) {
   drive();
   std::string host;
   for (auto _ : state) {
@@ -104,9 +105,9 @@ void BM_ResolvePath8LevelsDeep(benchmark::State& state) {
     benchmark::DoNotOptimize(host);
   }
 }
-BENCHMARK(BM_ResolvePath8LevelsDeep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResolvePath7LevelsDeep)->Unit(benchmark::kMicrosecond);
 
-void BM_HostPathBackToDos8LevelsDeep(benchmark::State& state) {
+void BM_HostPathBackToDos7LevelsDeep(benchmark::State& state) {
   drive();
   std::string host;
   dos::hostPath(kDeepPath, host);
@@ -116,6 +117,6 @@ void BM_HostPathBackToDos8LevelsDeep(benchmark::State& state) {
     benchmark::DoNotOptimize(p);
   }
 }
-BENCHMARK(BM_HostPathBackToDos8LevelsDeep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HostPathBackToDos7LevelsDeep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -256,6 +256,30 @@ TEST_F(BatchTest, FileCommands) {
   EXPECT_FALSE(folder.exists("sub"));
 }
 
+TEST_F(BatchTest, DeletingByTheShownShortNamesDeletesExactlyThoseFiles) {
+  const std::vector<std::string> names = {"longfilename_alpha.txt", "longfilename_beta.txt", "longfilename_delta.txt",
+                                          "longfilename_gamma.txt"};
+  for (const std::string& n : names) folder.write(n, n);
+  RunResult r = doscmd({"/C", "dir", "/b"});
+  std::vector<std::string> shown;
+  for (size_t at = 0, end; (end = r.output.find("\r\n", at)) != std::string::npos; at = end + 2)
+    shown.push_back(r.output.substr(at, end - at));
+  ASSERT_EQ(shown.size(), names.size()) << r.output << r.status;
+  // Which host file each shown name stands for, before anything goes.
+  std::vector<std::string> chosen;
+  for (size_t i = 0; i < 2; ++i) {
+    r = doscmd({"/C", "type", shown[i]});
+    chosen.push_back(r.output);
+  }
+  writeFiles({{"T.BAT", ("@echo off\ndel " + shown[0] + "\ndel " + shown[1]).c_str()}});
+  r = doscmd({"T.BAT"});
+  EXPECT_EQ(r.output, "");
+  for (const std::string& n : names) {
+    const bool tagged = std::find(chosen.begin(), chosen.end(), n) != chosen.end();
+    EXPECT_EQ(folder.exists(n), !tagged) << n;
+  }
+}
+
 TEST_F(BatchTest, InteractivePromptFollowsTheDirectory) {
   std::filesystem::create_directories(folder.path() + "/work");
   RunResult r = doscmd({}, "cd work\necho here\nexit\necho never\n");

@@ -28,7 +28,8 @@ Error makeDirectory(std::string_view path) {
   if (r.exists || !r.device.empty()) return Error::AccessDenied;
   if (formatDirectory(r.dos).size() > kMaxDirectory) return Error::PathNotFound;
   Error e = withCritical(r.dos.drive, true, [&] { return ::mkdir(r.host.c_str(), 0777) == 0 ? 0 : errno; });
-  forgetDirTable(r.hostParent);
+  if (e == Error::None) noteAdded(r.hostParent, lastHostName(r), true);
+  else forgetDirTable(r.hostParent);
   return e == Error::FileExists ? Error::AccessDenied : e;
 }
 
@@ -45,7 +46,8 @@ Error removeDirectory(std::string_view path) {
   uint8_t attr = 0;
   if (hostAttributes(r.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
   Error e = withCritical(r.dos.drive, true, [&] { return ::rmdir(r.host.c_str()) == 0 ? 0 : errno; });
-  forgetDirTable(r.hostParent);
+  if (e == Error::None) noteRemoved(r.hostParent, lastHostName(r));
+  else forgetDirTable(r.hostParent);
   return e == Error::FileExists ? Error::AccessDenied : e;
 }
 

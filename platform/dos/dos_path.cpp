@@ -135,6 +135,11 @@ std::string joinHost(const std::string& dir, std::string_view name) {
   return s;
 }
 
+std::string_view lastHostName(const Resolved& r) {
+  std::string_view host = r.host;
+  return host.substr(host.rfind('/') + 1);
+}
+
 Error resolve(std::string_view path, Resolved& r, bool writing, bool allowWildLast) {
   r = Resolved{};
   if (Error e = parsePath(path, r.dos, allowWildLast); e != Error::None) return e;
@@ -155,12 +160,12 @@ Error resolve(std::string_view path, Resolved& r, bool writing, bool allowWildLa
   }
   for (size_t k = 0; k < parts.size(); ++k) {
     bool last = k + 1 == parts.size();
-    std::shared_ptr<const DirTable> table;
+    std::shared_ptr<const DirNames> table;
     Error e = withCritical(
         drive, writing,
         [&] {
           int err = 0;
-          table = dirTable(host, err);
+          table = dirNames(host, err);
           return table ? 0 : err;
         },
         true);
@@ -174,7 +179,7 @@ Error resolve(std::string_view path, Resolved& r, bool writing, bool allowWildLa
         r.exists = true;
         return Error::None;
       }
-      const DirEntry* entry = hasWildcards(parts[k]) ? nullptr : table->find(parts[k]);
+      const DirEntry* entry = hasWildcards(parts[k]) ? nullptr : table->lookup(parts[k]);
       if (!entry) {
         r.host = joinHost(host, hostNameFor(parts[k]));
         return Error::None;
@@ -186,7 +191,7 @@ Error resolve(std::string_view path, Resolved& r, bool writing, bool allowWildLa
       r.isDir = ::stat(r.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
       return Error::None;
     }
-    const DirEntry* entry = table->find(parts[k]);
+    const DirEntry* entry = table->lookup(parts[k]);
     if (!entry) return Error::PathNotFound;
     // The next table read finds out whether this is a directory (ENOTDIR otherwise).
     host = joinHost(host, entry->raw);
@@ -245,10 +250,10 @@ std::optional<std::string> dosPathOfNormalized(const std::string& host, bool rea
     if (j == std::string_view::npos) j = rest.size();
     auto name = rest.substr(i, j - i);
     int err = 0;
-    auto table = dirTable(dir, err);
+    auto table = dirNames(dir, err);
     if (!table) return std::nullopt;
     const DirEntry* e = table->findRaw(name);
-    if (!e) return std::nullopt;
+    if (!e || e->alias.empty()) return std::nullopt;
     p.parts.push_back(e->alias);
     dir = joinHost(dir, name);
     i = j;

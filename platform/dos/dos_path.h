@@ -48,5 +48,7 @@ Error resolve(std::string_view path, Resolved& r, bool writing = false, bool all
 std::string deviceHostPath(std::string_view device);
 // Joins a host folder and a raw name.
 std::string joinHost(const std::string& dir, std::string_view name);
+// The host name of a resolved entry in its folder `hostParent`.
+std::string_view lastHostName(const Resolved& r);
 
 }  // namespace dos

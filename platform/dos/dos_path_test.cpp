@@ -64,10 +64,10 @@ TEST(DosPath, ResolutionThroughAliases) {
     const char* host;  // relative to the drive's folder
   };
   const Case cases[] = {
-      {"C:\\PROGRA~1\\MYAPP~1\\SETTINGS.INI", Error::None, "Program Files/My App/settings.ini"},
-      {"c:\\progra~1\\myapp~1\\settings.ini", Error::None, "Program Files/My App/settings.ini"},
+      {"C:\\PROG~0CP\\MYAP~1A4\\SETTINGS.INI", Error::None, "Program Files/My App/settings.ini"},
+      {"c:\\prog~0cp\\myap~1a4\\settings.ini", Error::None, "Program Files/My App/settings.ini"},
       {"C:\\README.TXT", Error::None, "README.TXT"},
-      {"C:\\README~1.TXT", Error::None, "readme.txt"},
+      {"C:\\READ~PSQ.TXT", Error::None, "readme.txt"},
       {"C:\\DOCS\\REPORT.DOC", Error::None, "docs/Report.Doc"},
       {"C:\\DOCS\\NEW.TXT", Error::None, "docs/new.txt"},  // missing: named as DOS would create it
       {"C:\\NODIR\\NEW.TXT", Error::PathNotFound, ""},
@@ -87,16 +87,16 @@ TEST(DosPath, HostPathBackToDosOnTheLongestPrefix) {
   TestFolder t;
   t.file("home/Long Name/f.txt");
   t.mount("C=" + t.root() + ";H=" + t.path("home"));
-  EXPECT_EQ(dosPathOfHost(t.path("home/Long Name/f.txt")), "H:\\LONGNA~1\\F.TXT");
+  EXPECT_EQ(dosPathOfHost(t.path("home/Long Name/f.txt")), "H:\\LONG~01L\\F.TXT");
   EXPECT_EQ(dosPathOfHost(t.path("home")), "H:\\");
-  EXPECT_EQ(dosPathOfHost(t.root() + "/./home/../home/Long Name"), "H:\\LONGNA~1");
+  EXPECT_EQ(dosPathOfHost(t.root() + "/./home/../home/Long Name"), "H:\\LONG~01L");
   EXPECT_EQ(dosPathOfHost(t.path("home/missing")), std::nullopt);
   // A drive mapped through a link still claims the real folder, and the other way round.
   std::filesystem::create_directory_symlink(t.path("home"), t.path("link"));
   t.mount("L=" + t.path("link"));
-  EXPECT_EQ(dosPathOfHost(t.path("home/Long Name")), "L:\\LONGNA~1");
+  EXPECT_EQ(dosPathOfHost(t.path("home/Long Name")), "L:\\LONG~01L");
   t.mount("H=" + t.path("home"));
-  EXPECT_EQ(dosPathOfHost(t.path("link/Long Name/f.txt")), "H:\\LONGNA~1\\F.TXT");
+  EXPECT_EQ(dosPathOfHost(t.path("link/Long Name/f.txt")), "H:\\LONG~01L\\F.TXT");
   EXPECT_EQ(dosPathOfHost("/definitely/not/mapped"), std::nullopt);
 }
 

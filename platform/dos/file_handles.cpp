@@ -149,7 +149,7 @@ Error create(std::string_view path, uint8_t attr, Handle& h) {
     return err;
   });
   if (e != Error::None) return e;
-  forgetDirTable(r.hostParent);
+  noteAdded(r.hostParent, lastHostName(r), false);
   // A file system without xattrs still gives a usable file with the default bits.
   setHostAttributes(r.host, static_cast<uint8_t>((attr & (kReadOnly | kHidden | kSystem)) | kArchive));
   e = addHandle(fd, true, r.dos.drive, r.host, h);

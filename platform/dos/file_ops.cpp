@@ -26,7 +26,8 @@ Error removeFile(std::string_view path, bool intoTrash) {
   uint8_t attr = 0;
   if (hostAttributes(r.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
   Error e = withCritical(r.dos.drive, true, [&] { return intoTrash ? trashOrUnlink(r.host) : unlinkHostFile(r.host); });
-  forgetDirTable(r.hostParent);
+  if (e == Error::None) noteRemoved(r.hostParent, lastHostName(r));
+  else forgetDirTable(r.hostParent);
   return e;
 }
 
@@ -58,8 +59,13 @@ Error rename(std::string_view from, std::string_view to) {
     if (::access(dst.host.c_str(), F_OK) == 0) return EEXIST;
     return ::rename(src.host.c_str(), dst.host.c_str()) == 0 ? 0 : errno;
   });
-  forgetDirTable(src.hostParent);
-  forgetDirTable(dst.hostParent);
+  if (e == Error::None) {
+    noteRemoved(src.hostParent, lastHostName(src));
+    noteAdded(dst.hostParent, lastHostName(dst), src.isDir);
+  } else {
+    forgetDirTable(src.hostParent);
+    forgetDirTable(dst.hostParent);
+  }
   // EINVAL: a directory moved into itself; EEXIST: the name is taken after all.
   if (e == Error::InvalidFunction || e == Error::FileExists) return Error::AccessDenied;
   return e;

@@ -137,13 +137,13 @@ Error startSearch(std::string_view pattern, uint8_t attrMask, FindData& fd, Sear
     fd.name = r.device;
     return Error::None;
   }
-  std::shared_ptr<const DirTable> table;
+  std::shared_ptr<const DirNames> names;
   Error e = withCritical(
       r.dos.drive, false,
       [&] {
         int err = 0;
-        table = dirTable(r.hostParent, err);
-        return table ? 0 : err;
+        names = dirNames(r.hostParent, err);
+        return names ? 0 : err;
       },
       true);
   if (e != Error::None) return e == Error::FileNotFound ? Error::PathNotFound : e;
@@ -152,11 +152,18 @@ Error startSearch(std::string_view pattern, uint8_t attrMask, FindData& fd, Sear
     for (std::string_view dots : {".", ".."})
       if (matches(wanted, dots)) fd.dots.emplace_back(dots);
   }
-  const auto& entries = table->entries;
-  for (uint32_t i = 0; i < entries.size(); ++i) {
-    if (directoriesOnly && !entries[i].maybeDirectory) continue;
-    if (matches(wanted, entries[i].alias)) fd.pending.push_back(i);
+  // The search keeps its own copy of what it found: DOS may change the directory's
+  // table while it runs (DEL deletes as it goes).
+  auto table = std::make_shared<DirTable>();
+  auto wantedEntry = [&](const DirEntry& entry) { return !entry.alias.empty() && !(directoriesOnly && !entry.maybeDirectory); };
+  if (!hasWildcards(last)) {
+    if (const DirEntry* entry = names->lookup(last); entry && wantedEntry(*entry)) table->entries.push_back(*entry);
+  } else {
+    for (const DirEntry& entry : names->entries)
+      if (!entry.raw.empty() && wantedEntry(entry) && matches(wanted, entry.alias)) table->entries.push_back(entry);
+    std::sort(table->entries.begin(), table->entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.alias < b.alias; });
   }
+  for (uint32_t i = 0; i < table->entries.size(); ++i) fd.pending.push_back(i);
   fd.table = table;
   fd.dir = r.hostParent;
   if (!fd.pending.empty() || !fd.dots.empty()) fd.openDir = std::make_shared<const OpenHostDir>(fd.dir);

@@ -1,5 +1,5 @@
-// The alias rule: a pure function of a directory's names, so aliases stay put while the
-// directory is unchanged, whatever order the host lists it in.
+// The alias rule: an entry's alias comes from its own host name, so it stays put whatever
+// order the host lists the directory in and whatever other entries come and go.
 #include "platform/dos/short_names.h"
 
 #include <dirent.h>
@@ -10,6 +10,7 @@
 #include <ctime>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -100,17 +101,11 @@ std::string mapPart(const std::vector<HostChar>& chars, bool& lossy, bool& resha
     } else if ((c.cp >= 'A' && c.cp <= 'Z') || (c.cp >= '0' && c.cp <= '9') ||
                (c.cp < 0x80 && kKeptPunctuation.find(static_cast<char>(c.cp)) != std::string_view::npos)) {
       out += static_cast<char>(c.cp);
-    } else if (c.cp < 0x80) {
+    } else {
+      // Anything else, non-ASCII too: an alias holds only what the shell's name check
+      // takes, so every name shown can be typed back.
       out += '_';
       lossy = true;
-    } else {
-      auto byte = screen::unicodeToCp437(c.cp);
-      if (byte && *byte >= 0x80 && *byte <= 0xFE) {
-        out += static_cast<char>(upper437(*byte));
-      } else {
-        out += '_';
-        lossy = true;
-      }
     }
   }
   return out;
@@ -177,16 +172,248 @@ Shape shapeOf(std::string_view raw) {
   return s;
 }
 
+// 32-bit FNV-1a of a host name; try k hashes the name followed by the byte k.
+uint32_t nameHash(std::string_view raw, int k) {
+  uint32_t h = 2166136261u;
+  auto mix = [&h](uint8_t b) {
+    h ^= b;
+    h *= 16777619u;
+  };
+  for (char c : raw) mix(static_cast<uint8_t>(c));
+  if (k > 0) mix(static_cast<uint8_t>(k));
+  return h;
+}
+
+constexpr std::string_view kHashDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
+// Tries per entry before it is left without an alias.
+constexpr int kHashTries = 256;
+
+// Try 0: four characters of the base, "~", three digits of 15 bits of the hash folded as
+// (h ^ h >> 15) & 0x7FFF. Later tries: two characters, "~", five digits of 25 bits folded
+// as (h ^ h >> 25) & 0x1FFFFFF: a space where two names rarely meet, and of another shape
+// than try 0's, so the two never take each other's aliases. Then the extension, cut to 3.
+std::string hashedAlias(const Shape& s, std::string_view raw, int k) {
+  const uint32_t h = nameHash(raw, k);
+  const int digits = k == 0 ? 3 : 5;
+  const uint32_t bits = k == 0 ? (h ^ (h >> 15)) & 0x7FFF : (h ^ (h >> 25)) & 0x1FFFFFF;
+  std::string a = s.base.substr(0, k == 0 ? 4 : 2);
+  a += '~';
+  for (int d = digits - 1; d >= 0; --d) a += kHashDigits[(bits >> (5 * d)) & 31];
+  if (!s.ext.empty()) a += "." + s.ext.substr(0, 3);
+  return a;
+}
+
+struct Assignment {
+  std::vector<std::string> alias;
+  std::vector<bool> firstChoice;
+  std::unordered_set<std::string> contested;
+};
+
+// The whole rule over one directory. Names that fit take their plain name (of several
+// spellings the exact one, else the smallest in byte order). The rest take hashed aliases
+// in rounds: in round k each entry still without one asks for its try k, and gets it when
+// it is free and nobody else asks for it in that round; an alias two entries ask for goes
+// to neither, now or in a later round.
+Assignment assign(const std::vector<std::string_view>& raws) {
+  Assignment out;
+  out.alias.resize(raws.size());
+  out.firstChoice.assign(raws.size(), true);
+  // Plain names are written straight into the result; only the rest keep their shape.
+  std::vector<bool> fits(raws.size());
+  std::unordered_map<std::string_view, size_t> winner;
+  winner.reserve(raws.size());
+  for (size_t i = 0; i < raws.size(); ++i) {
+    Shape s = shapeOf(raws[i]);
+    fits[i] = s.fits;
+    if (!s.fits) continue;
+    out.alias[i] = std::move(s.plain);
+    auto [it, inserted] = winner.emplace(out.alias[i], i);
+    if (inserted) continue;
+    out.contested.insert(out.alias[i]);
+    size_t cur = it->second;
+    bool curExact = raws[cur] == out.alias[i];
+    bool iExact = raws[i] == out.alias[i];
+    if ((iExact && !curExact) || (!curExact && !iExact && raws[i] < raws[cur])) {
+      // The key is the winner's own copy of the name, which stays put.
+      winner.erase(it);
+      winner.emplace(out.alias[i], i);
+    }
+  }
+  std::vector<size_t> rest;
+  std::vector<Shape> shapes;  // of `rest`, in the same order
+  for (size_t i = 0; i < raws.size(); ++i) {
+    if (fits[i] && winner.find(out.alias[i])->second == i) continue;
+    if (fits[i]) out.firstChoice[i] = false;
+    rest.push_back(i);
+    shapes.push_back(shapeOf(raws[i]));
+  }
+  // The losers' plain names go; the winners' copies, which `winner` points into, stay.
+  for (size_t i : rest) out.alias[i].clear();
+  // Every plain name in `winner` is taken; `taken` holds the hashed ones given so far.
+  std::unordered_set<std::string> taken;
+  taken.reserve(rest.size());
+  for (int k = 0; k < kHashTries && !rest.empty(); ++k) {
+    std::vector<std::string> cands;
+    cands.reserve(rest.size());
+    std::unordered_map<std::string_view, int> askers;
+    askers.reserve(rest.size());
+    for (size_t n = 0; n < rest.size(); ++n) cands.push_back(hashedAlias(shapes[n], raws[rest[n]], k));
+    for (const std::string& c : cands) ++askers[c];
+    std::vector<size_t> refused;
+    std::vector<Shape> refusedShapes;
+    for (size_t n = 0; n < rest.size(); ++n) {
+      const size_t i = rest[n];
+      std::string& cand = cands[n];
+      if (askers[cand] == 1 && !winner.count(cand) && !out.contested.count(cand) && taken.insert(cand).second) {
+        out.alias[i] = cand;
+        if (k > 0) out.firstChoice[i] = false;
+      } else {
+        out.contested.insert(cand);
+        refused.push_back(i);
+        refusedShapes.push_back(std::move(shapes[n]));
+      }
+    }
+    rest = std::move(refused);
+    shapes = std::move(refusedShapes);
+  }
+  for (size_t i : rest) out.firstChoice[i] = false;
+  return out;
+}
+
+// Fills the indexes of one entry that has its alias.
+void indexEntry(DirNames& t, uint32_t i) {
+  const DirEntry& e = t.entries[i];
+  ++t.count;
+  if (e.alias.empty()) t.unaliased.push_back(i);
+  else t.byAlias.emplace(e.alias, i);
+}
+
+// Where the entry of a host name is: its plain name, else each try of its hash in turn
+// until one nobody has or asked for (the entry cannot be past it), else among those
+// without one.
+std::optional<uint32_t> slotOf(const DirNames& t, std::string_view raw) {
+  if (raw.empty() || raw[0] == '.') return std::nullopt;
+  const Shape s = shapeOf(raw);
+  auto at = [&](const std::string& alias) -> std::optional<uint32_t> {
+    auto it = t.byAlias.find(alias);
+    if (it == t.byAlias.end()) return std::nullopt;
+    return it->second;
+  };
+  if (s.fits)
+    if (auto i = at(s.plain); i && t.entries[*i].raw == raw) return i;
+  for (int k = 0; k < kHashTries; ++k) {
+    const std::string alias = hashedAlias(s, raw, k);
+    auto i = at(alias);
+    if (i && t.entries[*i].raw == raw) return i;
+    if (!i && !t.contested.count(alias)) break;
+  }
+  for (uint32_t i : t.unaliased)
+    if (t.entries[i].raw == raw) return i;
+  return std::nullopt;
+}
+
+// The whole table worked out again from its host names (after a change where aliases
+// meet), without reading the directory.
+// `t.entries` holds host names only, without holes: gives each its alias and indexes it.
+void assignAll(DirNames& t) {
+  std::vector<std::string_view> raws;
+  raws.reserve(t.entries.size());
+  for (const DirEntry& e : t.entries) raws.push_back(e.raw);
+  Assignment a = assign(raws);
+  t.byAlias.clear();
+  t.holes.clear();
+  t.unaliased.clear();
+  t.count = 0;
+  t.byAlias.reserve(t.entries.size());
+  for (size_t i = 0; i < t.entries.size(); ++i) {
+    t.entries[i].alias = std::move(a.alias[i]);
+    t.entries[i].firstChoice = a.firstChoice[i];
+    indexEntry(t, static_cast<uint32_t>(i));
+  }
+  t.contested = std::move(a.contested);
+}
+
+void rebuild(DirNames& t, std::vector<DirEntry> found) {
+  t.byAlias.clear();
+  t.entries.clear();
+  for (DirEntry& e : found) t.entries.push_back(std::move(e));
+  assignAll(t);
+}
+
+std::vector<DirEntry> allEntries(DirNames& t) {
+  std::vector<DirEntry> all;
+  all.reserve(t.size());
+  for (DirEntry& e : t.entries)
+    if (!e.raw.empty()) all.push_back(std::move(e));
+  return all;
+}
+
+void addName(DirNames& t, std::string_view raw, bool directory) {
+  if (raw.empty() || raw[0] == '.' || slotOf(t, raw)) return;
+  const Shape s = shapeOf(raw);
+  std::string cand = s.fits ? s.plain : hashedAlias(s, raw, 0);
+  // Nobody has or asked for the alias: the newcomer takes it and moves nobody.
+  if (!t.byAlias.count(cand) && !t.contested.count(cand)) {
+    uint32_t i = 0;
+    if (!t.holes.empty()) {
+      i = t.holes.back();
+      t.holes.pop_back();
+      t.entries[i] = DirEntry{std::move(cand), std::string(raw), directory};
+    } else {
+      i = static_cast<uint32_t>(t.entries.size());
+      t.entries.push_back(DirEntry{std::move(cand), std::string(raw), directory});
+    }
+    indexEntry(t, i);
+    return;
+  }
+  std::vector<DirEntry> all = allEntries(t);
+  all.push_back(DirEntry{"", std::string(raw), directory});
+  rebuild(t, std::move(all));
+}
+
+// False when the others are left with hashed aliases the rule would now move: only
+// entries that asked for an alias with the removed one could move, and only onto an
+// alias nobody shows, so until the table is read again a name shown still means the same
+// entry, or none. A delete in a folder where many long names meet then costs no more
+// than another. A plain name given up goes to its next spelling at once: DOS creates
+// and finds files by it.
+bool removeName(DirNames& t, std::string_view raw) {
+  const std::optional<uint32_t> slot = slotOf(t, raw);
+  if (!slot) return true;
+  const uint32_t i = *slot;
+  DirEntry& e = t.entries[i];
+  const bool meets = !e.firstChoice || t.contested.count(e.alias) || !t.unaliased.empty();
+  const Shape s = shapeOf(e.raw);
+  const bool plainGivenUp = s.fits && e.alias == s.plain && t.contested.count(e.alias);
+  if (e.alias.empty()) t.unaliased.erase(std::find(t.unaliased.begin(), t.unaliased.end(), i));
+  else t.byAlias.erase(e.alias);
+  --t.count;
+  e = DirEntry{};
+  t.holes.push_back(i);
+  if (plainGivenUp) rebuild(t, allEntries(t));
+  return !meets || plainGivenUp;
+}
+
+// How far a table can be trusted while its directory's mtime stays.
+enum class Trust {
+  Settled,    // read when the mtime was older than the host's time step
+  Unsettled,  // read within the time step: a change in the same step would not show
+  Own,        // changed by DOS itself moments ago: good until the time step is over
+};
+
 struct CachedTable {
   struct timespec mtime{};
   dev_t dev = 0;
   ino_t ino = 0;
-  std::shared_ptr<const DirTable> table;
+  Trust trust = Trust::Unsettled;
+  std::shared_ptr<DirNames> names;
 };
 
 // Host file times move in steps: a clock tick on the usual file systems, seconds on FAT
 // media and network shares. A folder changed again within the step of its listing keeps
-// its mtime, so a table read that soon after the last change is not trusted.
+// its mtime, so a table read that soon after the last change is read again on each use.
+// One that DOS kept in step with its own changes is used until the step is over, and
+// then read once more for a change from elsewhere in the same step.
 constexpr int64_t kSettleNanos = 100'000'000;
 constexpr int64_t kCoarseSettleNanos = 2'500'000'000;
 
@@ -213,13 +440,35 @@ bool settled(const std::string& dir, const struct timespec& mtime) {
   return age > step;
 }
 
+bool sameTime(const struct timespec& a, const struct timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// Never destroyed: freeing a large folder's table would only slow down each program's end.
 std::map<std::string, CachedTable>& cache() {
-  static std::map<std::string, CachedTable> c;
-  return c;
+  static auto* c = new std::map<std::string, CachedTable>;
+  return *c;
 }
 
 // Enough for a deep walk; past it the cache starts over rather than grow without end.
 constexpr size_t kMaxCachedDirs = 256;
+
+// After DOS's own change: the table follows it, or goes when the directory is another.
+// `change` says whether the table is now what reading the directory would give.
+template <typename Change>
+void follow(const std::string& hostDir, Change change) {
+  auto& c = cache();
+  auto it = c.find(hostDir);
+  if (it == c.end()) return;
+  struct stat st{};
+  if (::stat(hostDir.c_str(), &st) != 0 || st.st_dev != it->second.dev || st.st_ino != it->second.ino) {
+    c.erase(it);
+    return;
+  }
+  const bool exact = change(*it->second.names);
+  if (!exact || !sameTime(it->second.mtime, st.st_mtim)) {
+    it->second.mtime = st.st_mtim;
+    it->second.trust = Trust::Own;
+  }
+}
 
 }  // namespace
 
@@ -240,65 +489,8 @@ uint8_t lower437(uint8_t c) {
 }
 
 std::vector<std::string> makeAliases(const std::vector<std::string>& rawNames) {
-  std::vector<Shape> shapes;
-  shapes.reserve(rawNames.size());
-  for (const auto& r : rawNames) shapes.push_back(shapeOf(r));
-
-  std::vector<std::string> alias(rawNames.size());
-
-  // Plain names first: in each group the exact spelling wins, else the smallest raw name.
-  std::unordered_map<std::string, size_t> winner;
-  winner.reserve(rawNames.size());
-  for (size_t i = 0; i < shapes.size(); ++i) {
-    if (!shapes[i].fits) continue;
-    auto [it, inserted] = winner.emplace(shapes[i].plain, i);
-    if (inserted) continue;
-    size_t cur = it->second;
-    bool curExact = rawNames[cur] == shapes[i].plain;
-    bool iExact = rawNames[i] == shapes[i].plain;
-    if (iExact && !curExact) it->second = i;
-    else if (!curExact && !iExact && rawNames[i] < rawNames[cur]) it->second = i;
-  }
-  std::vector<size_t> rest;
-  for (size_t i = 0; i < shapes.size(); ++i) {
-    auto it = shapes[i].fits ? winner.find(shapes[i].plain) : winner.end();
-    if (it != winner.end() && it->second == i) alias[i] = shapes[i].plain;
-    else rest.push_back(i);
-  }
-  if (rest.empty()) return alias;  // the usual folder: every name is its own alias
-  std::unordered_set<std::string> used;
-  used.reserve(rawNames.size());
-  for (const std::string& a : alias)
-    if (!a.empty()) used.insert(a);
-
-  std::sort(rest.begin(), rest.end(), [&](size_t a, size_t b) {
-    if (shapes[a].base != shapes[b].base) return shapes[a].base < shapes[b].base;
-    if (shapes[a].ext != shapes[b].ext) return shapes[a].ext < shapes[b].ext;
-    return rawNames[a] < rawNames[b];
-  });
-  // Where to go on per candidate prefix, extension and tail width: every smaller number
-  // there is taken, so this gives what trying ~1, ~2, ... each time would, without the
-  // quadratic walk over a big group.
-  std::unordered_map<std::string, int> nextTail;
-  for (size_t i : rest) {
-    const Shape& s = shapes[i];
-    std::string ext = s.ext.empty() ? "" : "." + s.ext.substr(0, 3);
-    int low = 1;
-    for (int digits = 1; digits <= 6 && alias[i].empty(); ++digits, low *= 10) {
-      std::string prefix = s.base.substr(0, std::min(s.base.size(), static_cast<size_t>(7 - digits)));
-      int& n = nextTail[prefix + ext + "/" + std::to_string(digits)];
-      if (n < low) n = low;
-      for (; n < low * 10; ++n) {
-        std::string cand = prefix + "~" + std::to_string(n) + ext;
-        if (used.insert(cand).second) {
-          alias[i] = cand;
-          ++n;
-          break;
-        }
-      }
-    }
-  }
-  return alias;
+  std::vector<std::string_view> raws(rawNames.begin(), rawNames.end());
+  return assign(raws).alias;
 }
 
 const DirEntry* DirTable::find(std::string_view name) const {
@@ -308,13 +500,26 @@ const DirEntry* DirTable::find(std::string_view name) const {
   return &*it;
 }
 
-const DirEntry* DirTable::findRaw(std::string_view raw) const {
-  for (const auto& e : entries)
-    if (e.raw == raw) return &e;
-  return nullptr;
+const DirEntry* DirNames::find(std::string_view alias) const {
+  auto it = byAlias.find(alias);
+  return it == byAlias.end() ? nullptr : &entries[it->second];
 }
 
-std::shared_ptr<const DirTable> dirTable(const std::string& hostDir, int& err) {
+const DirEntry* DirNames::findRaw(std::string_view raw) const {
+  const std::optional<uint32_t> i = slotOf(*this, raw);
+  return i ? &entries[*i] : nullptr;
+}
+
+const DirEntry* DirNames::lookup(std::string_view canonical) const {
+  if (const DirEntry* e = find(canonical)) return e;
+  // A name DOS created with such characters is shown under a hashed alias; it is still
+  // found by the name it was created as.
+  if (std::none_of(canonical.begin(), canonical.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; }))
+    return nullptr;
+  return findRaw(hostNameFor(canonical));
+}
+
+std::shared_ptr<const DirNames> dirNames(const std::string& hostDir, int& err) {
   struct stat st{};
   if (::stat(hostDir.c_str(), &st) != 0) {
     err = errno;
@@ -326,38 +531,39 @@ std::shared_ptr<const DirTable> dirTable(const std::string& hostDir, int& err) {
   }
   auto& c = cache();
   auto it = c.find(hostDir);
-  if (it != c.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino &&
-      it->second.mtime.tv_sec == st.st_mtim.tv_sec && it->second.mtime.tv_nsec == st.st_mtim.tv_nsec)
-    return it->second.table;
+  if (it != c.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino && sameTime(it->second.mtime, st.st_mtim)) {
+    const Trust trust = it->second.trust;
+    if (trust == Trust::Settled || (trust == Trust::Own && !settled(hostDir, st.st_mtim))) return it->second.names;
+  }
 
   DIR* d = ::opendir(hostDir.c_str());
   if (!d) {
     err = errno;
     return nullptr;
   }
-  std::vector<std::string> names;
-  std::vector<bool> maybeDirectory;
+  auto names = std::make_shared<DirNames>();
   while (dirent* e = ::readdir(d)) {
     if (e->d_name[0] == '.') continue;  // ".", ".." and the host's hidden names
-    names.emplace_back(e->d_name);
     // A link or an unknown type may still lead to a directory.
-    maybeDirectory.push_back(e->d_type == DT_DIR || e->d_type == DT_LNK || e->d_type == DT_UNKNOWN);
+    names->entries.push_back({"", e->d_name, e->d_type == DT_DIR || e->d_type == DT_LNK || e->d_type == DT_UNKNOWN});
   }
   ::closedir(d);
-  auto aliases = makeAliases(names);
-  // Sorting the indices moves four bytes where an entry would move two strings.
-  std::vector<uint32_t> order;
-  order.reserve(names.size());
-  for (uint32_t i = 0; i < names.size(); ++i)
-    if (!aliases[i].empty()) order.push_back(i);
-  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return aliases[a] < aliases[b]; });
-  auto table = std::make_shared<DirTable>();
-  table->entries.reserve(order.size());
-  for (uint32_t i : order) table->entries.push_back({std::move(aliases[i]), std::move(names[i]), maybeDirectory[i]});
+  assignAll(*names);
   if (c.size() >= kMaxCachedDirs) c.clear();
-  if (settled(hostDir, st.st_mtim)) c[hostDir] = CachedTable{st.st_mtim, st.st_dev, st.st_ino, table};
-  else c.erase(hostDir);
-  return table;
+  // Kept even when unsettled: DOS's own next change can build on it.
+  c[hostDir] = CachedTable{st.st_mtim, st.st_dev, st.st_ino, settled(hostDir, st.st_mtim) ? Trust::Settled : Trust::Unsettled, names};
+  return names;
+}
+
+void noteAdded(const std::string& hostDir, std::string_view raw, bool directory) {
+  follow(hostDir, [&](DirNames& t) {
+    addName(t, raw, directory);
+    return true;
+  });
+}
+
+void noteRemoved(const std::string& hostDir, std::string_view raw) {
+  follow(hostDir, [&](DirNames& t) { return removeName(t, raw); });
 }
 
 void forgetDirTable(const std::string& hostDir) { cache().erase(hostDir); }

@@ -7,7 +7,10 @@
 #include <sys/time.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <random>
+#include <set>
 
 #include "platform/dos/test_folder.h"
 
@@ -26,30 +29,40 @@ struct AliasCase {
   std::vector<std::pair<std::string, std::string>> expect;
 };
 
+// The three characters after "~" are the 15-bit hash of the host name's bytes.
 TEST(ShortNames, AliasRuleTable) {
   const AliasCase cases[] = {
-      {{"readme.txt", "README.TXT"}, {{"README.TXT", "README.TXT"}, {"readme.txt", "README~1.TXT"}}},
-      {{"Long file name.html"}, {{"Long file name.html", "LONGFI~1.HTM"}}},
-      {{"a.b.c.txt"}, {{"a.b.c.txt", "ABC~1.TXT"}}},
-      {{"hot+cold"}, {{"hot+cold", "HOT_CO~1"}}},
-      {{".bashrc"}, {{".bashrc", "BASHRC~1"}}},
-      {{"prn.txt"}, {{"prn.txt", "PRN~1.TXT"}}},
-      {{"caf\xE9.txt"}, {{"caf\xE9.txt", "CAF_~1.TXT"}}},
-      // Valid 8.3 apart from case: plain name, no tail.
+      {{"readme.txt", "README.TXT"}, {{"README.TXT", "README.TXT"}, {"readme.txt", "READ~PSQ.TXT"}}},
+      {{"Long file name.html"}, {{"Long file name.html", "LONG~O9F.HTM"}}},
+      {{"a.b.c.txt"}, {{"a.b.c.txt", "ABC~03J.TXT"}}},
+      {{"hot+cold"}, {{"hot+cold", "HOT_~UJG"}}},
+      {{".bashrc"}, {{".bashrc", "BASH~NQT"}}},
+      {{"prn.txt"}, {{"prn.txt", "PRN~2QN.TXT"}}},
+      // An invalid UTF-8 byte and a character outside ASCII alike become "_".
+      {{"caf\xE9.txt"}, {{"caf\xE9.txt", "CAF_~NBJ.TXT"}}},
+      {{"caf\xC3\xA9.txt"}, {{"caf\xC3\xA9.txt", "CAF_~PSJ.TXT"}}},
+      {{"\xC3\x9Cn\xC3\xAF" "code dir"}, {{"\xC3\x9Cn\xC3\xAF" "code dir", "_N_C~10R"}}},
+      {{"\xE6\x97\xA5\xE8\xAE\xB0.txt"}, {{"\xE6\x97\xA5\xE8\xAE\xB0.txt", "__~ISC.TXT"}}},
+      // Valid 8.3 apart from case: plain name, no hash.
       {{"Notes.Txt", "kz_main.exe"}, {{"Notes.Txt", "NOTES.TXT"}, {"kz_main.exe", "KZ_MAIN.EXE"}}},
-      // Non-ASCII with a CP437 byte keeps its plain name, upper-cased through the country table.
-      {{"caf\xC3\xA9.txt"}, {{"caf\xC3\xA9.txt", "CAF\x90.TXT"}}},
-      // A character CP437 lacks is lossy.
-      {{"\xE6\x97\xA5\xE8\xAE\xB0.txt"}, {{"\xE6\x97\xA5\xE8\xAE\xB0.txt", "__~1.TXT"}}},
-      {{"my file.txt"}, {{"my file.txt", "MYFILE~1.TXT"}}},
-      {{"archive.tar.gz"}, {{"archive.tar.gz", "ARCHIV~1.GZ"}}},
-      {{"trailing."}, {{"trailing.", "TRAILI~1"}}},
+      {{"my file.txt"}, {{"my file.txt", "MYFI~UDP.TXT"}}},
+      {{"archive.tar.gz"}, {{"archive.tar.gz", "ARCH~OII.GZ"}}},
+      {{"trailing."}, {{"trailing.", "TRAI~LDR"}}},
       // Neither spelling is exact: the smaller raw name wins the plain alias.
-      {{"Readme.txt", "readme.TXT"}, {{"Readme.txt", "README.TXT"}, {"readme.TXT", "README~1.TXT"}}},
-      // A host name that already looks like an alias keeps it; the tail skips it.
-      {{"LONGFI~1.TXT", "longfilename.txt"}, {{"LONGFI~1.TXT", "LONGFI~1.TXT"}, {"longfilename.txt", "LONGFI~2.TXT"}}},
-      // Different long bases cut to the same six characters share the numbering.
-      {{"documentation.txt", "document-old.txt"}, {{"document-old.txt", "DOCUME~1.TXT"}, {"documentation.txt", "DOCUME~2.TXT"}}},
+      {{"Readme.txt", "readme.TXT"}, {{"Readme.txt", "README.TXT"}, {"readme.TXT", "READ~E4F.TXT"}}},
+      // Long bases with the same first four characters still differ by their hash.
+      {{"documentation.txt", "document-old.txt"}, {{"documentation.txt", "DOCU~DOT.TXT"}, {"document-old.txt", "DOCU~DRV.TXT"}}},
+      // The four files of one folder: each alias is its own name's.
+      {{"longfilename_alpha.txt", "longfilename_beta.txt", "longfilename_delta.txt", "longfilename_gamma.txt"},
+       {{"longfilename_alpha.txt", "LONG~MNF.TXT"}, {"longfilename_beta.txt", "LONG~N23.TXT"},
+        {"longfilename_delta.txt", "LONG~MAD.TXT"}, {"longfilename_gamma.txt", "LONG~3Q0.TXT"}}},
+      // A host name that is another entry's hashed alias keeps it: that entry takes its
+      // next try, the wider form of the hash of its name and the byte 1.
+      {{"LONG~N23.TXT", "longfilename_beta.txt"}, {{"LONG~N23.TXT", "LONG~N23.TXT"}, {"longfilename_beta.txt", "LO~6OR1T.TXT"}}},
+      // Two names with the same hash: neither gets it.
+      {{"longname 95.txt", "longname 278.txt"}, {{"longname 278.txt", "LO~PERFN.TXT"}, {"longname 95.txt", "LO~C9H2T.TXT"}}},
+      {{"longname 95.txt", "longname 278.txt", "LONG~QSL.TXT"},
+       {{"LONG~QSL.TXT", "LONG~QSL.TXT"}, {"longname 278.txt", "LO~PERFN.TXT"}, {"longname 95.txt", "LO~C9H2T.TXT"}}},
   };
   for (const auto& c : cases) {
     auto m = aliasMap(c.names);
@@ -57,14 +70,30 @@ TEST(ShortNames, AliasRuleTable) {
   }
 }
 
-TEST(ShortNames, TailsPastNineShortenTheBase) {
+TEST(ShortNames, AliasesHoldOnlyCharactersTheNameCheckTakes) {
+  const std::vector<std::string> names = {"caf\xC3\xA9.txt", "\xC3\x9Cn\xC3\xAF" "code dir", "a\xFF\xFE.b\x80",
+                                          "x=y;z[1],2.t+t", "\xE2\x82\xAC uro", "tab\there"};
+  constexpr std::string_view kNameSymbols = "_!-&$#^@~%(){}'`.";
+  for (const std::string& alias : makeAliases(names)) {
+    ASSERT_FALSE(alias.empty());
+    for (char c : alias)
+      EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || kNameSymbols.find(c) != std::string_view::npos)
+          << alias;
+  }
+}
+
+TEST(ShortNames, ManyLongNamesWithOnePrefixEachGetOne) {
   std::vector<std::string> names;
-  for (int i = 0; i < 11; ++i) names.push_back("report-" + std::string(1, static_cast<char>('a' + i)) + "-final.doc");
-  auto m = aliasMap(names);
-  EXPECT_EQ(m["report-a-final.doc"], "REPORT~1.DOC");
-  EXPECT_EQ(m["report-i-final.doc"], "REPORT~9.DOC");
-  EXPECT_EQ(m["report-j-final.doc"], "REPOR~10.DOC");
-  EXPECT_EQ(m["report-k-final.doc"], "REPOR~11.DOC");
+  for (int i = 0; i < 3000; ++i) names.push_back("report-" + std::to_string(i) + "-final.doc");
+  auto aliases = makeAliases(names);
+  std::set<std::string> unique(aliases.begin(), aliases.end());
+  EXPECT_EQ(unique.size(), names.size());
+  EXPECT_EQ(unique.count(""), 0u);
+  // Most keep the alias they would have alone; only those whose hash is shared try on.
+  size_t own = 0;
+  for (size_t i = 0; i < names.size(); ++i) own += aliases[i] == makeAliases({names[i]})[0];
+  EXPECT_GT(own, names.size() * 9 / 10);
+  EXPECT_LT(own, names.size());
 }
 
 TEST(ShortNames, AliasesDoNotDependOnListingOrder) {
@@ -95,21 +124,21 @@ TEST(ShortNames, CountryUpperCaseTable) {
 TEST(ShortNames, HostNamesAreCreatedLowerCase) {
   EXPECT_EQ(hostNameFor("KZ_TOOLS.DAT"), "kz_tools.dat");
   EXPECT_EQ(hostNameFor("CAF\x90.TXT"), "caf\xC3\xA9.txt");
-  // The created name fits, so it is listed under the same alias it was created as.
-  EXPECT_EQ(makeAliases({hostNameFor("CAF\x90.TXT")})[0], "CAF\x90.TXT");
+  // A created ASCII name fits, so it is listed under the same alias it was created as.
+  EXPECT_EQ(makeAliases({hostNameFor("KZ_JOBS!.DAT")})[0], "KZ_JOBS!.DAT");
 }
 
-TEST(ShortNames, CreatedNamesComeBackUnderTheirOwnName) {
+TEST(ShortNames, CreatedNamesAreFoundByTheNameTheyWereCreatedAs) {
   TestFolder t;
   struct Case {
     const char* created;  // as a DOS program passes it, CP437
-    const char* shown;
+    const char* shown;    // as listed: characters beyond ASCII are listed under a hashed alias
     const char* host;
   };
   const Case cases[] = {
-      {"caf\x82.txt", "CAF\x90.TXT", "caf\xC3\xA9.txt"},
-      {"\x80" "A.DAT", "\x80" "A.DAT", "\xC3\xA7" "a.dat"},
-      {"\xE1\xE4.X", "\xE1\xE4.X", "\xC3\x9F\xCE\xA3.x"},
+      {"caf\x82.txt", "CAF_~PSJ.TXT", "caf\xC3\xA9.txt"},
+      {"\x80" "A.DAT", "_A~PCP.DAT", "\xC3\xA7" "a.dat"},
+      {"\xE1\xE4.X", "__~GF3.X", "\xC3\x9F\xCE\xA3.x"},
       {"KZ_JOBS!.DAT", "KZ_JOBS!.DAT", "kz_jobs!.dat"},
   };
   for (const auto& c : cases) {
@@ -117,11 +146,13 @@ TEST(ShortNames, CreatedNamesComeBackUnderTheirOwnName) {
     ASSERT_EQ(create(c.created, 0, h), Error::None) << c.shown;
     close(h);
     EXPECT_TRUE(t.exists(c.host)) << c.shown;
-    FindData fd;
-    ASSERT_EQ(findFirst(c.shown, 0, fd), Error::None) << c.shown;
-    EXPECT_EQ(fd.name, c.shown);
-    ASSERT_EQ(open(c.created, Access::Read, h), Error::None) << c.shown;
-    close(h);
+    for (const char* name : {c.shown, c.created}) {
+      FindData fd;
+      ASSERT_EQ(findFirst(name, 0, fd), Error::None) << name;
+      EXPECT_EQ(fd.name, c.shown);
+      ASSERT_EQ(open(name, Access::Read, h), Error::None) << name;
+      close(h);
+    }
   }
 }
 
@@ -132,12 +163,208 @@ TEST(ShortNames, ChangesWithinTheHostsTimeStepAreSeen) {
   struct timespec fixed[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 1, 0}};
   ::utimensat(AT_FDCWD, t.root().c_str(), fixed, 0);
   int err = 0;
-  ASSERT_TRUE(dirTable(t.root(), err));
+  ASSERT_TRUE(dirNames(t.root(), err));
   t.file("second.txt");
   ::utimensat(AT_FDCWD, t.root().c_str(), fixed, 0);
-  auto table = dirTable(t.root(), err);
+  auto table = dirNames(t.root(), err);
   ASSERT_TRUE(table);
   EXPECT_NE(table->find("SECOND.TXT"), nullptr);
+}
+
+// What DOS lists in C:\, as host name -> alias, read through the layer's own tables.
+std::map<std::string, std::string> listedAliases() {
+  std::map<std::string, std::string> listed;
+  FindData fd;
+  for (Error e = findFirst("C:\\*.*", kHidden | kSystem | kDirectory, fd); e == Error::None; e = findNext(fd)) {
+    std::string host;
+    EXPECT_EQ(hostPath("C:\\" + fd.name, host), Error::None) << fd.name;
+    listed[host.substr(host.rfind('/') + 1)] = fd.name;
+  }
+  return listed;
+}
+
+std::vector<std::string> hostNames(const TestFolder& t) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(t.root())) names.push_back(e.path().filename().string());
+  return names;
+}
+
+std::string ownAlias(const std::string& raw) { return makeAliases({raw})[0]; }
+
+// Whether `alias` is the host name `raw` itself, upper-cased: a name that fits.
+bool isPlainName(const std::string& raw, const std::string& alias) {
+  std::string upper = raw;
+  for (char& c : upper) c = static_cast<char>(upper437(static_cast<uint8_t>(c)));
+  return upper == alias && ownAlias(raw) == alias;
+}
+
+// Random creates, deletes and renames of long and short names, on the host and through
+// DOS, in one folder. After each step the listing is what the rule gives for the folder's
+// names, and an entry that stays keeps its alias unless another entry asks for the same
+// one (the hash pairs, the plain name equal to a hashed alias and the case twins in the
+// pools make sure that happens too).
+struct StepCounts {
+  int shared = 0;  // steps where entries met on one alias
+  int stale = 0;   // steps after which DOS left others' aliases to be read again
+};
+
+void randomSteps(unsigned seed, StepCounts& counts) {
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  const std::vector<std::string> hostPool = {
+      "longfilename_alpha.txt", "longfilename_beta.txt", "longfilename_delta.txt", "longfilename_gamma.txt",
+      "Long file name.html", "a.b.c.txt", "caf\xC3\xA9.txt", "\xC3\x9Cn\xC3\xAF" "code dir", "longname 95.txt",
+      "longname 278.txt", "longname 108.txt", "longname 408.txt", "LONG~QSL.TXT", "long~uff.txt", "readme.txt",
+      "README.TXT", "Readme.Txt", "notes.txt", "B", "my file.txt"};
+  const std::vector<std::string> dosPool = {"NEW1.TXT", "NEW2.DAT", "LONG~QSL.TXT", "LONG~SAF.TXT", "README.TXT", "X"};
+  TestFolder t;
+  std::mt19937 random(seed);
+  auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
+  // Host changes stand for other programs: each gets a folder time of its own.
+  int hostChanges = 0;
+  auto hostChanged = [&] {
+    struct timespec when[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 100000 + ++hostChanges, 0}};
+    ::utimensat(AT_FDCWD, t.root().c_str(), when, 0);
+  };
+  std::map<std::string, std::string> before;
+  bool beforeExact = true;
+  for (int step = 0; step < 600; ++step) {
+    const std::vector<std::string> present = hostNames(t);
+    auto has = [&](const std::string& n) { return std::find(present.begin(), present.end(), n) != present.end(); };
+    std::string what;
+    std::pair<std::string, std::string> renamed;  // a host rename's old and new name
+    std::string created;                          // the name DOS created
+    // Creates weigh more than deletes, so that the folder fills up.
+    constexpr int kOps[] = {0, 0, 0, 1, 2, 2, 3, 3, 4, 5};
+    switch (kOps[random() % std::size(kOps)]) {
+      case 0: {
+        std::string n = pick(hostPool);
+        if (has(n)) break;
+        t.file(n);
+        hostChanged();
+        what = "host create " + n;
+        break;
+      }
+      case 1:
+        if (present.empty()) break;
+        what = "host delete " + present[random() % present.size()];
+        std::filesystem::remove(t.path(what.substr(12)));
+        hostChanged();
+        break;
+      case 2: {
+        std::string n = pick(hostPool);
+        if (present.empty() || has(n)) break;
+        std::string from = present[random() % present.size()];
+        std::filesystem::rename(t.path(from), t.path(n));
+        hostChanged();
+        what = "host rename " + from + " to " + n;
+        renamed = {from, n};
+        break;
+      }
+      case 3: {
+        std::string n = pick(dosPool);
+        Handle h = -1;
+        if (create("C:\\" + n, 0, h) != Error::None) break;
+        close(h);
+        what = "DOS create " + n;
+        created = n;
+        break;
+      }
+      case 4:
+        if (before.empty()) break;
+        what = std::next(before.begin(), static_cast<long>(random() % before.size()))->second;
+        EXPECT_EQ(deleteFile("C:\\" + what), Error::None) << what;
+        what = "DOS delete " + what;
+        break;
+      case 5: {
+        if (before.empty()) break;
+        std::string from = std::next(before.begin(), static_cast<long>(random() % before.size()))->second;
+        std::string to = pick(dosPool);
+        Error e = rename("C:\\" + from, "C:\\" + to);
+        what = "DOS rename " + from + " to " + to + " (" + std::to_string(static_cast<int>(e)) + ")";
+        break;
+      }
+    }
+    const std::vector<std::string> names = hostNames(t);
+    const std::map<std::string, std::string> after = listedAliases();
+    const std::map<std::string, std::string> rule = aliasMap(names);
+    // After a change from elsewhere the layer reads the folder: the listing is the rule's.
+    // After its own delete it may leave entries where they were until it reads the folder
+    // again, but every name it shows stands for the entry the rule gives it, or none.
+    const bool exact = after == rule;
+    if (what.starts_with("host")) ASSERT_TRUE(exact) << "step " << step << ": " << what;
+    std::map<std::string, std::string> ruleRawOf;
+    for (const auto& [raw, alias] : rule) ruleRawOf[alias] = raw;
+    ASSERT_EQ(after.size(), rule.size()) << "step " << step << ": " << what;
+    for (const auto& [raw, alias] : after) {
+      ASSERT_TRUE(rule.count(raw)) << raw << " at step " << step << ": " << what;
+      auto owner = ruleRawOf.find(alias);
+      EXPECT_TRUE(owner == ruleRawOf.end() || owner->second == raw)
+          << alias << " shows " << raw << ", the rule gives it to " << owner->second << " at step " << step << ": " << what;
+    }
+    // What DOS created is listed under the name it was created as.
+    if (!created.empty())
+      EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& e) { return e.second == created; }))
+          << "step " << step << ": " << what;
+    // An alias is an entry's own unless another entry's own alias is the same.
+    std::map<std::string, int> asked;
+    for (const auto& n : names) ++asked[ownAlias(n)];
+    bool shared = false;
+    for (const auto& [raw, alias] : after) {
+      if (asked[ownAlias(raw)] > 1) {
+        shared = true;
+        continue;
+      }
+      if (exact) EXPECT_EQ(alias, ownAlias(raw)) << "step " << step << ": " << what;
+      auto old = before.find(raw);
+      if (old != before.end() && exact && beforeExact) {
+        std::map<std::string, int> askedBefore;
+        for (const auto& [r, a] : before) ++askedBefore[ownAlias(r)];
+        if (askedBefore[ownAlias(raw)] == 1) EXPECT_EQ(alias, old->second) << raw << " moved at step " << step << ": " << what;
+      }
+    }
+    // Nor does an entry ever take over the hashed alias another one had. Only a plain
+    // name, which always goes to a name that fits, changes hands: between spellings
+    // (README.TXT, readme.txt) or with an entry whose hash it happens to spell.
+    std::map<std::string, std::string> rawOfBefore;
+    for (const auto& [raw, alias] : before) rawOfBefore[alias] = raw;
+    for (const auto& [raw, alias] : after) {
+      auto had = rawOfBefore.find(alias);
+      if (had == rawOfBefore.end() || had->second == raw || renamed == std::pair(had->second, raw)) continue;
+      EXPECT_TRUE(isPlainName(raw, alias) || isPlainName(had->second, alias))
+          << raw << " took " << alias << " from " << had->second << " at step " << step << ": " << what;
+    }
+    counts.shared += shared;
+    counts.stale += !exact;
+    before = after;
+    beforeExact = exact;
+  }
+}
+
+TEST(ShortNames, AliasesOfEntriesThatStayNeverMove) {
+  StepCounts counts;
+  for (unsigned seed : {2u, 19u, 23u, 31u}) randomSteps(seed, counts);
+  // The pools did bring entries together on one alias, often enough to matter, and DOS's
+  // own deletes left tables to be read again.
+  EXPECT_GT(counts.shared, 200);
+  EXPECT_GT(counts.stale, 20);
+}
+
+TEST(ShortNames, ANameGivenUpGoesToItsNextSpellingAtOnce) {
+  TestFolder t;
+  t.file("README.TXT", "upper");
+  t.file("readme.txt", "lower");
+  ASSERT_EQ(deleteFile("C:\\README.TXT"), Error::None);
+  std::string host;
+  ASSERT_EQ(hostPath("C:\\README.TXT", host), Error::None);
+  EXPECT_EQ(host, t.path("readme.txt"));
+  // Created again, the name is the file DOS finds under it.
+  Handle h = -1;
+  ASSERT_EQ(create("C:\\README.TXT", 0, h), Error::None);
+  close(h);
+  FindData fd;
+  ASSERT_EQ(findFirst("C:\\*.*", 0, fd), Error::None);
+  EXPECT_EQ(fd.name, "README.TXT");
+  EXPECT_EQ(findNext(fd), Error::NoMoreFiles);
 }
 
 TEST(ShortNames, TableHidesDotNamesAndFollowsChanges) {
@@ -145,20 +372,20 @@ TEST(ShortNames, TableHidesDotNamesAndFollowsChanges) {
   t.file("readme.txt");
   t.file(".profile");
   int err = 0;
-  auto table = dirTable(t.root(), err);
+  auto table = dirNames(t.root(), err);
   ASSERT_TRUE(table);
-  ASSERT_EQ(table->entries.size(), 1u);
-  EXPECT_EQ(table->entries[0].alias, "README.TXT");
-  EXPECT_EQ(table->find("PROFILE~1"), nullptr);
+  ASSERT_EQ(table->size(), 1u);
+  EXPECT_EQ(table->find("README.TXT")->raw, "readme.txt");
+  EXPECT_EQ(table->findRaw(".profile"), nullptr);
 
   // A host-side change shows once the folder's mtime moves.
   t.file("README.TXT");
   struct timeval later[2] = {{2000000000, 0}, {2000000000, 0}};
   ::utimes(t.root().c_str(), later);
-  table = dirTable(t.root(), err);
+  table = dirNames(t.root(), err);
   ASSERT_TRUE(table);
-  ASSERT_NE(table->find("README~1.TXT"), nullptr);
-  EXPECT_EQ(table->find("README~1.TXT")->raw, "readme.txt");
+  ASSERT_NE(table->find("READ~PSQ.TXT"), nullptr);
+  EXPECT_EQ(table->find("READ~PSQ.TXT")->raw, "readme.txt");
   EXPECT_EQ(table->find("README.TXT")->raw, "README.TXT");
 }
 

@@ -74,15 +74,15 @@ Error undeleteFile(const TrashedFile& file, std::string& restoredAs) {
   TrashEntry entry{file.kept, file.record, joinHost(hostDir, file.hostName), 0};
   for (int n = 0; n < 1000; ++n) {
     int err = 0;
-    std::shared_ptr<const DirTable> table = dirTable(hostDir, err);
+    std::shared_ptr<const DirNames> table = dirNames(hostDir, err);
     if (!table) return withCritical(r.dos.drive, true, [&] { return err; }, true);
     // Its own name when that is free on the host and in DOS, else the first free NAME~n.
     std::string hostName = file.hostName;
     if (n > 0) {
       const std::string name = numberedName(file.name, n);
-      if (table->find(name)) continue;
+      if (table->lookup(name)) continue;
       hostName = hostNameFor(name);
-    } else if (table->find(file.name)) {
+    } else if (table->lookup(file.name)) {
       continue;
     }
     const std::string target = joinHost(hostDir, hostName);
@@ -94,7 +94,7 @@ Error undeleteFile(const TrashedFile& file, std::string& restoredAs) {
     forgetDirTable(hostDir);
     if (e != Error::None) return e;
     if (hostEntryExists(file.kept)) continue;  // the name was taken after all
-    table = dirTable(hostDir, err);
+    table = dirNames(hostDir, err);
     const DirEntry* restored = table ? table->findRaw(hostName) : nullptr;
     restoredAs = restored ? restored->alias : file.name;
     return Error::None;

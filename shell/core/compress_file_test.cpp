@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/input/console.h"
+#include "platform/input/timer.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_shell.h"
@@ -64,8 +65,14 @@ TEST_F(CompressTest, RenameFailureKeepsTheOldFileAndGoesOn) {
   std::filesystem::create_directory(home.host("KZ_TOOLS.BAK"));
   shell.files.tools = openSystemFile(shell, "KZ_TOOLS.DAT", dos::Access::ReadWrite);
   console.pushKey(input::key::Enter);
+  std::string shown;  // the terminal's box row when the answer came
+  input::setKeyFilter([&](const input::KeyEvent&) {
+    shown = console.display.frame().readText(8, 24, 31);
+    return true;
+  });
   compressFile(shell, 'T');
-  EXPECT_EQ(console.display.frame().readText(8, 24, 31), "Attempt to compress one of the ");
+  input::setKeyFilter(nullptr);
+  EXPECT_EQ(shown, "Attempt to compress one of the ");
   EXPECT_EQ(home.read("KZ_TOOLS.DAT"), tools);
   ASSERT_GE(shell.files.tools, 0);
   // The reopened handle reads the file.
@@ -78,9 +85,15 @@ TEST_F(CompressTest, RenameFailureKeepsTheOldFileAndGoesOn) {
   home.write("KZ_JOBS!.DAT", jobs);
   std::filesystem::create_directory(home.host("KZ_JOBS!.BAK"));
   console.pushKey(input::key::Enter);
+  shown.clear();
+  input::setKeyFilter([&](const input::KeyEvent&) {
+    shown = console.display.frame().readText(8, 24, 31);
+    return true;
+  });
   compressFile(shell, 'S');
+  input::setKeyFilter(nullptr);
   EXPECT_EQ(console.input.pending(), 0u);  // the box took its key
-  EXPECT_EQ(console.display.frame().readText(8, 24, 31), "Attempt to compress one of the ");
+  EXPECT_EQ(shown, "Attempt to compress one of the ");
   EXPECT_EQ(home.read("KZ_JOBS!.DAT"), jobs);
   EXPECT_FALSE(home.exists("KZ_JOBS!.NEW"));
   EXPECT_TRUE(shell.files.fileBeingCompressed.empty());

@@ -206,6 +206,8 @@ uint16_t messageBoxTurnOff(Shell& shell, uint8_t flags, std::string_view text) {
 void showBusy(Shell& shell) {
   shell.video().write(kBusyRow, kBusyCol, kBusy, shell.colour(ColourItem::Desktop));
   shell.box.busyShown = true;
+  // The work that follows waits for no key, so nothing else would show it until the end.
+  input::presentNow();
 }
 
 void hideBusy(Shell& shell) {

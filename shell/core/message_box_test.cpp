@@ -5,6 +5,7 @@
 
 #include "platform/input/console.h"
 #include "platform/input/keyboard.h"
+#include "platform/input/timer.h"
 #include "platform/screen/display.h"
 #include "shell/core/test_home.h"
 
@@ -155,11 +156,20 @@ TEST_F(MessageBoxTest, InputWithoutEscReopensTheEditor) {
 TEST_F(MessageBoxTest, BusyIndicatorIsHiddenDuringABox) {
   showBusy(shell);
   EXPECT_EQ(shell.video().readText(2, 26, 27), "VORTALIX is busy working...");
+  // On the terminal at once: the long work after it waits for no key.
+  EXPECT_EQ(console.display.frame().readText(2, 26, 27), "VORTALIX is busy working...");
   console.pushKey(Enter);
+  std::string whileAsking;  // the terminal's row when the box's answer came
+  input::setKeyFilter([&](const input::KeyEvent&) {
+    whileAsking = console.display.frame().readText(2, 26, 8);
+    return true;
+  });
   messageBox(shell, MbContinue, "Note");
-  EXPECT_EQ(console.display.frame().readText(2, 26, 8), "        ");
+  input::setKeyFilter(nullptr);
+  EXPECT_EQ(whileAsking, "        ");
   EXPECT_TRUE(shell.box.busyShown);
   EXPECT_EQ(shell.video().readText(2, 26, 8), "VORTALIX");
+  EXPECT_EQ(console.display.frame().readText(2, 26, 8), "VORTALIX");
   hideBusy(shell);
   EXPECT_EQ(shell.video().readText(2, 26, 8), "        ");
 }

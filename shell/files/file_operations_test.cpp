@@ -11,6 +11,7 @@
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
+#include "shell/core/message_box.h"
 #include "shell/core/navigation.h"
 #include "shell/files/file_manager.h"
 
@@ -272,6 +273,25 @@ TEST_F(FileOperationsTest, EscapeLeavesEverythingAsItWas) {
   }
 }
 
+TEST_F(FileOperationsTest, CopyIntoAFolderWithCharactersBeyondAscii) {
+  folder.dir("\xC3\x9Cn\xC3\xAF" "code dir");
+  std::string shown;  // the folder's name as the listing shows it
+  dos::FindData fd;
+  for (dos::Error e = dos::findFirst("C:\\*.*", dos::kDirectory, fd); e == dos::Error::None; e = dos::findNext(fd)) {
+    std::string host;
+    if (dos::hostPath("C:\\" + fd.name, host) == dos::Error::None && host.ends_with("code dir")) shown = fd.name;
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_TRUE(core::isValidName(shown)) << shown;
+  shell.settings.setTargetDirectory("C:\\" + shown);
+  selectFile("B.TXT");
+  command(FileCommand::Copy);
+  console.pushKey(Enter);  // the proposed target in that folder
+  command(FileCommand::DestinationTarget, 'T');
+  expectAnswersUsed();
+  EXPECT_EQ(folder.read("\xC3\x9Cn\xC3\xAF" "code dir/b.txt"), "bbbb");
+}
+
 TEST_F(FileOperationsTest, TargetVariableAndRootDestinations) {
   shell.settings.setTargetDirectory("C:\\DEST");
   selectFile("B.TXT");
@@ -409,6 +429,29 @@ TEST_F(FileOperationsTest, DeleteKeepsFilesInTheTrashAndAMoveDoesNot) {
   EXPECT_EQ(folder.read("DEST/c.doc"), "c");
   ASSERT_EQ(dos::listTrash("C:\\SRC\\*.*", kept), dos::Error::None);
   EXPECT_EQ(kept.size(), 2u);
+}
+
+TEST_F(FileOperationsTest, DeleteOfTaggedShortNamesDeletesExactlyTheTaggedFiles) {
+  const std::vector<std::string> names = {"longfilename_alpha.txt", "longfilename_beta.txt", "longfilename_delta.txt",
+                                          "longfilename_gamma.txt"};
+  for (const std::string& n : names) folder.file("SRC/" + n, n);
+  manager.readFileList();
+  std::vector<std::string> tagged;  // host names of the first two long names listed
+  for (size_t i = 0; i < manager.list().count() && tagged.size() < 2; ++i) {
+    const std::string shown = manager.list().entries[i].fileName();
+    if (shown.find('~') == std::string::npos) continue;
+    std::string host;
+    ASSERT_EQ(dos::hostPath("C:\\SRC\\" + shown, host), dos::Error::None) << shown;
+    tagged.push_back(host.substr(host.rfind('/') + 1));
+    tag(shown);
+  }
+  ASSERT_EQ(tagged.size(), 2u);
+  console.pushKey(Enter);  // the confirmation
+  command(FileCommand::Delete);
+  expectAnswersUsed();
+  for (const std::string& n : names)
+    EXPECT_EQ(folder.exists("SRC/" + n), std::find(tagged.begin(), tagged.end(), n) == tagged.end()) << n;
+  EXPECT_TRUE(folder.exists("SRC/A.TXT"));
 }
 
 TEST_F(FileOperationsTest, AttributeChangesShowAtOnce) {
