@@ -9,7 +9,7 @@ namespace command {
 
 namespace {
 
-constexpr std::array<InternalCommand, 26> kCommands = {{
+constexpr std::array<InternalCommand, 28> kCommands = {{
     {"CALL", cmdCall, true},    {"CD", cmdCd, true},       {"CHDIR", cmdCd, true},
     {"CLS", cmdCls, true},      {"COPY", cmdCopy, true},   {"DEL", cmdDel, true},
     {"DIR", cmdDir, true},      {"ECHO", cmdEcho, true},   {"ERASE", cmdDel, true},
@@ -19,6 +19,8 @@ constexpr std::array<InternalCommand, 26> kCommands = {{
     {"REM", cmdRem, false},     {"REN", cmdRen, true},     {"RENAME", cmdRen, true},
     {"RMDIR", cmdRd, true},     {"SET", cmdSet, true},     {"SHIFT", cmdShift, true},
     {"TYPE", cmdType, true},    {"VER", cmdVer, true},
+    {"DATE", cmdDate, true},
+    {"TIME", cmdTime, true},
 }};
 
 bool endsWord(char c) {

@@ -22,6 +22,7 @@ void cmdCall(Interpreter& in, std::string_view args);
 void cmdCd(Interpreter& in, std::string_view args);
 void cmdCls(Interpreter& in, std::string_view args);
 void cmdCopy(Interpreter& in, std::string_view args);
+void cmdDate(Interpreter& in, std::string_view args);
 void cmdDel(Interpreter& in, std::string_view args);
 void cmdDir(Interpreter& in, std::string_view args);
 void cmdEcho(Interpreter& in, std::string_view args);
@@ -37,6 +38,7 @@ void cmdRem(Interpreter& in, std::string_view args);
 void cmdRen(Interpreter& in, std::string_view args);
 void cmdSet(Interpreter& in, std::string_view args);
 void cmdShift(Interpreter& in, std::string_view args);
+void cmdTime(Interpreter& in, std::string_view args);
 void cmdType(Interpreter& in, std::string_view args);
 void cmdVer(Interpreter& in, std::string_view args);
 

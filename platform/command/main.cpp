@@ -29,6 +29,7 @@ void removeTypeahead() {
 
 void onTerminate(int sig) {
   removeTypeahead();
+  dos::endSessionOnSignal();
   ::signal(sig, SIG_DFL);
   ::raise(sig);
 }
