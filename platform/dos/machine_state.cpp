@@ -21,6 +21,7 @@ struct Session {
   bool read = false;
   std::optional<MachineState> taken;
   std::string file;  // the session's file; empty until there is one
+  std::string inFile;  // its text as this program last read or wrote it
   bool first = false;  // this program made the file: the session ends with it
   bool flagsStarted = false;
   bool verify = false;
@@ -48,17 +49,6 @@ bool readFile(const std::string& path, std::string& out) {
     if (out.size() > 64 * 1024) break;  // not ours
   }
   ::close(fd);
-  return true;
-}
-
-bool writeAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
   return true;
 }
 
@@ -128,6 +118,7 @@ void takeAtStart(Session& s) {
   auto m = parseMachineState(text);
   if (!m) return;  // not a machine state: left alone
   s.file = named;
+  s.inFile = std::move(text);
   s.taken = std::move(m);
 }
 
@@ -178,6 +169,7 @@ std::string formatMachineState(const MachineState& m) {
   if (m.clockOffset) out += "clock " + std::to_string(*m.clockOffset) + '\n';
   out += std::string("verify ") + (m.verify ? "on" : "off") + '\n';
   out += std::string("break ") + (m.breakCheck ? "on" : "off") + '\n';
+  out += "end\n";
   return out;
 }
 
@@ -194,6 +186,7 @@ std::optional<MachineState> parseMachineState(std::string_view text) {
       header = true;
       continue;
     }
+    if (line == "end") return m;  // what follows is an older, longer text's tail
     size_t sp = line.find(' ');
     if (sp == std::string_view::npos) return std::nullopt;
     std::string_view key = line.substr(0, sp), rest = line.substr(sp + 1);
@@ -216,8 +209,7 @@ std::optional<MachineState> parseMachineState(std::string_view text) {
       return std::nullopt;
     }
   }
-  if (!header) return std::nullopt;
-  return m;
+  return std::nullopt;  // cut short
 }
 
 const std::optional<MachineState>& sessionMachineState() {
@@ -231,13 +223,26 @@ void giveBackMachineState() {
   if (!s.read) takeAtStart(s);
   if (s.file.empty() && !makeSessionFile(s)) return;
   std::string text = formatMachineState(currentState());
-  // Written beside and renamed: a reader sees the old state or the new one, never half.
-  std::string temporary = s.file + "." + std::to_string(::getpid());
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // Only this program's children write the file, and it takes their state after each: what
+  // it last read or wrote is what the file holds.
+  if (text == s.inFile) return;
+  // Written in place: a rename over the old file or a truncation to nothing makes ext4 start
+  // writing the data out, which costs a millisecond or more. Only one program of a session
+  // runs DOS calls at a time (a parent waits for its child), so no one reads it half
+  // written; the "end" line tells a whole state from one whose writer was stopped before it
+  // cut off the longer old text.
+  int fd = ::open(s.file.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return;
-  bool ok = writeAll(fd, text);
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  bool ok = done == text.size() && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0;
   ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(temporary.c_str(), s.file.c_str()) != 0) ::unlink(temporary.c_str());
+  if (ok) s.inFile = std::move(text);
 }
 
 void takeMachineStateAgain() {
@@ -247,6 +252,7 @@ void takeMachineStateAgain() {
   if (!readFile(s.file, text)) return;
   auto m = parseMachineState(text);
   if (!m) return;
+  s.inFile = std::move(text);
   s.taken = m;
   if (drivesStarted()) applyDriveState(*m);
   if (clockStarted()) applyClockState(*m);

@@ -1,8 +1,8 @@
 // The machine's state that all DOS programs of one session share: the current drive, each
 // drive's current directory, the clock, the verify and break flags. Between programs it
-// lives in a small file named by DOS_MACHINE: the session's first program makes it when it
-// first starts a child, hands its name on in the child's environment and removes it at its
-// end. Each program takes the state at its start, gives it back before a child starts and
+// lives in a small text file named by DOS_MACHINE: the session's first program makes it
+// when it first starts a child, hands its name on in the child's environment and removes it
+// at its end. Each program takes the state at its start, gives it back before a child starts and
 // at its end, and takes it again when the child has ended.
 #pragma once
 

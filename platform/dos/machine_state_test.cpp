@@ -61,7 +61,7 @@ TEST(MachineStateText, ReadsBackWhatItWrites) {
   m.clockOffset = -1234567890123;
   m.verify = true;
   std::string text = formatMachineState(m);
-  EXPECT_EQ(text, "VORTALIX machine 1\ndrive D\ndir C VORTALIX\\DOCS\ndir D \nclock -1234567890123\nverify on\nbreak off\n");
+  EXPECT_EQ(text, "VORTALIX machine 1\ndrive D\ndir C VORTALIX\\DOCS\ndir D \nclock -1234567890123\nverify on\nbreak off\nend\n");
   auto back = parseMachineState(text);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->drive, 3);
@@ -71,25 +71,31 @@ TEST(MachineStateText, ReadsBackWhatItWrites) {
   EXPECT_EQ(back->clockOffset, -1234567890123);
   EXPECT_TRUE(back->verify);
   EXPECT_FALSE(back->breakCheck);
-  EXPECT_FALSE(parseMachineState("VORTALIX machine 1\nverify off\n")->clockOffset) << "no clock line: the host's";
+  EXPECT_FALSE(parseMachineState("VORTALIX machine 1\nverify off\nend\n")->clockOffset) << "no clock line: the host's";
+  // The tail of a longer text that a stopped writer did not cut off yet is no part of it.
+  back = parseMachineState("VORTALIX machine 1\ndrive C\nend\nSUB\ndir D WORK\nend\n");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->drive, 2);
+  EXPECT_FALSE(back->dirs[3]);
 }
 
 TEST(MachineStateText, RefusesWhatIsNoMachineState) {
   const char* bad[] = {
       "",
       "some notes of the user\n",
-      "VORTALIX machine 2\ndrive C\n",
-      "VORTALIX machine 1\ndrive C",  // cut short
-      "VORTALIX machine 1\ndrive c\n",
-      "VORTALIX machine 1\ndrive CD\n",
-      "VORTALIX machine 1\ndir C ..\\ETC\n",
-      "VORTALIX machine 1\ndir C A\\\\B\n",
-      "VORTALIX machine 1\ndir C NAMETOOLONG.TXT\n",
-      "VORTALIX machine 1\ndir C A/B\n",
-      "VORTALIX machine 1\ndir C AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGGG\\HHHHHHHH\n",
-      "VORTALIX machine 1\nclock 12x\n",
-      "VORTALIX machine 1\nverify yes\n",
-      "VORTALIX machine 1\ncolour red\n",
+      "VORTALIX machine 2\ndrive C\nend\n",
+      "VORTALIX machine 1\ndrive C\n",  // cut short
+      "VORTALIX machine 1\ndrive C\nen",
+      "VORTALIX machine 1\ndrive c\nend\n",
+      "VORTALIX machine 1\ndrive CD\nend\n",
+      "VORTALIX machine 1\ndir C ..\\ETC\nend\n",
+      "VORTALIX machine 1\ndir C A\\\\B\nend\n",
+      "VORTALIX machine 1\ndir C NAMETOOLONG.TXT\nend\n",
+      "VORTALIX machine 1\ndir C A/B\nend\n",
+      "VORTALIX machine 1\ndir C AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGGG\\HHHHHHHH\nend\n",
+      "VORTALIX machine 1\nclock 12x\nend\n",
+      "VORTALIX machine 1\nverify yes\nend\n",
+      "VORTALIX machine 1\ncolour red\nend\n",
   };
   for (const char* text : bad) EXPECT_FALSE(parseMachineState(text)) << text;
 }
@@ -97,7 +103,7 @@ TEST(MachineStateText, RefusesWhatIsNoMachineState) {
 TEST_F(MachineStateTest, ChildStartsWhereTheParentStandsAndLeavesItWhereItEnded) {
   ASSERT_EQ(changeDirectory("C:\\SUB"), Error::None);
   ASSERT_EQ(changeDirectory("D:\\WORK"), Error::None);
-  child("VORTALIX machine 1\\ndrive D\\ndir C SUB\\\\DEEP\\ndir D \\nverify on\\nbreak on\\n");
+  child("VORTALIX machine 1\\ndrive D\\ndir C SUB\\\\DEEP\\ndir D \\nverify on\\nbreak on\\nend\\n");
   std::string seen = t.read("seen.txt");
   EXPECT_NE(seen.find("drive C\ndir C SUB\ndir D WORK\n"), std::string::npos) << seen;
   EXPECT_EQ(currentPath(), "D:\\");
@@ -136,7 +142,7 @@ TEST_F(MachineStateTest, FirstProgramsFileGoesWithTheSession) {
 
 TEST_F(MachineStateTest, ProgramOfASessionStartsFromItsState) {
   std::string file = t.path("machine");
-  writeHost(file, "VORTALIX machine 1\ndrive D\ndir C SUB\ndir D WORK\nclock 0\n");
+  writeHost(file, "VORTALIX machine 1\ndrive D\ndir C SUB\ndir D WORK\nclock 0\nend\n");
   ::setenv("DOS_MACHINE", file.c_str(), 1);
   ::setenv("DOS_CLOCK", "2001-02-03 04:05", 1);  // only for a session's first program
   resetForTests();
@@ -197,7 +203,7 @@ TEST_F(MachineStateTest, SetClockRunsOnInEveryProgram) {
   int64_t civil = host + 5'000'000'000 + offset;  // five seconds into the child's life
   EXPECT_EQ(civil / 1'000'000'000 % 60, 4);       // 2000-01-01 00:00:04
   // The child sets the clock a day on; the parent's clock is that from then on.
-  child("VORTALIX machine 1\\nclock " + std::to_string(offset + int64_t(86400) * 1'000'000'000) + "\\n");
+  child("VORTALIX machine 1\\nclock " + std::to_string(offset + int64_t(86400) * 1'000'000'000) + "\\nend\\n");
   n = now();
   EXPECT_EQ(n.year, 2000);
   EXPECT_EQ(n.month, 1);
