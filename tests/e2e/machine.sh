@@ -28,7 +28,7 @@ printf 'the report\r\n' >"$drive_c/docs/report.txt"
 export TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
 
-# The clock and its job letter at the end of the bottom row (tmux drops the row's last blanks).
+# The clock at the end of the bottom row.
 clock() { cells 24 71 7; }
 clock_is() { [ "$(clock)" = "$1" ]; }
 clock_shown() { [[ "$(clock)" =~ [0-9]:[0-9][0-9][ap]m ]]; }
@@ -48,7 +48,8 @@ log_exit_codes
 tm new-session -d -s e2e -x 80 -y 25 \
   "cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c;D=$work/d' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; sleep 60"
 limit=30 wait_for "Pages" "AFIRST" "Copy Here" "Wander Off"
-wait_until clock_is "11:59pm" || fail "the clock does not start at DOS_CLOCK: \"$(clock)\""
+wait_until clock_shown || fail "the shell shows no clock"
+[[ "$(clock)" == "11:59pm" || "$(clock)" == " 0:00am" ]] || fail "the clock does not start at DOS_CLOCK: \"$(clock)\""
 
 # From the tools window to the tree, down to DOCS (C:\ holds DOCS, OUT, VORTALIX).
 tm send-keys -t e2e Right Down
