@@ -1,6 +1,4 @@
 // The table of internal commands and the split of a line into command name and rest.
-#include <array>
-
 #include "platform/command/commands.h"
 #include "platform/command/dos_text.h"
 #include "platform/dos/dos.h"
@@ -9,20 +7,21 @@ namespace command {
 
 namespace {
 
-constexpr std::array<InternalCommand, 37> kCommands = {{
+constexpr InternalCommand kCommands[] = {
     {"BREAK", cmdBreak, true},  {"CALL", cmdCall, true},     {"CD", cmdCd, true},
     {"CHCP", cmdChcp, true},    {"CHDIR", cmdCd, true},      {"CLS", cmdCls, true},
-    {"COPY", cmdCopy, true},    {"CTTY", cmdCtty, true},     {"DEL", cmdDel, true},
-    {"DIR", cmdDir, true},      {"ECHO", cmdEcho, true},     {"ERASE", cmdDel, true},
-    {"EXIT", cmdExit, true},    {"FOR", cmdFor, false},      {"GOTO", cmdGoto, true},
-    {"IF", cmdIf, false},       {"LH", cmdLoadhigh, false},  {"LOADHIGH", cmdLoadhigh, false},
-    {"MD", cmdMd, true},        {"MKDIR", cmdMd, true},      {"PATH", cmdPath, true},
-    {"PAUSE", cmdPause, true},  {"PROMPT", cmdPrompt, true}, {"RD", cmdRd, true},
-    {"REM", cmdRem, false},     {"REN", cmdRen, true},       {"RENAME", cmdRen, true},
-    {"RMDIR", cmdRd, true},     {"SET", cmdSet, true},       {"SHIFT", cmdShift, true},
-    {"TRUENAME", cmdTruename, true}, {"TYPE", cmdType, true}, {"VER", cmdVer, true},
-    {"VERIFY", cmdVerify, true}, {"VOL", cmdVol, true},
-}};
+    {"COPY", cmdCopy, true},    {"CTTY", cmdCtty, true},     {"DATE", cmdDate, true},
+    {"DEL", cmdDel, true},      {"DIR", cmdDir, true},       {"ECHO", cmdEcho, true},
+    {"ERASE", cmdDel, true},    {"EXIT", cmdExit, true},     {"FOR", cmdFor, false},
+    {"GOTO", cmdGoto, true},    {"IF", cmdIf, false},        {"LH", cmdLoadhigh, false},
+    {"LOADHIGH", cmdLoadhigh, false}, {"MD", cmdMd, true},   {"MKDIR", cmdMd, true},
+    {"PATH", cmdPath, true},    {"PAUSE", cmdPause, true},   {"PROMPT", cmdPrompt, true},
+    {"RD", cmdRd, true},        {"REM", cmdRem, false},      {"REN", cmdRen, true},
+    {"RENAME", cmdRen, true},   {"RMDIR", cmdRd, true},      {"SET", cmdSet, true},
+    {"SHIFT", cmdShift, true},  {"TIME", cmdTime, true},     {"TRUENAME", cmdTruename, true},
+    {"TYPE", cmdType, true},    {"VER", cmdVer, true},       {"VERIFY", cmdVerify, true},
+    {"VOL", cmdVol, true},
+};
 
 bool endsWord(char c) {
   return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '=' || c == '+' || c == '/' ||

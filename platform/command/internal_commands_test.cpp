@@ -38,6 +38,10 @@ TEST(InternalCommandsTest, Answers) {
        "\r\nC:\\>echo on\r\n", 0},
       {"/? later on the line is text", {{"t.bat", "@echo Usage: t /?\r\n@set X=/?\r\n@echo [%X%]\r\n"}}, "t.bat", nullptr,
        "Usage: t /?\r\n[/?]\r\n", 0},
+      // A word that begins with a character ending an internal command's name is no command.
+      {"no command begins with a quote", {}, "\"abc\"", nullptr, "Bad command or file name\r\n", 0},
+      {"no command begins with a backslash", {}, "\\nothing\\here", nullptr, "Bad command or file name\r\n", 0},
+      {"no command begins with a bracket", {}, "[x]", nullptr, "Bad command or file name\r\n", 0},
       {"errorlevel left alone",
        {kExit3, {"t.bat", "@echo off\r\nexit3\r\nvol > nul\r\nverify\r\nbreak\r\ntruename > nul\r\nchcp\r\nprompt\r\n"
                           "if errorlevel 3 echo still 3\r\n"}},

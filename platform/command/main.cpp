@@ -32,6 +32,7 @@ void removeTypeahead() {
 void onTerminate(int sig) {
   command::restoreConsoleModes();
   removeTypeahead();
+  dos::endSessionOnSignal();
   ::signal(sig, SIG_DFL);
   ::raise(sig);
 }

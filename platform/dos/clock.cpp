@@ -1,8 +1,10 @@
-// Date and time: the host clock, or DOS_CLOCK's fixed start that then runs on.
+// Date and time: the host clock, or the machine's clock set apart from it by an offset.
 #include "platform/dos/clock.h"
 
 #include <cstdlib>
 #include <optional>
+
+#include "platform/dos/machine_state.h"
 
 namespace dos {
 namespace {
@@ -29,21 +31,25 @@ void civilFromDays(int64_t z, int& y, int& m, int& d) {
   y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-int64_t hostMonotonic() {
+constexpr int64_t kSecond = 1'000'000'000;
+constexpr int64_t kDay = 86400 * kSecond;
+
+// The host clock (UTC) in nanoseconds, which a set DOS clock runs on: an offset from it, not
+// a fixed start, so that every program of a session reads the same running time.
+int64_t hostNanos() {
   struct timespec ts{};
-  ::clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+  ::clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * kSecond + ts.tv_nsec;
 }
 
 struct ClockState {
   bool ready = false;
-  std::optional<int64_t> startSeconds;  // civil seconds since 1970 of DOS_CLOCK
-  int64_t startMono = 0;
-  std::function<int64_t()> mono = hostMonotonic;
+  std::optional<int64_t> offset;  // civil nanoseconds since 1970 minus the host clock
+  std::function<int64_t()> host = hostNanos;
 };
 
 ClockState& raw() {
-  static ClockState s;
+  static ClockState& s = *new ClockState;  // still there for the exit handler
   return s;
 }
 
@@ -53,12 +59,26 @@ ClockState& state() {
     s.ready = true;
     DateTime dt;
     const char* env = std::getenv("DOS_CLOCK");
-    if (env && parseClockSetting(env, dt)) {
-      s.startSeconds = daysFromCivil(dt.year, dt.month, dt.day) * 86400 + dt.hour * 3600 + dt.minute * 60 + dt.second;
-      s.startMono = s.mono();
+    // DOS_CLOCK is where the session's clock starts; a later program runs on from there.
+    if (const auto& taken = sessionMachineState()) {
+      s.offset = taken->clockOffset;
+    } else if (env && parseClockSetting(env, dt)) {
+      int64_t start = daysFromCivil(dt.year, dt.month, dt.day) * 86400 + dt.hour * 3600 + dt.minute * 60 + dt.second;
+      s.offset = start * kSecond - s.host();
     }
   }
   return s;
+}
+
+// The DOS time as civil nanoseconds since 1970 (local time when the clock is the host's).
+int64_t civilNow() {
+  ClockState& s = state();
+  if (s.offset) return s.host() + *s.offset;
+  struct timespec ts{};
+  ::clock_gettime(CLOCK_REALTIME, &ts);
+  struct tm tm{};
+  ::localtime_r(&ts.tv_sec, &tm);
+  return (static_cast<int64_t>(ts.tv_sec) + tm.tm_gmtoff) * kSecond + ts.tv_nsec;
 }
 
 bool isDigits(std::string_view s) {
@@ -104,39 +124,47 @@ bool parseClockSetting(std::string_view t, DateTime& out) {
 }
 
 DateTime now() {
-  ClockState& s = state();
+  int64_t civil = civilNow();
+  if (civil < 0) civil = 0;
   DateTime dt;
-  if (s.startSeconds) {
-    int64_t elapsed = s.mono() - s.startMono;
-    if (elapsed < 0) elapsed = 0;
-    int64_t secs = *s.startSeconds + elapsed / 1000000000;
-    int64_t days = secs / 86400;
-    int64_t rem = secs % 86400;
-    civilFromDays(days, dt.year, dt.month, dt.day);
-    dt.hour = static_cast<int>(rem / 3600);
-    dt.minute = static_cast<int>(rem / 60 % 60);
-    dt.second = static_cast<int>(rem % 60);
-    dt.hundredths = static_cast<int>(elapsed % 1000000000 / 10000000);
-    dt.weekday = static_cast<int>((days % 7 + 11) % 7);  // 1970-01-01 was a Thursday
-    return dt;
-  }
-  struct timespec ts{};
-  ::clock_gettime(CLOCK_REALTIME, &ts);
-  struct tm tm{};
-  ::localtime_r(&ts.tv_sec, &tm);
-  dt.year = tm.tm_year + 1900;
-  dt.month = tm.tm_mon + 1;
-  dt.day = tm.tm_mday;
-  dt.hour = tm.tm_hour;
-  dt.minute = tm.tm_min;
-  dt.second = tm.tm_sec;
-  dt.hundredths = static_cast<int>(ts.tv_nsec / 10000000);
-  dt.weekday = tm.tm_wday;
+  int64_t days = civil / kDay;
+  int64_t rem = civil % kDay / kSecond;
+  civilFromDays(days, dt.year, dt.month, dt.day);
+  dt.hour = static_cast<int>(rem / 3600);
+  dt.minute = static_cast<int>(rem / 60 % 60);
+  dt.second = static_cast<int>(rem % 60);
+  dt.hundredths = static_cast<int>(civil % kSecond / 10'000'000);
+  dt.weekday = static_cast<int>((days % 7 + 11) % 7);  // 1970-01-01 was a Thursday
   return dt;
 }
 
+bool setDate(int year, int month, int day) {
+  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+    return false;
+  int64_t timeOfDay = civilNow() % kDay;
+  ClockState& s = state();
+  s.offset = daysFromCivil(year, month, day) * kDay + timeOfDay - s.host();
+  return true;
+}
+
+bool setTime(int hour, int minute, int second, int hundredths) {
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || hundredths < 0 ||
+      hundredths > 99)
+    return false;
+  int64_t dayStart = civilNow() / kDay * kDay;
+  ClockState& s = state();
+  s.offset = dayStart + (hour * 3600 + minute * 60 + second) * kSecond + hundredths * 10'000'000 - s.host();
+  return true;
+}
+
+bool clockStarted() { return raw().ready; }
+
+void collectClockState(MachineState& m) { m.clockOffset = state().offset; }
+
+void applyClockState(const MachineState& m) { state().offset = m.clockOffset; }
+
 std::optional<time_t> setClockNow() {
-  if (!state().startSeconds) return std::nullopt;
+  if (!state().offset) return std::nullopt;
   DateTime n = now();
   struct tm tm{};
   tm.tm_year = n.year - 1900;
@@ -194,14 +222,14 @@ bool unpackHostTime(uint16_t date, uint16_t time, time_t& out) {
 
 void setMonotonicClockForTests(std::function<int64_t()> clock) {
   ClockState& s = raw();
-  s.mono = clock ? std::move(clock) : hostMonotonic;
+  s.host = clock ? std::move(clock) : hostNanos;
   s.ready = false;  // read DOS_CLOCK again against the new clock
 }
 
 void resetClock() {
-  auto mono = raw().mono;
+  auto host = raw().host;
   raw() = ClockState{};
-  raw().mono = mono;
+  raw().host = host;
 }
 
 }  // namespace dos

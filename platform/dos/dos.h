@@ -240,15 +240,32 @@ uint32_t largestFreeParagraphs();
 // an upper-case partner (the table 8.3 names are compared with).
 uint8_t upperCase(uint8_t c);
 
-// ---- date and time (host clock, or DOS_CLOCK's fixed start that then runs on)
+// ---- date and time: the host clock until DATE, TIME or DOS_CLOCK (the start of a
+// session's first program) set the machine's clock, which then runs on with the host's
 struct DateTime {
   int year = 1980, month = 1, day = 1;
   int hour = 0, minute = 0, second = 0, hundredths = 0;
   int weekday = 0;  // 0 = Sunday
 };
 DateTime now();
+// The machine's date (1980-2099) or time of day, as DOS sets them; false for one that is
+// no date or time. The host clock is never changed.
+bool setDate(int year, int month, int day);
+bool setTime(int hour, int minute, int second, int hundredths);
 uint16_t packDate(int year, int month, int day);
 uint16_t packTime(int hour, int minute, int second);
+
+// ---- the machine state of a session: the current drive, each drive's current directory,
+// the clock and these flags belong to the machine and are shared by every DOS program of
+// one session (the first program and the DOS programs it starts, directly or through
+// batch files and COMSPEC): each takes them at its start and gives them back before a
+// child starts and at its end, and takes them again when the child has ended.
+bool verifyFlag();
+void setVerifyFlag(bool on);
+bool breakFlag();
+void setBreakFlag(bool on);
+// For a signal handler of the session's first program: ends the session's state.
+void endSessionOnSignal();
 
 // ---- environment: the process's own, so children see it; names compared without case
 // (a name already held keeps its spelling). COMSPEC is added when the host has none.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/dos/dos_path.h"
+#include "platform/dos/machine_state.h"
 
 namespace dos {
 namespace {
@@ -52,8 +53,31 @@ void startAtHostCwd(DriveState& s) {
   s.dirs[s.current] = std::move(parts);
 }
 
+std::vector<std::string> splitDirectory(std::string_view dir) {
+  std::vector<std::string> parts;
+  size_t i = 0;
+  while (i < dir.size()) {
+    size_t j = dir.find('\\', i);
+    if (j == std::string_view::npos) j = dir.size();
+    parts.emplace_back(dir.substr(i, j - i));
+    i = j + 1;
+  }
+  return parts;
+}
+
+void applyTo(DriveState& s, const MachineState& m) {
+  for (int d = 0; d < kDriveCount; ++d)
+    if (s.roots[d] && m.dirs[d]) s.dirs[d] = splitDirectory(*m.dirs[d]);
+  if (m.drive >= 0 && m.drive < kDriveCount && s.roots[m.drive]) s.current = m.drive;
+}
+
+DriveState& raw() {
+  static DriveState& s = *new DriveState;  // still there for the exit handler
+  return s;
+}
+
 DriveState& state() {
-  static DriveState s;
+  DriveState& s = raw();
   if (!s.ready) {
     s.ready = true;
     const char* env = std::getenv("DOS_DRIVES");
@@ -65,7 +89,10 @@ DriveState& state() {
       text = std::string("C=") + (home && *home ? home : "/") + ";D=/";
     }
     for (auto& [drive, root] : parseDriveMap(text, hostCwd())) s.roots[drive] = root;
-    startAtHostCwd(s);
+    // A program of a running session starts where the session stands.
+    const auto& taken = sessionMachineState();
+    if (!taken || taken->drive < 0 || !s.roots[taken->drive]) startAtHostCwd(s);
+    if (taken) applyTo(s, *taken);
   }
   return s;
 }
@@ -128,7 +155,25 @@ std::optional<std::string> driveRoot(int drive) {
 
 std::vector<std::string>& driveDirectory(int drive) { return state().dirs[drive]; }
 
-void resetDrives() { state() = DriveState{}; }
+void resetDrives() { raw() = DriveState{}; }
+
+bool drivesStarted() { return raw().ready; }
+
+void collectDriveState(MachineState& m) {
+  DriveState& s = state();
+  m.drive = s.current;
+  for (int d = 0; d < kDriveCount; ++d) {
+    if (!s.roots[d]) continue;
+    std::string dir;
+    for (const auto& p : s.dirs[d]) {
+      if (!dir.empty()) dir += '\\';
+      dir += p;
+    }
+    m.dirs[d] = dir;
+  }
+}
+
+void applyDriveState(const MachineState& m) { applyTo(state(), m); }
 
 int currentDrive() { return state().current; }
 

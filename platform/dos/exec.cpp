@@ -17,6 +17,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/exec.h"
 #include "platform/dos/errors.h"
+#include "platform/dos/machine_state.h"
 
 namespace dos {
 namespace {
@@ -104,7 +105,13 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
   std::vector<char*> argv;
   for (auto& a : argvStore) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // The child stands where this program stands, and hands the state back the same way.
+  giveBackMachineState();
   std::vector<std::string> envStore = environmentBlock();
+  if (std::string machine = machineStateVariable(); !machine.empty()) {
+    std::erase_if(envStore, [](const std::string& e) { return e.starts_with("DOS_MACHINE="); });
+    envStore.push_back(std::move(machine));
+  }
   std::vector<char*> envp;
   for (auto& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -182,6 +189,7 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
   g_runningChild = 0;
   stopForwarding();
   ::sigprocmask(SIG_SETMASK, &unblocked, nullptr);
+  takeMachineStateAgain();
   ::sigaction(SIGINT, &oldInt, nullptr);
   ::sigaction(SIGQUIT, &oldQuit, nullptr);
   if (state().after) state().after();

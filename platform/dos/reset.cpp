@@ -5,12 +5,14 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/exec.h"
 #include "platform/dos/file_handles.h"
+#include "platform/dos/machine_state.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/short_names.h"
 
 namespace dos {
 
 void resetForTests() {
+  resetMachineState();
   resetHandles();
   clearDirTables();
   resetDrives();

@@ -87,6 +87,19 @@ TEST(TreewalkTest, RunsInEveryDirectoryBelowAndKeepsTheHighestErrorlevel) {
   EXPECT_EQ(r.status, 3) << r.output;
 }
 
+// A run that changes drive changes it for treewalk too (one machine); the next run still
+// starts in the next directory of the walk.
+TEST(TreewalkTest, RunThatChangesDriveLeavesTheWalkWhereItWas) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.path() + "/a");
+  std::filesystem::create_directories(folder.path() + "/d");
+  folder.write("GO.BAT", "@echo off\r\ncd >> C:\\LOG.TXT\r\nd:\r\n");
+  RunResult r = runProgram(binary("treewalk"), {"C:\\GO.BAT"},
+                           {{"DOS_DRIVES", "C=" + folder.path() + ";D=" + folder.path() + "/d"}}, folder.path());
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(folder.read("log.txt"), "C:\\\r\nC:\\A\r\nC:\\D\r\n");
+}
+
 TEST(KeyNamesTest, CtrlKeysAsTheBiosGivesThem) {
   struct Case {
     const char* name;

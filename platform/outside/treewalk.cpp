@@ -38,7 +38,8 @@ std::string realFolder(const std::string& dir) {
 // Depth first, each directory before the ones below it.
 bool walk(const std::string& dir, const std::string& line, int& highest, std::set<std::string>& seen) {
   if (!seen.insert(realFolder(dir)).second) return true;
-  if (dos::changeDirectory(dir) != dos::Error::None) {
+  // A run may have left DOS on another drive, which the machine keeps for us too.
+  if (dos::selectDrive(dir[0] - 'A') != dos::Error::None || dos::changeDirectory(dir) != dos::Error::None) {
     command::outLine("Invalid directory - " + dir);
     return true;  // the other directories still get their run
   }
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   int highest = 0;
   std::set<std::string> seen;
   bool ok = walk(start, line, highest, seen);
+  dos::selectDrive(start[0] - 'A');
   dos::changeDirectory(start);
   return ok ? highest : 255;
 }

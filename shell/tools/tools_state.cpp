@@ -134,7 +134,9 @@ class ShellRunHost : public RunHost {
     tools_.batch.runInMemory();
     if (screen::Display* d = screen::display()) d->resume();
     if (tools_.restoreHooks) tools_.restoreHooks();
+    // The batch may have left DOS on another drive or directory: the shell's own comes back.
     std::string path = trimRight(shell_.settings.currentPath());
+    if (path.size() >= 2 && path[1] == ':') (void)dos::selectDrive(kit::upper(path[0]) - 'A');
     if (!path.empty()) (void)dos::changeDirectory(path);
     video.setCursorShape(screen::CursorShape::Hidden);
     video.restore(saved);

@@ -14,8 +14,8 @@ e2e_work menus
 home="$work/VORTALIX"
 fresh_home
 # A restart (errorlevel 101) starts the shell again; the end is left in a file, since
-# the screen it ran on is gone.
-printf '@echo off\r\n:again\r\nkz_main\r\nif errorlevel 101 goto again\r\necho ENDED>>LEVELS.TXT\r\n' >"$home/run.bat"
+# the screen it ran on is gone; by its full path, since the shell may end in another directory.
+printf '@echo off\r\n:again\r\nC:\\VORTALIX\\kz_main\r\nif errorlevel 101 goto again\r\necho ENDED>>C:\\VORTALIX\\LEVELS.TXT\r\n' >"$home/run.bat"
 # Rows stored as 50, as a bigger terminal once chose; SYS_CHANGE does nothing.
 printf 50 | dd of="$home/KZ_INIT1.DAT" bs=1 seek=$((0x445)) conv=notrunc 2>/dev/null
 printf 'first ;v3.0 \n\ntool 00 SYS_CHANGE\n- # rem\n' >"$work/change.tools"

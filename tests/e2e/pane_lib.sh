@@ -10,7 +10,7 @@ e2e_work() {
   # What the programs delete goes to a trash that goes with the folder.
   export XDG_DATA_HOME="$work/.xdg"
   sock="vortalix-$1-$$"
-  trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+  trap 'tm kill-server 2>/dev/null || true; [[ -n "${KEEP_WORK:-}" ]] || rm -rf "$work"' EXIT
 }
 # Lays out a fresh home in $home with `fresh` (shell_fresh_home): `kz_main` as its
 # kz_main.exe, and RUN.BAT, which starts it.

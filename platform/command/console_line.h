@@ -1,0 +1,13 @@
+// One line from standard input, for the questions of DATE and TIME.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace command {
+
+// The line without its end, as CP437; nullopt when standard input has ended. When standard
+// input is no terminal the line is shown, as if it had been typed.
+std::optional<std::string> readConsoleLine();
+
+}  // namespace command
