@@ -1,23 +1,20 @@
 // VERIFY: whether writes are verified. The host checks its own writes; the setting is
-// kept and shown as DOS keeps it.
+// the machine's, kept for every program of the session as DOS keeps it.
 #include "platform/command/commands.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/dos/dos.h"
 
 namespace command {
-
-namespace {
-bool verifyOn = false;
-}
 
 void cmdVerify(Interpreter&, std::string_view args) {
   std::string word = upper(trim(args));
   if (word.empty())
-    outLine(verifyOn ? "VERIFY is on" : "VERIFY is off");
+    outLine(dos::verifyFlag() ? "VERIFY is on" : "VERIFY is off");
   else if (word == "ON")
-    verifyOn = true;
+    dos::setVerifyFlag(true);
   else if (word == "OFF")
-    verifyOn = false;
+    dos::setVerifyFlag(false);
   else
     outLine("Must specify ON or OFF");
 }

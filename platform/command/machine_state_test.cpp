@@ -46,6 +46,11 @@ TEST_F(SharedMachine, ClockSetByAChildRunsOnInTheParent) {
             "Current date is Fri 12-31-1999\r\nEnter new date (mm-dd-yy): \r\n");
 }
 
+TEST_F(SharedMachine, VerifyAndBreakSetByOneProgramHoldForTheOthers) {
+  RunResult r = doscmd("@echo off\r\nverify on\r\n%COMSPEC% /c verify\r\n%COMSPEC% /c break on\r\nbreak\r\n");
+  EXPECT_EQ(r.output, "VERIFY is on\r\nBREAK is on\r\n");
+}
+
 // Each doscmd started on its own is a session of its own: the first one's directory is not
 // where the second one starts.
 TEST_F(SharedMachine, SessionsStartApart) {
