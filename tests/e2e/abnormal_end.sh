@@ -20,11 +20,12 @@ home="$drive_c/vortalix"
 flag() { tm display -p -t "$session" "#{$1}"; }
 flag_is() { [[ "$(flag "$1")" == "$2" ]]; }
 child_of() { ps -o pid= --ppid "$1" 2>/dev/null | head -n 1 | tr -d ' '; }
-# The start batch in a new pane, without core files; sets doscmd_pid and shell_pid.
+# The start batch in a new pane, without core files; sets doscmd_pid and shell_pid. A
+# sanitizer build would turn the SEGV sent from outside into an exit of its own.
 start_chain() {
   session=$1
   tm new-session -d -s "$session" -x 80 -y 25 \
-    "ulimit -c 0; cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; sleep 60"
+    "ulimit -c 0; cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c' TERM=xterm-256color LANG=C.UTF-8 ASAN_OPTIONS='${ASAN_OPTIONS:-}:handle_segv=0' '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; sleep 60"
   limit=30 wait_for "Pages" "TOOLTEST"
   wait_until flag_is mouse_sgr_flag 1 || fail "the shell did not turn mouse reporting on"
   doscmd_pid=$(child_of "$(flag pane_pid)")
