@@ -2,6 +2,7 @@
 #include "shell/tools/tool_engine.h"
 
 #include "platform/kit/text.h"
+#include "shell/tools/line_types.h"
 #include "shell/tools/variables.h"
 
 namespace tools {
@@ -211,58 +212,58 @@ void ToolEngine::runLines(const std::vector<ToolLine>& lines, int level) {
     if (stop_) return;
     std::string text = trimRight(line.text);
     if (!executes(line.condition, level)) continue;
-    switch (line.type) {
-      case 'D':
-      case 'C':
-        break;
-      case '#':
-        host_.appendBatch(expand(text, true));
-        collected_ = true;
-        if ((line.condition & kPauseAfter) || host_.debugMode()) host_.appendBatch("PAUSE\r\n");
-        break;
-      case 'P':
-        if (!host_.askPassword(text)) stop_ = true;
-        break;
-      case 'S': {
-        auto assignment = parseSetLine(text, [this](char letter) {
-          return letter == 'I' ? textOfI() : host_.variable(letter);
-        });
-        if (!assignment) break;
-        if (assignment->letter == 'I')
-          assignI(std::move(assignment->value));
-        else
-          host_.setVariable(assignment->letter, std::move(assignment->value));
-        break;
-      }
-      case 'G':
-        stop_ = true;
-        collected_ = false;
-        repeat_ = false;
-        host_.goToPage(text);
-        break;
-      case 'N':
-        imbed(text, level);
-        break;
-      case 'U':
-      case 'W': {
-        std::string value = host_.variable(line.type);
-        if (!host_.askInput(expand(text), value, kInputLength) || !answerAllowed(value))
-          abort();
-        else
-          host_.setVariable(line.type, trimRight(value));
-        break;
-      }
-      case 'K':
-        imbed("SYS_KEYSTUFF," + expand(text), level);
-        break;
-      case 'M':
-        if (!host_.showMessage(expand(text), true)) abort();
-        break;
-      default:
-        if (!host_.showMessage(kInvalidCommand, true)) abort();
-        break;
+    const LineType* type = lineType(line.type);
+    if (!type) {
+      if (!host_.showMessage(kInvalidCommand, true)) abort();
+    } else if (type->run) {
+      (this->*type->run)(line, text, level);
     }
   }
+}
+
+void ToolEngine::runDosCommand(const ToolLine& line, const std::string& text, int) {
+  host_.appendBatch(expand(text, true));
+  collected_ = true;
+  if ((line.condition & kPauseAfter) || host_.debugMode()) host_.appendBatch("PAUSE\r\n");
+}
+
+void ToolEngine::runPassword(const ToolLine&, const std::string& text, int) {
+  if (!host_.askPassword(text)) stop_ = true;
+}
+
+void ToolEngine::runSet(const ToolLine&, const std::string& text, int) {
+  auto assignment =
+      parseSetLine(text, [this](char letter) { return letter == 'I' ? textOfI() : host_.variable(letter); });
+  if (!assignment) return;
+  if (assignment->letter == 'I')
+    assignI(std::move(assignment->value));
+  else
+    host_.setVariable(assignment->letter, std::move(assignment->value));
+}
+
+void ToolEngine::runGoToPage(const ToolLine&, const std::string& text, int) {
+  stop_ = true;
+  collected_ = false;
+  repeat_ = false;
+  host_.goToPage(text);
+}
+
+void ToolEngine::runImbed(const ToolLine&, const std::string& text, int level) { imbed(text, level); }
+
+void ToolEngine::runInput(const ToolLine& line, const std::string& text, int) {
+  std::string value = host_.variable(line.type);
+  if (!host_.askInput(expand(text), value, kInputLength) || !answerAllowed(value))
+    abort();
+  else
+    host_.setVariable(line.type, trimRight(value));
+}
+
+void ToolEngine::runKeyStuff(const ToolLine&, const std::string& text, int level) {
+  imbed("SYS_KEYSTUFF," + expand(text), level);
+}
+
+void ToolEngine::runMessage(const ToolLine&, const std::string& text, int) {
+  if (!host_.showMessage(expand(text), true)) abort();
 }
 
 void ToolEngine::imbed(std::string_view text, int level) {

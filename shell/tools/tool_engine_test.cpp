@@ -146,6 +146,28 @@ TEST(ToolEngine, FourthImbedLevelIsRefusedAndEnterGoesOn) {
   EXPECT_EQ(host.batch, "@ECHO off\r\nlevel3\r\nafter\r\n");
 }
 
+TEST(ToolEngine, DescriptionsAndCommentsDoNothingAndAnUnknownTypeIsReported) {
+  struct Case {
+    bool enterAtUnknown;
+    std::string batch;
+    bool launched;
+  };
+  const Case cases[] = {
+      {true, "@ECHO off\r\none\r\ntwo\r\n", true},
+      {false, "@ECHO off\r\none\r\n", false},  // Esc ends the run; nothing is launched
+  };
+  for (const Case& c : cases) {
+    FakeHost host;
+    host.tools["MIX"] = {3, {line('D', "what it does"), line('C', "a note"), line('#', "one"), line('X', "odd"),
+                             line('#', "two")}};
+    host.answers = {c.enterAtUnknown};
+    ToolEngine engine(host);
+    EXPECT_EQ(engine.run("MIX").launched, c.launched);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Invalid Command in Tool. It will be ignored!"});
+    EXPECT_EQ(host.batch, c.batch);
+  }
+}
+
 TEST(ToolEngine, GoToPageAfterCommandsLaunchesNothing) {
   FakeHost host;
   host.tools["G"] = {3, {line('#', "one"), line('#', "two"), line('G', "Ut"), line('#', "three")}};
