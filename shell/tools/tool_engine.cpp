@@ -49,14 +49,8 @@ std::string ToolEngine::textOfI() {
   switch (source_.kind) {
     case ISource::CurrentFile:
       return host_.currentFileName();
-    case ISource::UserInput:
-      return host_.variable('U');
-    case ISource::Var1:
-      return host_.variable('1');
-    case ISource::Var2:
-      return host_.variable('2');
-    case ISource::VarO:
-      return host_.variable('O');
+    case ISource::Variable:
+      return host_.variable(source_.letter);
     case ISource::Argument:
       return arguments_[source_.level];
     case ISource::Empty:
@@ -70,17 +64,8 @@ void ToolEngine::assignI(std::string value) {
     case ISource::CurrentFile:
       host_.setCurrentFileName(std::move(value));
       break;
-    case ISource::UserInput:
-      host_.setVariable('U', std::move(value));
-      break;
-    case ISource::Var1:
-      host_.setVariable('1', std::move(value));
-      break;
-    case ISource::Var2:
-      host_.setVariable('2', std::move(value));
-      break;
-    case ISource::VarO:
-      host_.setVariable('O', std::move(value));
+    case ISource::Variable:
+      host_.setVariable(source_.letter, std::move(value));
       break;
     case ISource::Argument:
       arguments_[source_.level] = std::move(value);
@@ -121,32 +106,20 @@ RunOutcome ToolEngine::run(std::string_view toolName, const RunOptions& options)
       host_.runEnded();
       return {};
     }
-    switch (*choice) {
-      case 'M': {
-        std::string u = host_.variable('U');
-        if (!host_.askInput(kInputPrompt, u, kInputLength) || !answerAllowed(u)) {
-          host_.runEnded();
-          return {};
-        }
-        host_.setVariable('U', trimRight(u));
-        source_.kind = ISource::UserInput;
-        break;
+    if (*choice == 'M') {
+      std::string u = host_.variable('U');
+      if (!host_.askInput(kInputPrompt, u, kInputLength) || !answerAllowed(u)) {
+        host_.runEnded();
+        return {};
       }
-      case '1':
-        source_.kind = ISource::Var1;
-        break;
-      case '2':
-        source_.kind = ISource::Var2;
-        break;
-      case 'O':
-        source_.kind = ISource::VarO;
-        break;
-      case 'N':
-        source_.kind = ISource::Empty;
-        break;
-      default:
-        source_.kind = ISource::CurrentFile;
-        break;
+      host_.setVariable('U', trimRight(u));
+      source_ = {ISource::Variable, 'U'};
+    } else if (*choice == '1' || *choice == '2' || *choice == 'O') {
+      source_ = {ISource::Variable, *choice};
+    } else if (*choice == 'N') {
+      source_.kind = ISource::Empty;
+    } else {
+      source_.kind = ISource::CurrentFile;
     }
   }
 
@@ -279,7 +252,7 @@ void ToolEngine::imbed(std::string_view text, int level) {
   std::string expanded = expand(argument);
   if (expanded.size() > kArgumentLength) expanded.resize(kArgumentLength);
   arguments_[inner] = std::move(expanded);
-  source_ = {ISource::Argument, inner};
+  source_ = {ISource::Argument, 0, inner};
   std::vector<ToolLine> lines;
   if (enterTool(trimRight(name), inner, lines)) runLines(lines, inner);
   source_ = parent;

@@ -96,10 +96,11 @@ class ToolEngine {
   void runMessage(const ToolLine& line, const std::string& text, int level);
 
  private:
-  enum class ISource { CurrentFile, UserInput, Var1, Var2, VarO, Empty, Argument };
+  enum class ISource { CurrentFile, Variable, Empty, Argument };
   struct Source {
     ISource kind = ISource::CurrentFile;
-    int level = 0;  // for Argument
+    char letter = 0;  // for Variable
+    int level = 0;    // for Argument
   };
 
   bool enterTool(std::string_view name, int level, std::vector<ToolLine>& lines);

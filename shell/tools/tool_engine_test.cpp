@@ -213,6 +213,33 @@ TEST(ToolEngine, AltChoiceNoneEmptiesI) {
   EXPECT_EQ(host.batch, "");
 }
 
+TEST(ToolEngine, AltChoiceGivesTheSourceThatIReadsAndAnSLineSets) {
+  struct Case {
+    char choice;
+    std::string batch;
+    char changed;  // the variable the S line set; 'I' the current file, 0 nothing
+  };
+  const Case cases[] = {
+      {'1', "[one][new]", '1'},       {'2', "[two][new]", '2'}, {'O', "[out][new]", 'O'},
+      {'M', "[typed][new]", 'U'},     {'N', "[][]", 0},          {'I', "[CURSOR.TXT][new]", 'I'},
+  };
+  for (const Case& c : cases) {
+    FakeHost host;
+    host.vars = {{'1', "one"}, {'2', "two"}, {'O', "out"}};
+    host.tools["T"] = {3, {line('#', "[%I]"), line('S', "%I=new"), line('#', "[%I]")}};
+    host.inputChoice = c.choice;
+    ToolEngine engine(host);
+    // A job's run starts with %I empty; the choice still decides.
+    engine.run("T", {.alt = true, .emptyI = true});
+    std::string batch = host.batch;
+    std::erase(batch, '\r');
+    std::erase(batch, '\n');
+    EXPECT_EQ(batch, "@ECHO off" + c.batch) << c.choice;
+    for (char v : {'1', '2', 'O', 'U'}) EXPECT_EQ(host.vars[v] == "new", v == c.changed) << c.choice << v;
+    EXPECT_EQ(host.current == "new", c.changed == 'I') << c.choice;
+  }
+}
+
 TEST(ToolEngine, KeyLinesExpandTwice) {
   FakeHost host;
   host.tools["K"] = {3, {line('K', "a%%"), line('K', "b%%%%")}};
