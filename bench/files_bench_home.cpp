@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 #include "shell/files/directory_tree.h"
 #include "shell/files/tree_block.h"
 

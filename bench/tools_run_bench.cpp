@@ -8,7 +8,7 @@
 #include "platform/dos/test_folder.h"
 #include "platform/input/console.h"
 #include "shell/core/record_file.h"
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 #include "shell/core/settings_file.h"
 #include "shell/tools/page_record.h"
 #include "shell/tools/tool_record.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "installer/distribution_files.h"
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 
 namespace {
 

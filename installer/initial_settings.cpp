@@ -1,7 +1,7 @@
 // The initial settings file: the shell's fresh block, the monitor's colours, the tree.
 #include "installer/initial_settings.h"
 
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 
 namespace installer {
 

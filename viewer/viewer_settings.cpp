@@ -2,6 +2,7 @@
 #include "viewer/viewer_settings.h"
 
 #include "platform/dos/dos.h"
+#include "settings/settings_block.h"
 
 namespace viewer {
 
@@ -17,25 +18,26 @@ int settingsScreenRows(const ViewerSettings& s) {
 
 namespace {
 
-bool readExactly(dos::Handle h, uint32_t offset, void* buf, uint32_t count) {
-  uint32_t pos = 0;
-  uint32_t done = 0;
-  return dos::seek(h, static_cast<int32_t>(offset), dos::Origin::Start, pos) == dos::Error::None &&
-         pos == offset && dos::read(h, buf, count, done) == dos::Error::None && done == count;
-}
+using core::ColourItem;
+
+// The block up to the last field the viewer reads.
+constexpr uint32_t kBytesRead = core::field::kRowCountText.offset + core::field::kRowCountText.size;
+static_assert(core::field::kColours.offset + size_t(ColourItem::DosScreen) < kBytesRead);
 
 }  // namespace
 
 bool readViewerSettings(std::string_view path, ViewerSettings& out) {
   dos::Handle h = -1;
   if (dos::open(path, dos::Access::Read, h) != dos::Error::None) return false;
-  uint8_t colours[5];
-  char rows[2];
-  bool ok = readExactly(h, kColoursOffset, colours, sizeof colours) &&
-            readExactly(h, kRowsOffset, rows, sizeof rows);
+  core::SettingsBlock block;
+  uint32_t done = 0;
+  const bool ok = dos::read(h, block.image().data(), kBytesRead, done) == dos::Error::None && done == kBytesRead;
   dos::close(h);
   if (!ok) return false;
-  out.colours = {colours[0], colours[1], colours[2], colours[3], colours[4]};
+  out.colours = {block.colour(ColourItem::ViewerText), block.colour(ColourItem::ViewerStatus),
+                 block.colour(ColourItem::ViewerFind), block.colour(ColourItem::Blanking),
+                 block.colour(ColourItem::DosScreen)};
+  const std::string rows = block.rowCountText();
   out.rows[0] = rows[0];
   out.rows[1] = rows[1];
   return true;

@@ -7,11 +7,6 @@
 
 namespace viewer {
 
-// Offsets in KZ_INIT1.DAT: colour items 13-17 ("ZEPHVIEW text window" to "DOS Screen")
-// and the row-count text "25", "43" or "50".
-constexpr uint32_t kColoursOffset = 939;
-constexpr uint32_t kRowsOffset = 1093;
-
 // The colours in force before the settings file is read.
 struct ViewerColours {
   uint8_t text = 0x70;
@@ -30,7 +25,8 @@ struct ViewerSettings {
 std::string settingsFileName(std::string_view homeDir);
 // Screen rows the settings ask for: 43 or 50, anything else counts as 25.
 int settingsScreenRows(const ViewerSettings& s);
-// Reads the bytes the viewer uses; false when the file cannot be opened or read.
+// Reads the viewer's colour items ("ZEPHVIEW text window" to "DOS Screen") and the
+// row-count text; false when the file cannot be opened or ends before them.
 bool readViewerSettings(std::string_view path, ViewerSettings& out);
 
 }  // namespace viewer

@@ -9,6 +9,7 @@
 #include "platform/dos/test_folder.h"
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
+#include "settings/settings_block.h"
 #include "viewer/view_screen.h"
 
 namespace viewer {
@@ -16,14 +17,13 @@ namespace {
 
 std::string settingsImage(const std::string& rows, uint8_t text = 0x1E, uint8_t status = 0x4F,
                           uint8_t find = 0x3A, uint8_t dos = 0x07) {
-  std::string block(1196, '\0');
-  block[kColoursOffset] = static_cast<char>(text);
-  block[kColoursOffset + 1] = static_cast<char>(status);
-  block[kColoursOffset + 2] = static_cast<char>(find);
-  block[kColoursOffset + 3] = static_cast<char>(0x00);
-  block[kColoursOffset + 4] = static_cast<char>(dos);
-  block.replace(kRowsOffset, 2, rows);
-  return block;
+  core::SettingsBlock block;
+  block.setColour(core::ColourItem::ViewerText, text);
+  block.setColour(core::ColourItem::ViewerStatus, status);
+  block.setColour(core::ColourItem::ViewerFind, find);
+  block.setColour(core::ColourItem::DosScreen, dos);
+  block.setRowCountText(rows);
+  return std::string(block.image().begin(), block.image().end());
 }
 
 std::string trimmed(std::string s) {

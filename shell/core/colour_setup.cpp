@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/input/keyboard.h"
-#include "shell/core/colour_scheme.h"
+#include "settings/colour_scheme.h"
 #include "shell/core/layout.h"
 #include "shell/core/message_box.h"
 

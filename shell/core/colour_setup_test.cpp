@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/console.h"
-#include "shell/core/colour_scheme.h"
+#include "settings/colour_scheme.h"
 #include "shell/core/test_home.h"
 
 namespace core {

@@ -15,7 +15,7 @@
 #include "platform/screen/screen.h"
 #include "shell/core/file_manager_hooks.h"
 #include "shell/core/layout.h"
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 #include "shell/core/window_record.h"
 
 namespace core {

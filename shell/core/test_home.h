@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "platform/dos/dos.h"
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 
 namespace core::testing {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/input/console.h"
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 #include "shell/core/shell.h"
 #include "shell/core/test_home.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 #include "shell/files/directory_tree.h"
 #include "shell/files/home_tree.h"
 

@@ -10,7 +10,7 @@
 #include "platform/dos/test_folder.h"
 #include "platform/input/console.h"
 #include "shell/core/record_file.h"
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 #include "shell/core/shell.h"
 
 namespace tools::fuzzing {

@@ -17,6 +17,7 @@
 #include "shell/core/message_box.h"
 #include "shell/core/navigation.h"
 #include "shell/core/record_file.h"
+#include "shell/tools/line_types.h"
 #include "shell/tools/tool_list.h"
 #include "shell/tools/tool_slots.h"
 #include "shell/tools/tools_file.h"
@@ -27,8 +28,7 @@ namespace {
 constexpr std::string_view kMaxLines = "Maximum of 20 command lines in a tool has already been reached.";
 constexpr std::string_view kMoveMode = "Use up/down arrow keys to move entry. Any other key will exit this move mode.";
 constexpr std::string_view kEditMode = "In Line Edit mode. Use <ENTER> or <ESCAPE> keys to exit this mode.";
-constexpr std::string_view kTypePrompt = "Enter letter of command type:  #,C,D,T,S,U,W,M,P,K,G";
-constexpr std::string_view kTypeKeys = "#CDTSUWMPKG3";
+constexpr std::string_view kTypePrompt = "Enter letter of command type:  ";
 constexpr std::string_view kSaveAsPrompt = "Provide name of tool to save:";
 constexpr std::string_view kOverwrite = "Tool already exists. It will be overwritten.";
 constexpr std::string_view kOtherFilePrompt = "Enter name of tool file to save current tool to:";
@@ -51,12 +51,12 @@ constexpr std::string_view kFormatPart = "A";
 
 constexpr core::ScreenText kTexts[] = {
     {2, 6, "Tool Information"},       {4, 2, "1.If tagged files:"},   {6, 2, "2.VORTALIX in memory:"},
-    {8, 2, "3.Runs in Safety Mode:"}, {10, 5, "Primary Line Types"},  {12, 3, "# - DOS Command"},
-    {13, 3, "D,C - Description,Comment"}, {14, 3, "T - Tool"},        {15, 3, "S - Set Variable"},
-    {16, 3, "U,W - Get User Input"},  {17, 3, "M - Message"},         {18, 3, "P - Password"},
-    {19, 3, "K - Stuff Keyboard"},    {20, 3, "G - Goto Page"},       {22, 5, "Secondary Line Types"},
+    {8, 2, "3.Runs in Safety Mode:"}, {10, 5, "Primary Line Types"},  {22, 5, "Secondary Line Types"},
     {24, 7, "p,1,f,w,>,<"},           {2, 33, "Type:"},               {2, 40, "Command Lines in Tool:"},
 };
+// The line types' legend rows, one below the other.
+constexpr int kLegendRow = 12;
+constexpr int kLegendCol = 3;
 constexpr int kNameCol = 64;
 constexpr int kRuleRow = 3;
 constexpr int kFirstLineRow = 4;
@@ -96,6 +96,16 @@ constexpr int kPickTop = 8;
 constexpr int kPickLeft = 20;
 
 uint8_t upper(uint16_t c) { return uint8_t(std::toupper(int(c & 0xFF))); }
+
+// "Enter letter of command type:  #,C,D,T,S,U,W,M,P,K,G".
+std::string typePrompt() {
+  std::string text(kTypePrompt);
+  for (const LineType& t : kLineTypes) {
+    if (&t != kLineTypes) text += ',';
+    text += t.keys[0];
+  }
+  return text;
+}
 
 std::string shownText(const ToolLine& l) {
   return l.type == 'P' && !l.text.empty() ? std::string(kPasswordMask) : l.text;
@@ -178,6 +188,9 @@ class ToolEditor {
     screen::Screen& v = shell_.video();
     v.fill({2, 0, 24, screen::kColumns - 1}, uint8_t(' '), attr());
     for (const core::ScreenText& t : kTexts) v.write(t.row, t.col, t.text, attr());
+    int legendRow = kLegendRow;
+    for (const LineType& t : kLineTypes)
+      if (!t.legend.empty()) v.write(legendRow++, kLegendCol, t.legend, attr());
     v.write(kRuleRow, kLettersStart, std::string(5, char(0xC4)), attr());
     v.write(kRuleRow, kTextCol, std::string(w_.width, char(0xC4)), attr());
     v.write(kBufferRow, kLettersStart, "Buffer: <", attr());
@@ -284,11 +297,11 @@ class ToolEditor {
 
   void chooseType() {
     for (;;) {
-      const uint16_t k = core::messageBox(shell_, core::MbQuestion, kTypePrompt);
+      const uint16_t k = core::messageBox(shell_, core::MbQuestion, typePrompt());
       if (k == input::key::Esc) return;
-      const uint8_t c = upper(k);
-      if (k > 0xFF || c == 0 || kTypeKeys.find(char(c)) == std::string_view::npos) continue;
-      const char type = c == 'T' ? 'N' : c == '3' ? '#' : char(c);
+      const LineType* chosen = k > 0xFF ? nullptr : lineTypeOfKey(char(upper(k)));
+      if (!chosen) continue;
+      const char type = chosen->letter;
       // A password does not become a visible command text.
       if (selected().type == 'P' && type != 'P') selected().text.clear();
       selected().type = type;
@@ -461,7 +474,8 @@ std::string lineLetters(uint8_t condition, char type) {
   std::string s;
   for (const ConditionLetter& l : kLetters)
     if (condition & l.bit) s += l.letter;
-  s += type == 'N' ? 'T' : type;
+  const LineType* t = lineType(type);
+  s += t ? t->keys[0] : type;
   return s;
 }
 

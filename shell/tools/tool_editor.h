@@ -25,7 +25,7 @@ bool newTool(core::Shell& shell, ToolsState& tools, bool import = false, const T
 void importToolCommand(core::Shell& shell, ToolsState& tools, const ToolEditorHooks& hooks = {});
 
 // A command line's letters as the editor shows them: conditions p < 1 > w f, then the
-// type ("T" for a stored "N").
+// type's key ("T" for a stored "N"; a letter no type has as it is).
 std::string lineLetters(uint8_t condition, char type);
 
 }  // namespace tools

@@ -64,7 +64,10 @@ TEST_F(ToolEditorTest, ShowsTheOptionsTheLinesWithTheirLettersAndTheBuffer) {
   EXPECT_EQ(screen[5].substr(7, 25), "Run for all tagged files.");
   EXPECT_EQ(screen[7].substr(7, 23), "Keep but refresh files.");
   EXPECT_EQ(screen[8].substr(2, 27), "3.Runs in Safety Mode:  Yes");
-  EXPECT_EQ(screen[12].substr(3, 15), "# - DOS Command");
+  const std::string legend[] = {"# - DOS Command", "D,C - Description,Comment", "T - Tool", "S - Set Variable",
+                                 "U,W - Get User Input", "M - Message", "P - Password", "K - Stuff Keyboard",
+                                 "G - Goto Page"};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(kit::trimRight(screen[12 + i].substr(0, 31)), "   " + legend[i]) << 12 + i;
   EXPECT_EQ(screen[24].substr(7, 11), "p,1,f,w,>,<");
   // Letters end in column 35; the text starts in column 40.
   EXPECT_EQ(screen[4].substr(32, 18), " pf#    copy %i a:");
@@ -88,6 +91,33 @@ TEST_F(ToolEditorTest, LetterTableCoversEveryConditionAndTheImbedType) {
       {0x28, 'S', "1S"},  {0x30, 'U', "wU"},  {0x60, 'K', "fK"},  {0x61, 'N', "pfT"},
   };
   for (const Case& c : cases) EXPECT_EQ(lineLetters(c.condition, c.type), c.letters) << int(c.condition);
+}
+
+TEST_F(ToolEditorTest, TheTypeQuestionNamesTheTypesAndEveryKeyGivesItsType) {
+  struct Case {
+    char key;
+    char type;  // stored
+  };
+  const Case cases[] = {{'#', '#'}, {'3', '#'}, {'c', 'C'}, {'d', 'D'}, {'t', 'N'}, {'s', 'S'},
+                        {'u', 'U'}, {'w', 'W'}, {'M', 'M'}, {'p', 'P'}, {'k', 'K'}, {'g', 'G'}};
+  for (const Case& c : cases) {
+    toolsFile(header("T", 0) + line('\x20', 'D', "x"));
+    shell.settings.setDeletedTools(0);
+    int read = 0;
+    std::vector<std::string> question;  // the screen at the key after "t"
+    input::setKeyHook([&] {
+      if (++read == 2)
+        for (int r = 0; r < 25; ++r) question.push_back(console.rowText(r));
+    });
+    keys({{'t', 0}, {'n', 0}, {uint16_t(c.key), 0}, {'s', 0}});
+    editTool(shell, app.tools, "T");
+    EXPECT_EQ(toolsFileNow(), kVersion + "  \xFE" "T             ," + '\0' + "\r\n" + line('\x20', 'D', "x") +
+                                  header("T", 0) + encodeCommandLine({kConditionBase, c.type, "x"}))
+        << c.key;
+    ASSERT_EQ(question.size(), 25u);
+    EXPECT_EQ(kit::trimRight(question[8].substr(24, 31)), "Enter letter of command type:");
+    EXPECT_EQ(kit::trimRight(question[9].substr(24, 31)), "#,C,D,T,S,U,W,M,P,K,G");
+  }
 }
 
 TEST_F(ToolEditorTest, BuildsANewToolFromItsCommandsAndSavesItUnderTheGivenName) {

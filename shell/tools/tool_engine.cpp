@@ -2,6 +2,7 @@
 #include "shell/tools/tool_engine.h"
 
 #include "platform/kit/text.h"
+#include "shell/tools/line_types.h"
 #include "shell/tools/variables.h"
 
 namespace tools {
@@ -48,14 +49,8 @@ std::string ToolEngine::textOfI() {
   switch (source_.kind) {
     case ISource::CurrentFile:
       return host_.currentFileName();
-    case ISource::UserInput:
-      return host_.variable('U');
-    case ISource::Var1:
-      return host_.variable('1');
-    case ISource::Var2:
-      return host_.variable('2');
-    case ISource::VarO:
-      return host_.variable('O');
+    case ISource::Variable:
+      return host_.variable(source_.letter);
     case ISource::Argument:
       return arguments_[source_.level];
     case ISource::Empty:
@@ -69,17 +64,8 @@ void ToolEngine::assignI(std::string value) {
     case ISource::CurrentFile:
       host_.setCurrentFileName(std::move(value));
       break;
-    case ISource::UserInput:
-      host_.setVariable('U', std::move(value));
-      break;
-    case ISource::Var1:
-      host_.setVariable('1', std::move(value));
-      break;
-    case ISource::Var2:
-      host_.setVariable('2', std::move(value));
-      break;
-    case ISource::VarO:
-      host_.setVariable('O', std::move(value));
+    case ISource::Variable:
+      host_.setVariable(source_.letter, std::move(value));
       break;
     case ISource::Argument:
       arguments_[source_.level] = std::move(value);
@@ -120,32 +106,20 @@ RunOutcome ToolEngine::run(std::string_view toolName, const RunOptions& options)
       host_.runEnded();
       return {};
     }
-    switch (*choice) {
-      case 'M': {
-        std::string u = host_.variable('U');
-        if (!host_.askInput(kInputPrompt, u, kInputLength) || !answerAllowed(u)) {
-          host_.runEnded();
-          return {};
-        }
-        host_.setVariable('U', trimRight(u));
-        source_.kind = ISource::UserInput;
-        break;
+    if (*choice == 'M') {
+      std::string u = host_.variable('U');
+      if (!host_.askInput(kInputPrompt, u, kInputLength) || !answerAllowed(u)) {
+        host_.runEnded();
+        return {};
       }
-      case '1':
-        source_.kind = ISource::Var1;
-        break;
-      case '2':
-        source_.kind = ISource::Var2;
-        break;
-      case 'O':
-        source_.kind = ISource::VarO;
-        break;
-      case 'N':
-        source_.kind = ISource::Empty;
-        break;
-      default:
-        source_.kind = ISource::CurrentFile;
-        break;
+      host_.setVariable('U', trimRight(u));
+      source_ = {ISource::Variable, 'U'};
+    } else if (*choice == '1' || *choice == '2' || *choice == 'O') {
+      source_ = {ISource::Variable, *choice};
+    } else if (*choice == 'N') {
+      source_.kind = ISource::Empty;
+    } else {
+      source_.kind = ISource::CurrentFile;
     }
   }
 
@@ -211,58 +185,58 @@ void ToolEngine::runLines(const std::vector<ToolLine>& lines, int level) {
     if (stop_) return;
     std::string text = trimRight(line.text);
     if (!executes(line.condition, level)) continue;
-    switch (line.type) {
-      case 'D':
-      case 'C':
-        break;
-      case '#':
-        host_.appendBatch(expand(text, true));
-        collected_ = true;
-        if ((line.condition & kPauseAfter) || host_.debugMode()) host_.appendBatch("PAUSE\r\n");
-        break;
-      case 'P':
-        if (!host_.askPassword(text)) stop_ = true;
-        break;
-      case 'S': {
-        auto assignment = parseSetLine(text, [this](char letter) {
-          return letter == 'I' ? textOfI() : host_.variable(letter);
-        });
-        if (!assignment) break;
-        if (assignment->letter == 'I')
-          assignI(std::move(assignment->value));
-        else
-          host_.setVariable(assignment->letter, std::move(assignment->value));
-        break;
-      }
-      case 'G':
-        stop_ = true;
-        collected_ = false;
-        repeat_ = false;
-        host_.goToPage(text);
-        break;
-      case 'N':
-        imbed(text, level);
-        break;
-      case 'U':
-      case 'W': {
-        std::string value = host_.variable(line.type);
-        if (!host_.askInput(expand(text), value, kInputLength) || !answerAllowed(value))
-          abort();
-        else
-          host_.setVariable(line.type, trimRight(value));
-        break;
-      }
-      case 'K':
-        imbed("SYS_KEYSTUFF," + expand(text), level);
-        break;
-      case 'M':
-        if (!host_.showMessage(expand(text), true)) abort();
-        break;
-      default:
-        if (!host_.showMessage(kInvalidCommand, true)) abort();
-        break;
+    const LineType* type = lineType(line.type);
+    if (!type) {
+      if (!host_.showMessage(kInvalidCommand, true)) abort();
+    } else if (type->run) {
+      (this->*type->run)(line, text, level);
     }
   }
+}
+
+void ToolEngine::runDosCommand(const ToolLine& line, const std::string& text, int) {
+  host_.appendBatch(expand(text, true));
+  collected_ = true;
+  if ((line.condition & kPauseAfter) || host_.debugMode()) host_.appendBatch("PAUSE\r\n");
+}
+
+void ToolEngine::runPassword(const ToolLine&, const std::string& text, int) {
+  if (!host_.askPassword(text)) stop_ = true;
+}
+
+void ToolEngine::runSet(const ToolLine&, const std::string& text, int) {
+  auto assignment =
+      parseSetLine(text, [this](char letter) { return letter == 'I' ? textOfI() : host_.variable(letter); });
+  if (!assignment) return;
+  if (assignment->letter == 'I')
+    assignI(std::move(assignment->value));
+  else
+    host_.setVariable(assignment->letter, std::move(assignment->value));
+}
+
+void ToolEngine::runGoToPage(const ToolLine&, const std::string& text, int) {
+  stop_ = true;
+  collected_ = false;
+  repeat_ = false;
+  host_.goToPage(text);
+}
+
+void ToolEngine::runImbed(const ToolLine&, const std::string& text, int level) { imbed(text, level); }
+
+void ToolEngine::runInput(const ToolLine& line, const std::string& text, int) {
+  std::string value = host_.variable(line.type);
+  if (!host_.askInput(expand(text), value, kInputLength) || !answerAllowed(value))
+    abort();
+  else
+    host_.setVariable(line.type, trimRight(value));
+}
+
+void ToolEngine::runKeyStuff(const ToolLine&, const std::string& text, int level) {
+  imbed("SYS_KEYSTUFF," + expand(text), level);
+}
+
+void ToolEngine::runMessage(const ToolLine&, const std::string& text, int) {
+  if (!host_.showMessage(expand(text), true)) abort();
 }
 
 void ToolEngine::imbed(std::string_view text, int level) {
@@ -278,7 +252,7 @@ void ToolEngine::imbed(std::string_view text, int level) {
   std::string expanded = expand(argument);
   if (expanded.size() > kArgumentLength) expanded.resize(kArgumentLength);
   arguments_[inner] = std::move(expanded);
-  source_ = {ISource::Argument, inner};
+  source_ = {ISource::Argument, 0, inner};
   std::vector<ToolLine> lines;
   if (enterTool(trimRight(name), inner, lines)) runLines(lines, inner);
   source_ = parent;

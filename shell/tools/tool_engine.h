@@ -67,6 +67,11 @@ struct RunOptions {
   bool emptyI = false;         // jobs: %I is empty for the run
 };
 
+class ToolEngine;
+// What a line of one type does in a run: the line, its text without trailing spaces, the
+// imbed level (kLineTypes holds one per type).
+using LineRun = void (ToolEngine::*)(const ToolLine& line, const std::string& text, int level);
+
 struct RunOutcome {
   bool launched = false;
   MemoryMode mode = MemoryMode::Keep;
@@ -80,11 +85,22 @@ class ToolEngine {
   // What %I stands for at the moment.
   std::string textOfI();
 
+  // The line types' runs.
+  void runDosCommand(const ToolLine& line, const std::string& text, int level);
+  void runPassword(const ToolLine& line, const std::string& text, int level);
+  void runSet(const ToolLine& line, const std::string& text, int level);
+  void runGoToPage(const ToolLine& line, const std::string& text, int level);
+  void runImbed(const ToolLine& line, const std::string& text, int level);
+  void runInput(const ToolLine& line, const std::string& text, int level);
+  void runKeyStuff(const ToolLine& line, const std::string& text, int level);
+  void runMessage(const ToolLine& line, const std::string& text, int level);
+
  private:
-  enum class ISource { CurrentFile, UserInput, Var1, Var2, VarO, Empty, Argument };
+  enum class ISource { CurrentFile, Variable, Empty, Argument };
   struct Source {
     ISource kind = ISource::CurrentFile;
-    int level = 0;  // for Argument
+    char letter = 0;  // for Variable
+    int level = 0;    // for Argument
   };
 
   bool enterTool(std::string_view name, int level, std::vector<ToolLine>& lines);

@@ -146,6 +146,28 @@ TEST(ToolEngine, FourthImbedLevelIsRefusedAndEnterGoesOn) {
   EXPECT_EQ(host.batch, "@ECHO off\r\nlevel3\r\nafter\r\n");
 }
 
+TEST(ToolEngine, DescriptionsAndCommentsDoNothingAndAnUnknownTypeIsReported) {
+  struct Case {
+    bool enterAtUnknown;
+    std::string batch;
+    bool launched;
+  };
+  const Case cases[] = {
+      {true, "@ECHO off\r\none\r\ntwo\r\n", true},
+      {false, "@ECHO off\r\none\r\n", false},  // Esc ends the run; nothing is launched
+  };
+  for (const Case& c : cases) {
+    FakeHost host;
+    host.tools["MIX"] = {3, {line('D', "what it does"), line('C', "a note"), line('#', "one"), line('X', "odd"),
+                             line('#', "two")}};
+    host.answers = {c.enterAtUnknown};
+    ToolEngine engine(host);
+    EXPECT_EQ(engine.run("MIX").launched, c.launched);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Invalid Command in Tool. It will be ignored!"});
+    EXPECT_EQ(host.batch, c.batch);
+  }
+}
+
 TEST(ToolEngine, GoToPageAfterCommandsLaunchesNothing) {
   FakeHost host;
   host.tools["G"] = {3, {line('#', "one"), line('#', "two"), line('G', "Ut"), line('#', "three")}};
@@ -189,6 +211,33 @@ TEST(ToolEngine, AltChoiceNoneEmptiesI) {
   host.batch.clear();
   EXPECT_FALSE(engine.run("T", {.alt = true}).launched);
   EXPECT_EQ(host.batch, "");
+}
+
+TEST(ToolEngine, AltChoiceGivesTheSourceThatIReadsAndAnSLineSets) {
+  struct Case {
+    char choice;
+    std::string batch;
+    char changed;  // the variable the S line set; 'I' the current file, 0 nothing
+  };
+  const Case cases[] = {
+      {'1', "[one][new]", '1'},       {'2', "[two][new]", '2'}, {'O', "[out][new]", 'O'},
+      {'M', "[typed][new]", 'U'},     {'N', "[][]", 0},          {'I', "[CURSOR.TXT][new]", 'I'},
+  };
+  for (const Case& c : cases) {
+    FakeHost host;
+    host.vars = {{'1', "one"}, {'2', "two"}, {'O', "out"}};
+    host.tools["T"] = {3, {line('#', "[%I]"), line('S', "%I=new"), line('#', "[%I]")}};
+    host.inputChoice = c.choice;
+    ToolEngine engine(host);
+    // A job's run starts with %I empty; the choice still decides.
+    engine.run("T", {.alt = true, .emptyI = true});
+    std::string batch = host.batch;
+    std::erase(batch, '\r');
+    std::erase(batch, '\n');
+    EXPECT_EQ(batch, "@ECHO off" + c.batch) << c.choice;
+    for (char v : {'1', '2', 'O', 'U'}) EXPECT_EQ(host.vars[v] == "new", v == c.changed) << c.choice << v;
+    EXPECT_EQ(host.current == "new", c.changed == 'I') << c.choice;
+  }
 }
 
 TEST(ToolEngine, KeyLinesExpandTwice) {

@@ -14,6 +14,7 @@
 #include "shell/tools/tool_password.h"
 #include "shell/tools/tool_slots.h"
 #include "shell/tools/tools_file.h"
+#include "shell/tools/variables.h"
 
 namespace tools {
 
@@ -149,63 +150,76 @@ class ShellRunHost : public RunHost {
 
 }  // namespace
 
-std::string variableText(core::Shell& shell, ToolsState& tools, char letter) {
-  switch (letter) {
-    case 'I':
-      return tools.files.currentFileName ? tools.files.currentFileName() : trimRight(shell.settings.currentFileName());
-    case '1':
-      return shell.settings.variable1();
-    case '2':
-      return shell.settings.variable2();
-    case 'O':
-      return shell.settings.variableO();
-    case 'U':
-      return tools.userInput;
-    case 'W':
-      return tools.secondInput;
-    case 'T':
-      return shell.settings.targetDirectory();
-    case 'D':
-      return tools.files.currentDirectory ? tools.files.currentDirectory() : shell.settings.currentPath();
-    case 'M':
-      return shell.settings.fileMask();
-    case 'Z': {
-      std::string home = shell.run.homeDir;
-      if (!home.empty() && home.back() == '\\') home.pop_back();
-      return home;
-    }
-    case 'A':
-      return tools.files.attributes ? tools.files.attributes() : std::string();
-    case 'R':
-      return shell.settings.rowCountText();
-    default:
-      return {};
+namespace {
+
+// Where each variable's text lives; %I is set through the file window instead.
+struct VariablePlace {
+  char letter;
+  std::string (*get)(core::Shell&, ToolsState&);
+  void (*set)(core::Shell&, ToolsState&, std::string);  // nothing for those an S line cannot set here
+};
+
+constexpr VariablePlace kVariablePlaces[] = {
+    {'I',
+     [](core::Shell& s, ToolsState& t) {
+       return t.files.currentFileName ? t.files.currentFileName() : trimRight(s.settings.currentFileName());
+     },
+     nullptr},
+    {'1', [](core::Shell& s, ToolsState&) { return s.settings.variable1(); },
+     [](core::Shell& s, ToolsState&, std::string v) { s.settings.setVariable1(v); }},
+    {'2', [](core::Shell& s, ToolsState&) { return s.settings.variable2(); },
+     [](core::Shell& s, ToolsState&, std::string v) { s.settings.setVariable2(v); }},
+    {'O', [](core::Shell& s, ToolsState&) { return s.settings.variableO(); },
+     [](core::Shell& s, ToolsState&, std::string v) { s.settings.setVariableO(v); }},
+    {'U', [](core::Shell&, ToolsState& t) { return t.userInput; },
+     [](core::Shell&, ToolsState& t, std::string v) { t.userInput = std::move(v); }},
+    {'W', [](core::Shell&, ToolsState& t) { return t.secondInput; },
+     [](core::Shell&, ToolsState& t, std::string v) { t.secondInput = std::move(v); }},
+    {'T', [](core::Shell& s, ToolsState&) { return s.settings.targetDirectory(); },
+     [](core::Shell& s, ToolsState&, std::string v) { s.settings.setTargetDirectory(v); }},
+    {'D',
+     [](core::Shell& s, ToolsState& t) {
+       return t.files.currentDirectory ? t.files.currentDirectory() : s.settings.currentPath();
+     },
+     nullptr},
+    {'M', [](core::Shell& s, ToolsState&) { return s.settings.fileMask(); }, nullptr},
+    {'Z',
+     [](core::Shell& s, ToolsState&) {
+       std::string home = s.run.homeDir;
+       if (!home.empty() && home.back() == '\\') home.pop_back();
+       return home;
+     },
+     nullptr},
+    {'A', [](core::Shell&, ToolsState& t) { return t.files.attributes ? t.files.attributes() : std::string(); },
+     nullptr},
+    {'R', [](core::Shell& s, ToolsState&) { return s.settings.rowCountText(); }, nullptr},
+};
+
+constexpr const VariablePlace* placeOf(char letter) {
+  for (const VariablePlace& p : kVariablePlaces)
+    if (p.letter == letter) return &p;
+  return nullptr;
+}
+
+constexpr bool everyVariableHasItsPlace() {
+  for (const Variable& v : kVariables) {
+    const VariablePlace* p = placeOf(v.letter);
+    if (!p || (p->set && !v.settable)) return false;
   }
+  return std::size(kVariablePlaces) == std::size(kVariables);
+}
+static_assert(everyVariableHasItsPlace());
+
+}  // namespace
+
+std::string variableText(core::Shell& shell, ToolsState& tools, char letter) {
+  const VariablePlace* p = placeOf(letter);
+  return p ? p->get(shell, tools) : std::string();
 }
 
 void setVariableText(core::Shell& shell, ToolsState& tools, char letter, std::string value) {
-  switch (letter) {
-    case '1':
-      shell.settings.setVariable1(value);
-      break;
-    case '2':
-      shell.settings.setVariable2(value);
-      break;
-    case 'O':
-      shell.settings.setVariableO(value);
-      break;
-    case 'U':
-      tools.userInput = std::move(value);
-      break;
-    case 'W':
-      tools.secondInput = std::move(value);
-      break;
-    case 'T':
-      shell.settings.setTargetDirectory(value);
-      break;
-    default:
-      break;
-  }
+  const VariablePlace* p = placeOf(letter);
+  if (p && p->set) p->set(shell, tools, std::move(value));
 }
 
 std::string slotToolName(const ToolsState& tools, int slot) {

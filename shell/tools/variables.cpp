@@ -7,31 +7,27 @@ namespace tools {
 
 namespace {
 
-// The letters a "%" may name, each in both cases; the first 14 characters are the
-// letters an S line may set.
-constexpr std::string_view kVariableTable = "Ii1122OoUuWwTt%%DdMmZzAaRr";
-
-bool isVariableLetter(char c) { return kVariableTable.find(c) != std::string_view::npos; }
-
 void trimTrailingSpaces(std::string& s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
 }
 
 }  // namespace
 
+const Variable* findVariable(char letter) {
+  const char upper = kit::upper(letter);
+  for (const Variable& v : kVariables)
+    if (v.letter == upper) return &v;
+  return nullptr;
+}
+
 bool settableVariable(char letter) {
-  return letter != 0 && kVariableTable.substr(0, 14).find(letter) != std::string_view::npos;
+  const Variable* v = findVariable(letter);
+  return v && v->settable;
 }
 
 size_t variableCapacity(char letter) {
-  switch (kit::upper(letter)) {
-    case 'U':
-    case 'W':
-    case 'T':
-      return 65;
-    default:
-      return 12;
-  }
+  const Variable* v = findVariable(letter);
+  return v ? v->capacity : 0;
 }
 
 std::string expandVariables(std::string_view text, const VariableLookup& lookup, bool crlf) {
@@ -53,7 +49,7 @@ std::string expandVariables(std::string_view text, const VariableLookup& lookup,
       ++i;
       continue;
     }
-    if (!isVariableLetter(letter)) continue;  // the "%" goes, the character stays
+    if (!findVariable(letter)) continue;  // the "%" goes, the character stays
     ++i;
     bool toUpper = false;
     bool extensionOnly = false;

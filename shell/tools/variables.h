@@ -14,6 +14,20 @@ using VariableLookup = std::function<std::string(char letter)>;
 // Replaces every variable of `text` in one pass; with `crlf` a CR LF ends the result.
 std::string expandVariables(std::string_view text, const VariableLookup& lookup, bool crlf = false);
 
+struct Variable {
+  char letter;      // upper case; "%" takes either case
+  bool settable;    // by an S line
+  size_t capacity;  // the characters an S line stores
+};
+
+inline constexpr Variable kVariables[] = {
+    {'I', true, 12},  {'1', true, 12},  {'2', true, 12},  {'O', true, 12},
+    {'U', true, 65},  {'W', true, 65},  {'T', true, 65},  {'D', false, 0},
+    {'M', false, 0},  {'Z', false, 0},  {'A', false, 0},  {'R', false, 0},
+};
+
+// The variable a letter of either case names, or nothing.
+const Variable* findVariable(char letter);
 // Letters an S line may set, and how many characters each holds.
 bool settableVariable(char letter);
 size_t variableCapacity(char letter);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 
 namespace tools {
@@ -92,6 +93,29 @@ TEST(ParseSetLine, AssignsCutsAndIgnores) {
   EXPECT_FALSE(parseSetLine("%1 no equals sign", f.lookup()));
   EXPECT_FALSE(parseSetLine("%D=C:\\", f.lookup()));  // not settable
   EXPECT_FALSE(parseSetLine("%", f.lookup()));
+}
+
+TEST(ParseSetLine, EachLetterInEitherCaseSetsItsVariableCutToItsSize) {
+  struct Case {
+    char letter;
+    size_t kept;  // 0: an S line cannot set it
+  };
+  const Case cases[] = {{'I', 12}, {'1', 12}, {'2', 12}, {'O', 12}, {'U', 65}, {'W', 65}, {'T', 65}, {'D', 0},
+                        {'M', 0},  {'Z', 0},  {'A', 0},  {'R', 0},  {'%', 0},  {'X', 0},  {'3', 0}};
+  Fixture f;
+  const std::string value(70, 'v');
+  for (const Case& c : cases) {
+    for (char letter : {c.letter, char(std::tolower(static_cast<unsigned char>(c.letter)))}) {
+      auto a = parseSetLine(std::string("%") + letter + "=" + value, f.lookup());
+      if (c.kept == 0) {
+        EXPECT_FALSE(a) << letter;
+        continue;
+      }
+      ASSERT_TRUE(a) << letter;
+      EXPECT_EQ(a->letter, c.letter);
+      EXPECT_EQ(a->value, value.substr(0, c.kept)) << letter;
+    }
+  }
 }
 
 }  // namespace

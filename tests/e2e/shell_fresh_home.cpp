@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -1,10 +1,10 @@
 // The settings block's accessors and the image a fresh installation starts from.
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "shell/core/colour_scheme.h"
+#include "settings/colour_scheme.h"
 
 namespace core {
 

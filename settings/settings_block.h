@@ -5,6 +5,7 @@
 // reserved and unused fields are never touched, which keeps them as they were read.
 // Numbers are little-endian. Text fields are zero-terminated unless a field says
 // otherwise (the function-key tool names are space-padded, the page header is an image).
+// The shell owns it (namespace core); the viewer and the installer read and write it too.
 #pragma once
 
 #include <array>

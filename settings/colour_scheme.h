@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 
 namespace core {
 

@@ -1,12 +1,12 @@
 // Tests for the settings block image: initial values, the monitor choice, field bounds.
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/core/colour_scheme.h"
+#include "settings/colour_scheme.h"
 
 namespace core {
 namespace {
