@@ -59,7 +59,11 @@ void ShellSink::hideBusy() { core::hideBusy(shell_); }
 
 // ---- state in line with the shell
 
-FileManager::FileManager(core::Shell& shell) : shell_(shell), sink_(shell) {}
+FileManager::FileManager(core::Shell& shell)
+    : shell_(shell),
+      sink_(shell),
+      tree_(treeWindow().currentIndex, treeWindow().cursorRow, treeWindow().itemCount),
+      list_(shell.settings, filesWindow().currentIndex, filesWindow().cursorRow, filesWindow().itemCount) {}
 
 FileManager::~FileManager() { setOutOfMemoryHandler(nullptr); }
 
@@ -79,49 +83,7 @@ TreeContext FileManager::treeContext() {
                      dosDirectoryIdentifier()};
 }
 
-void FileManager::pullTree() {
-  const core::WindowRecord& w = treeWindow();
-  tree_.currentIndex = w.currentIndex;
-  tree_.cursorRow = w.cursorRow;
-  if (tree_.currentIndex < 1 || tree_.currentIndex > tree_.count()) tree_.currentIndex = 1;
-}
-
-void FileManager::pushTree() {
-  core::WindowRecord& w = treeWindow();
-  w.currentIndex = tree_.currentIndex;
-  w.cursorRow = tree_.cursorRow;
-  w.itemCount = static_cast<uint16_t>(tree_.count());
-}
-
-void FileManager::pullList() {
-  const core::SettingsBlock& s = shell_.settings;
-  const core::WindowRecord& w = filesWindow();
-  list_.currentIndex = w.currentIndex;
-  list_.cursorRow = w.cursorRow;
-  list_.mask = s.fileMask();
-  list_.order = OrderKey{s.sortDirection(), s.sortKeyOffset(), s.sortKeyLength()};
-  list_.orderLabelOffset = s.orderLabel();
-  list_.mode = s.fileDisplayMode() == 1 ? DisplayMode::Attributes : DisplayMode::DateTime;
-  list_.currentFileName = s.currentFileName();
-}
-
-void FileManager::pushList() {
-  core::SettingsBlock& s = shell_.settings;
-  core::WindowRecord& w = filesWindow();
-  w.currentIndex = list_.currentIndex;
-  w.cursorRow = list_.cursorRow;
-  w.itemCount = static_cast<uint16_t>(list_.count());
-  s.setFileMask(list_.mask);
-  s.setSortDirection(list_.order.direction);
-  s.setSortKeyOffset(list_.order.offset);
-  s.setSortKeyLength(list_.order.length);
-  s.setOrderLabel(list_.orderLabelOffset);
-  s.setFileDisplayMode(list_.mode == DisplayMode::Attributes ? 1 : 0);
-  s.setCurrentFileName(list_.currentFileName);
-}
-
 void FileManager::drawTree() {
-  pushTree();
   core::drawWindow(shell_, treeWindow(), core::RedrawContents);
   core::drawHighlightBars(shell_, core::kDirectoryTreeWindow);
 }
@@ -170,8 +132,6 @@ void FileManager::install() {
 
 void FileManager::loadTree(const std::vector<uint8_t>& block) {
   loadTrees(shell_.settings, block, shell_.trees.secondTree, tree_, home_);
-  pullTree();
-  pushTree();
 }
 
 std::vector<uint8_t> FileManager::saveTree() {
@@ -192,8 +152,6 @@ void FileManager::rebuildTree() {
 // ---- the Files window
 
 void FileManager::readFileList() {
-  pullList();
-  pullTree();
   // The first read after a start puts the bar where it was left.
   const bool startUp = firstRead_;
   if (firstRead_) {
@@ -202,10 +160,7 @@ void FileManager::readFileList() {
   }
   list_.read(sink_, geometryOf(filesWindow()), true);
   const char markerBefore = tree_.node(tree_.currentIndex).marker;
-  updateSubdirectoryMarker(tree_, list_.mask, list_.subdirectoryFound);
-  const std::string keptName = shell_.settings.currentFileName();
-  pushList();
-  shell_.settings.setCurrentFileName(keptName);  // the bar decides it when it is drawn
+  updateSubdirectoryMarker(tree_, list_.mask(), list_.subdirectoryFound);
   // The node's line changes in place, under the tree's bar (the first paint draws it anyway).
   if (!startUp && tree_.node(tree_.currentIndex).marker != markerBefore) {
     core::WindowRecord& t = treeWindow();
@@ -226,13 +181,11 @@ void FileManager::requestReread() {
 }
 
 bool FileManager::checkCurrentFile() {
-  pullList();
   return list_.checkCurrentFile(shell_.menu.singleWindowMode, sink_);
 }
 
 void FileManager::filesCommand(core::WindowCommand command, uint8_t shift) {
   using core::WindowCommand;
-  pullList();
   switch (command) {
     case WindowCommand::Tag:
     case WindowCommand::InvertTags:
@@ -246,28 +199,23 @@ void FileManager::filesCommand(core::WindowCommand command, uint8_t shift) {
       else
         list_.toggleCurrentTag(sink_);
       shell_.settings.setCurrentWindow(core::kFilesWindow);
-      pushList();
       drawFiles(core::RedrawContents | kTagElements);
       return;
     case WindowCommand::ClearMask:
       list_.clearMask();
-      pushList();
       requestReread();
       return;
     case WindowCommand::MaskOnType:
       list_.maskOnType();
-      pushList();
       requestReread();
       return;
     case WindowCommand::Mask:
       if (list_.askMask(sink_)) {
-        pushList();
-        requestReread();
+          requestReread();
       }
       return;
     case WindowCommand::ToggleTime:
       list_.toggleDisplayMode();
-      pushList();
       drawFiles(core::RedrawContents);
       return;
     case WindowCommand::Reread:
@@ -279,8 +227,7 @@ void FileManager::filesCommand(core::WindowCommand command, uint8_t shift) {
     default:
       if (char key = orderKeyOf(command)) {
         list_.chooseOrder(key);
-        pushList();
-        requestReread();
+          requestReread();
       }
       return;
   }
@@ -297,7 +244,6 @@ void FileManager::copyCurrentFileTo(char variable) {
 // ---- the Directory Tree window
 
 void FileManager::onTreeMove() {
-  pullTree();
   BuiltPath path = buildPath(tree_, tree_.currentIndex, driveLetter(), sink_);
   shell_.settings.setCurrentPath(path.text);
   enterPath(path.text, sink_);
@@ -309,14 +255,12 @@ void FileManager::onTreeMove() {
 }
 
 void FileManager::refresh() {
-  pullTree();
   drawTree();
   list_.pendingCursor.reset();
   refreshFiles();
 }
 
 void FileManager::treeCommand(core::WindowCommand command, uint8_t) {
-  pullTree();
   TreeContext context = treeContext();
   if (command == core::WindowCommand::Enter) {
     toggleExpansion(context, tree_.currentIndex);
@@ -325,7 +269,6 @@ void FileManager::treeCommand(core::WindowCommand command, uint8_t) {
   }
   if (command != core::WindowCommand::Expand) return;
   expandSubtree(context);
-  pushTree();
   BuiltPath path = buildPath(tree_, tree_.currentIndex, driveLetter(), sink_);
   shell_.settings.setCurrentPath(path.text);
   enterPath(path.text, sink_);
@@ -342,14 +285,12 @@ void FileManager::resetToDriveRoot(char drive, bool quiet) {
   files::resetToDriveRoot(context, drive, path);
   shell_.settings.setCurrentPath(path);
   shell_.settings.setCurrentWindow(core::kDirectoryTreeWindow);
-  pushTree();
   if (quiet) return;
   drawTree();
   if (!shell_.menu.singleWindowMode) requestReread();
 }
 
 void FileManager::saveHomeTree() {
-  pullTree();
   files::saveHomeTree(tree_, shell_.settings.currentPath(), home_);
 }
 
@@ -357,7 +298,6 @@ void FileManager::restoreHomeTree() {
   std::string path;
   if (!files::restoreHomeTree(home_, tree_, path)) return;
   shell_.settings.setCurrentPath(path);
-  pushTree();
   enterPath(path, sink_);
   drawTree();
   requestReread();
@@ -377,24 +317,15 @@ bool FileManager::returnFromHomeDirectory() {
   return ok;
 }
 
-void FileManager::keepFilesPosition() {
-  const core::WindowRecord& w = filesWindow();
-  list_.pendingCursor = ListPosition{w.currentIndex, w.cursorRow};
-}
+void FileManager::keepFilesPosition() { list_.pendingCursor = ListPosition{list_.currentIndex, list_.cursorRow}; }
 
 // ---- tools and file commands
 
 bool FileManager::nextIteratedFile(bool inputIsCurrentFile) {
-  if (!list_.iterating()) pullList();
-  const bool more = list_.nextIteratedFile(inputIsCurrentFile);
-  shell_.settings.setCurrentFileName(list_.currentFileName);
-  return more;
+  return list_.nextIteratedFile(inputIsCurrentFile);
 }
 
-void FileManager::endIteration() {
-  list_.endIteration();
-  shell_.settings.setCurrentFileName(list_.currentFileName);
-}
+void FileManager::endIteration() { list_.endIteration(); }
 
 bool FileManager::beginTaggedFiles() {
   moreTagged_ = false;
@@ -416,15 +347,12 @@ void FileManager::endTaggedFiles() {
 
 uint8_t FileManager::currentAttributes() {
   if (list_.iterating()) return list_.currentAttr;
-  const core::WindowRecord& w = filesWindow();
-  if (w.currentIndex < 1 || w.currentIndex > list_.count()) return 0;
-  list_.completeAttributes(w.currentIndex, w.currentIndex);
-  return list_.entries[w.currentIndex - 1].attr;
-  return 0;
+  if (list_.currentIndex < 1 || list_.currentIndex > list_.count()) return 0;
+  list_.completeAttributes(list_.currentIndex, list_.currentIndex);
+  return list_.entries[list_.currentIndex - 1].attr;
 }
 
 void FileManager::forgetTags() {
-  pullList();
   list_.tagOperation(FileList::TagOp::Untag, FileList::TagScope::All, sink_, true);
 }
 
