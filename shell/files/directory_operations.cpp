@@ -12,7 +12,6 @@
 #include "shell/files/current_path.h"
 #include "shell/files/directory_scan.h"
 #include "shell/files/file_manager.h"
-#include "shell/files/tree_copy.h"
 
 namespace files {
 
@@ -135,28 +134,6 @@ bool inDirectoryWindow(core::Shell& shell) {
   if (shell.settings.currentWindow() == core::kDirectoryTreeWindow) return true;
   core::messageBox(shell, core::MbContinue, kNotInDirectoryWindow);
   return false;
-}
-
-void installDirectoryCommands(core::Shell& shell, FileManager& files) {
-  core::FileManagerHooks& h = shell.fileManager;
-  auto previous = std::move(h.command);
-  h.command = [&shell, &files, previous](core::FileCommand command, uint16_t key, uint8_t shift) {
-    using core::FileCommand;
-    switch (command) {
-      case FileCommand::NewDirectory: newDirectory(shell, files); return;
-      case FileCommand::RemoveFiles: removeDirectoryContents(shell, files, Removal::Files); return;
-      case FileCommand::EmptyDirectory: removeDirectoryContents(shell, files, Removal::Empty); return;
-      case FileCommand::KillDirectory: removeDirectoryContents(shell, files, Removal::Kill); return;
-      case FileCommand::RenameDirectory: renameDirectory(shell, files); return;
-      case FileCommand::CopyFullTree: startTreeCopy(shell, files, TreeCopyMode{true, false}); return;
-      case FileCommand::CopyFullTreeFiles: startTreeCopy(shell, files, TreeCopyMode{true, true}); return;
-      case FileCommand::CopyVisibleTree: startTreeCopy(shell, files, TreeCopyMode{false, false}); return;
-      case FileCommand::CopyVisibleTreeFiles: startTreeCopy(shell, files, TreeCopyMode{false, true}); return;
-      default:
-        if (previous) previous(command, key, shift);
-        return;
-    }
-  };
 }
 
 // ---- new

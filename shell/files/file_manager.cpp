@@ -9,8 +9,8 @@
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
 #include "shell/files/current_path.h"
-#include "shell/files/directory_operations.h"
 #include "shell/files/drives.h"
+#include "shell/files/file_commands.h"
 #include "shell/files/tree_settings.h"
 
 namespace files {
@@ -120,12 +120,9 @@ void FileManager::install() {
     return list_.lineText(index);
   };
   f.onCommand = [this](core::WindowCommand c, uint8_t shift) { filesCommand(c, shift); };
-  h.command = [this](core::FileCommand c, uint16_t key, uint8_t shift) {
-    if (!operations_.command(c, key, shift) && c == core::FileCommand::ForgetTags) forgetTags();
-  };
+  h.command = [this](core::FileCommand c, uint16_t key, uint8_t shift) { runFileCommand(shell_, *this, c, key, shift); };
 
-  installDriveCommands(shell_, *this);
-  installDirectoryCommands(shell_, *this);
+  installDriveHooks(shell_, *this);
 }
 
 // ---- start-up and exit
