@@ -1,5 +1,6 @@
-// The file manager inside the shell: the Directory Tree and Files windows' hooks, and the
-// current path, current file, mask, order and tagged files that the rest of the shell reads.
+// The file manager inside the shell: the messages, the hooks it plugs into the shell, start-up
+// and exit, and the run batch's visit home. The two windows are files_window.cpp and
+// tree_window.cpp.
 #include "shell/files/file_manager.h"
 
 #include <cctype>
@@ -14,29 +15,6 @@
 #include "shell/files/tree_settings.h"
 
 namespace files {
-
-namespace {
-
-// What a new listing changes under the windows: counts, sizes, free space, mask, path,
-// order and the file label.
-constexpr uint16_t kListingElements = core::RedrawFileCount | core::RedrawTotalSize | core::RedrawFreeSpace |
-                                      core::RedrawMask | core::RedrawPath | core::RedrawOrder |
-                                      core::RedrawFileMeaning | core::RedrawTaggedCount;
-constexpr uint16_t kTagElements = core::RedrawFileMeaning | core::RedrawTaggedCount;
-
-char orderKeyOf(core::WindowCommand command) {
-  switch (command) {
-    case core::WindowCommand::OrderName: return 'N';
-    case core::WindowCommand::OrderType: return 'T';
-    case core::WindowCommand::OrderSmallest: return 'S';
-    case core::WindowCommand::OrderBiggest: return 'B';
-    case core::WindowCommand::OrderEarliest: return 'E';
-    case core::WindowCommand::OrderLatest: return 'L';
-    default: return 0;
-  }
-}
-
-}  // namespace
 
 // ---- messages
 
@@ -57,8 +35,6 @@ std::optional<std::string> ShellSink::askName(std::string_view prompt, std::stri
 void ShellSink::showBusy() { core::showBusy(shell_); }
 void ShellSink::hideBusy() { core::hideBusy(shell_); }
 
-// ---- state in line with the shell
-
 FileManager::FileManager(core::Shell& shell)
     : shell_(shell),
       sink_(shell),
@@ -76,21 +52,6 @@ char FileManager::driveLetter() const {
   if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])))
     return static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
   return 'C';
-}
-
-TreeContext FileManager::treeContext() {
-  return TreeContext{tree_, geometryOf(treeWindow()), driveLetter(), sink_, dosSubdirectoryReader(),
-                     dosDirectoryIdentifier()};
-}
-
-void FileManager::drawTree() {
-  core::drawWindow(shell_, treeWindow(), core::RedrawContents);
-  core::drawHighlightBars(shell_, core::kDirectoryTreeWindow);
-}
-
-void FileManager::drawFiles(uint16_t mask) {
-  core::drawWindow(shell_, filesWindow(), mask);
-  core::drawHighlightBars(shell_, core::kFilesWindow);
 }
 
 void FileManager::install() {
@@ -146,110 +107,7 @@ void FileManager::rebuildTree() {
   shell_.settings.setCurrentWindow(window);
 }
 
-// ---- the Files window
-
-void FileManager::readFileList() {
-  // The first read after a start puts the bar where it was left.
-  const bool startUp = firstRead_;
-  if (firstRead_) {
-    list_.pendingCursor = ListPosition{list_.currentIndex, list_.cursorRow};
-    firstRead_ = false;
-  }
-  list_.read(sink_, geometryOf(filesWindow()), true);
-  const char markerBefore = tree_.node(tree_.currentIndex).marker;
-  updateSubdirectoryMarker(tree_, list_.mask(), list_.subdirectoryFound);
-  // The node's line changes in place, under the tree's bar (the first paint draws it anyway).
-  if (!startUp && tree_.node(tree_.currentIndex).marker != markerBefore) {
-    core::WindowRecord& t = treeWindow();
-    shell_.video().write(t.cursorRow, t.left, tree_.lineText(tree_.currentIndex), shell_.colour(core::ColourItem::Entries));
-    core::highlightBar(shell_, t, true);
-  }
-}
-
-void FileManager::refreshFiles() {
-  readFileList();
-  drawFiles(core::RedrawContents | kListingElements);
-}
-
-void FileManager::requestReread() {
-  list_.pendingCursor.reset();
-  firstRead_ = false;
-  shell_.run.pendingAction = core::ActRefreshFiles;
-}
-
-bool FileManager::checkCurrentFile() {
-  return list_.checkCurrentFile(shell_.menu.singleWindowMode, sink_);
-}
-
-void FileManager::filesCommand(core::WindowCommand command, uint8_t shift) {
-  using core::WindowCommand;
-  switch (command) {
-    case WindowCommand::Tag:
-    case WindowCommand::InvertTags:
-    case WindowCommand::TagOnType:
-      if (command == WindowCommand::InvertTags)
-        list_.toggleAllTags(sink_);
-      else if (command == WindowCommand::TagOnType)
-        list_.tagOnType(sink_);
-      else if (shift & input::kShiftBits)
-        list_.tagOrUntagAll(sink_);
-      else
-        list_.toggleCurrentTag(sink_);
-      shell_.settings.setCurrentWindow(core::kFilesWindow);
-      drawFiles(core::RedrawContents | kTagElements);
-      return;
-    case WindowCommand::ClearMask:
-      list_.clearMask();
-      requestReread();
-      return;
-    case WindowCommand::MaskOnType:
-      list_.maskOnType();
-      requestReread();
-      return;
-    case WindowCommand::Mask:
-      if (list_.askMask(sink_)) {
-          requestReread();
-      }
-      return;
-    case WindowCommand::ToggleTime:
-      list_.toggleDisplayMode();
-      drawFiles(core::RedrawContents);
-      return;
-    case WindowCommand::Reread:
-      refreshFiles();
-      return;
-    case WindowCommand::Enter:
-      if (list_.checkCurrentFile(shell_.menu.singleWindowMode, sink_) && runCurrentFile) runCurrentFile();
-      return;
-    default:
-      if (char key = orderKeyOf(command)) {
-        list_.chooseOrder(key);
-          requestReread();
-      }
-      return;
-  }
-}
-
-void FileManager::copyCurrentFileTo(char variable) {
-  const std::string name = shell_.settings.currentFileName();
-  if (variable == '1')
-    shell_.settings.setVariable1(name);
-  else if (variable == '2')
-    shell_.settings.setVariable2(name);
-}
-
-// ---- the Directory Tree window
-
-void FileManager::onTreeMove() {
-  BuiltPath path = buildPath(tree_, tree_.currentIndex, driveLetter(), sink_);
-  shell_.settings.setCurrentPath(path.text);
-  enterPath(path.text, sink_);
-  // A failed change still rereads, from wherever DOS then stands.
-  if (!shell_.menu.singleWindowMode) {
-    list_.pendingCursor.reset();
-    refreshFiles();
-  }
-}
+// ---- both windows
 
 void FileManager::refresh() {
   drawTree();
@@ -257,48 +115,7 @@ void FileManager::refresh() {
   refreshFiles();
 }
 
-void FileManager::treeCommand(core::WindowCommand command, uint8_t) {
-  TreeContext context = treeContext();
-  if (command == core::WindowCommand::Enter) {
-    toggleExpansion(context, tree_.currentIndex);
-    drawTree();
-    return;
-  }
-  if (command != core::WindowCommand::Expand) return;
-  expandSubtree(context);
-  BuiltPath path = buildPath(tree_, tree_.currentIndex, driveLetter(), sink_);
-  shell_.settings.setCurrentPath(path.text);
-  enterPath(path.text, sink_);
-  drawTree();
-  if (!shell_.menu.singleWindowMode) {
-    list_.pendingCursor.reset();
-    refreshFiles();
-  }
-}
-
-void FileManager::resetToDriveRoot(char drive, bool quiet) {
-  TreeContext context = treeContext();
-  std::string path;
-  files::resetToDriveRoot(context, drive, path);
-  shell_.settings.setCurrentPath(path);
-  shell_.settings.setCurrentWindow(core::kDirectoryTreeWindow);
-  if (quiet) return;
-  drawTree();
-  if (!shell_.menu.singleWindowMode) requestReread();
-}
-
-void FileManager::saveHomeTree() {
-  files::saveHomeTree(tree_, shell_.settings.currentPath(), home_);
-}
-
-void FileManager::restoreHomeTree() {
-  std::string path;
-  if (!files::restoreHomeTree(home_, tree_, path)) return;
-  shell_.settings.setCurrentPath(path);
-  enterPath(path, sink_);
-  drawTree();
-  requestReread();
-}
+// ---- the run batch's visit home
 
 bool FileManager::visitHomeDirectory() {
   std::string path = shell_.settings.currentPath();
@@ -312,45 +129,6 @@ bool FileManager::returnFromHomeDirectory() {
   const bool ok = files::returnFromHomeDirectory(homeVisit_, path, sink_);
   shell_.settings.setCurrentPath(path);
   return ok;
-}
-
-void FileManager::keepFilesPosition() { list_.pendingCursor = ListPosition{list_.currentIndex, list_.cursorRow}; }
-
-// ---- tools and file commands
-
-bool FileManager::nextIteratedFile(bool inputIsCurrentFile) {
-  return list_.nextIteratedFile(inputIsCurrentFile);
-}
-
-void FileManager::endIteration() { list_.endIteration(); }
-
-bool FileManager::beginTaggedFiles() {
-  moreTagged_ = false;
-  if (list_.taggedCount == 0) return false;
-  moreTagged_ = nextIteratedFile(true);
-  return true;
-}
-
-bool FileManager::nextTaggedFile() {
-  if (!moreTagged_) return false;
-  moreTagged_ = nextIteratedFile(true);
-  return true;
-}
-
-void FileManager::endTaggedFiles() {
-  moreTagged_ = false;
-  endIteration();
-}
-
-uint8_t FileManager::currentAttributes() {
-  if (list_.iterating()) return list_.currentAttr;
-  if (list_.currentIndex < 1 || list_.currentIndex > list_.count()) return 0;
-  list_.completeAttributes(list_.currentIndex, list_.currentIndex);
-  return list_.entries[list_.currentIndex - 1].attr;
-}
-
-void FileManager::forgetTags() {
-  list_.tagOperation(FileList::TagOp::Untag, FileList::TagScope::All, sink_, true);
 }
 
 }  // namespace files
