@@ -222,6 +222,46 @@ TEST_F(ListTest, MaskCommands) {
   EXPECT_EQ(sink.prompts, (std::vector<std::string>{"Enter filter:|*.C", "Enter filter:|*.C"}));
 }
 
+// A list shown in a window has no copy of its own: what the shell changes, it sees, and
+// what it changes, the shell sees.
+TEST(ShownListTest, SettingsAndBarAreTheShells) {
+  core::SettingsBlock settings;
+  settings.setFileMask("*.TXT");
+  settings.setCurrentFileName("C.TXT");
+  uint16_t index = 3, items = 0;
+  uint8_t row = 7;
+  FileList list(settings, index, row, items);
+  EXPECT_EQ(list.mask(), "*.TXT");
+  EXPECT_EQ(list.currentFileName(), "C.TXT");
+  EXPECT_EQ(list.currentIndex, 3);
+
+  index = 2;  // the shell moved the bar
+  row = 6;
+  EXPECT_EQ(list.currentEntry(), nullptr);
+  list.pendingCursor = ListPosition{index, row};
+  list.load({{"A.TXT", 0x20, 0, 0, 1}, {"B.TXT", 0x20, 0, 0, 2}, {"C.TXT", 0x20, 0, 0, 3}}, ListGeometry{});
+  EXPECT_EQ(items, 3);
+  EXPECT_EQ(list.currentEntry()->fileName(), "B.TXT");
+
+  list.clearMask();
+  EXPECT_EQ(settings.fileMask(), "*.*");
+  settings.setCurrentFileName("C.DOC");
+  list.maskOnType();
+  list.chooseOrder('B');
+  list.toggleDisplayMode();
+  EXPECT_EQ(settings.fileMask(), "*.DOC");
+  EXPECT_EQ(settings.sortDirection(), 'D');
+  EXPECT_EQ(settings.orderLabel(), list.orderLabelOffset());
+  EXPECT_EQ(settings.fileDisplayMode(), 1);
+
+  TestSink sink;
+  list.tagOperation(FileList::TagOp::Tag, FileList::TagScope::All, sink);
+  EXPECT_TRUE(list.nextIteratedFile());
+  EXPECT_EQ(settings.currentFileName(), "A.TXT");
+  list.endIteration();
+  EXPECT_EQ(settings.currentFileName(), "C.DOC");
+}
+
 TEST_F(ListTest, IndexOfNameIgnoresCaseAndTakesTheFirstMatch) {
   struct Case { std::string name12; uint16_t index; };
   const Case cases[] = {
