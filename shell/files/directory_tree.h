@@ -39,7 +39,8 @@ class DirectoryTree {
   // The tree shown in a window: the bar is the window record's and the record's item
   // count follows the tree.
   DirectoryTree(uint16_t& windowIndex, uint8_t& windowRow, uint16_t& windowItemCount);
-  // A copy has a bar of its own; an assignment takes the nodes and the bar's place.
+  // A copy has a bar of its own; an assignment takes the other's nodes and bar position
+  // into this tree's bar, wherever that lives.
   DirectoryTree(const DirectoryTree& other);
   DirectoryTree& operator=(const DirectoryTree& other);
 
