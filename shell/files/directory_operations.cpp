@@ -12,7 +12,6 @@
 #include "shell/files/current_path.h"
 #include "shell/files/directory_scan.h"
 #include "shell/files/file_manager.h"
-#include "shell/files/tree_copy.h"
 
 namespace files {
 
@@ -43,10 +42,9 @@ std::string currentPath(core::Shell& shell) { return trimmed(shell.settings.curr
 
 char driveOf(std::string_view path) { return path.empty() ? 'C' : char(dos::upperCase(uint8_t(path[0]))); }
 
-// The node becomes the tree's current one, in the tree and in the window record.
+// The node becomes the tree's current one (the bar is the window record's).
 void makeCurrent(FileManager& files, size_t index) {
   files.tree().currentIndex = uint16_t(index);
-  files.pushTree();
 }
 
 // Whether the path is the directory itself or lies below it (the tree guarantees it; a
@@ -73,7 +71,6 @@ bool reallyWithin(std::string_view path, std::string_view directory) {
 
 // The node under the bar as the current path, entered, and both windows drawn again.
 void enterAndRefresh(core::Shell& shell, FileManager& files) {
-  files.pullTree();
   ShellSink sink(shell);
   const BuiltPath path = buildPath(files.tree(), files.tree().currentIndex, driveOf(currentPath(shell)), sink);
   shell.settings.setCurrentPath(path.text);
@@ -88,7 +85,6 @@ bool removeNode(FileManager& files, size_t index, std::string_view path) {
   if (dos::removeDirectory(path) != dos::Error::None) return false;
   makeCurrent(files, index);
   files.tree().removeCurrent(files.treeContext().geometry);
-  files.pushTree();
   return true;
 }
 
@@ -140,28 +136,6 @@ bool inDirectoryWindow(core::Shell& shell) {
   return false;
 }
 
-void installDirectoryCommands(core::Shell& shell, FileManager& files) {
-  core::FileManagerHooks& h = shell.fileManager;
-  auto previous = std::move(h.command);
-  h.command = [&shell, &files, previous](core::FileCommand command, uint16_t key, uint8_t shift) {
-    using core::FileCommand;
-    switch (command) {
-      case FileCommand::NewDirectory: newDirectory(shell, files); return;
-      case FileCommand::RemoveFiles: removeDirectoryContents(shell, files, Removal::Files); return;
-      case FileCommand::EmptyDirectory: removeDirectoryContents(shell, files, Removal::Empty); return;
-      case FileCommand::KillDirectory: removeDirectoryContents(shell, files, Removal::Kill); return;
-      case FileCommand::RenameDirectory: renameDirectory(shell, files); return;
-      case FileCommand::CopyFullTree: startTreeCopy(shell, files, TreeCopyMode{true, false}); return;
-      case FileCommand::CopyFullTreeFiles: startTreeCopy(shell, files, TreeCopyMode{true, true}); return;
-      case FileCommand::CopyVisibleTree: startTreeCopy(shell, files, TreeCopyMode{false, false}); return;
-      case FileCommand::CopyVisibleTreeFiles: startTreeCopy(shell, files, TreeCopyMode{false, true}); return;
-      default:
-        if (previous) previous(command, key, shift);
-        return;
-    }
-  };
-}
-
 // ---- new
 
 void newDirectory(core::Shell& shell, FileManager& files) {
@@ -180,12 +154,10 @@ void newDirectory(core::Shell& shell, FileManager& files) {
   }
   // Twice: a shown subtree is read again with the new directory in its sorted place, and
   // a collapsed node stays collapsed.
-  files.pullTree();
   TreeContext context = files.treeContext();
   const size_t index = files.tree().currentIndex;
   toggleExpansion(context, index);
   toggleExpansion(context, index);
-  files.pushTree();
   enterAndRefresh(shell, files);
 }
 
@@ -193,7 +165,6 @@ void newDirectory(core::Shell& shell, FileManager& files) {
 
 void renameDirectory(core::Shell& shell, FileManager& files) {
   if (!inDirectoryWindow(shell)) return;
-  files.pullTree();
   ShellSink sink(shell);
   const std::string path = currentPath(shell);
   const std::string parent = parentPath(path);
@@ -223,7 +194,6 @@ void renameDirectory(core::Shell& shell, FileManager& files) {
   files.tree().renameCurrent(shown);
   const BuiltPath built = buildPath(files.tree(), files.tree().currentIndex, driveOf(path), sink);
   shell.settings.setCurrentPath(built.text);
-  files.pushTree();
   files.drawTree();
   shell.run.pendingAction = core::ActRedrawAll;
   if (!enterPath(built.text, sink)) {
@@ -236,7 +206,6 @@ void renameDirectory(core::Shell& shell, FileManager& files) {
 
 void removeDirectoryContents(core::Shell& shell, FileManager& files, Removal removal) {
   if (!inDirectoryWindow(shell)) return;
-  files.pullTree();
   const std::string directory = currentPath(shell);
   const size_t start = files.tree().currentIndex;
   // A drive's root is never removed, whatever it holds.
@@ -260,13 +229,11 @@ void removeDirectoryContents(core::Shell& shell, FileManager& files, Removal rem
     TreeContext context = files.treeContext();
     expandSubtree(context);
     core::showBusy(shell);  // the expansion took its own indicator down
-    files.pushTree();
     removalWalk(shell, files, removal, directory);
     // Back on the directory; no lower than the nodes above it allow.
     DirectoryTree& tree = files.tree();
     tree.currentIndex = uint16_t(start);
     tree.cursorRow = uint8_t(std::min<int>(row, context.geometry.listFirstRow + int(start) - 1));
-    files.pushTree();
     core::hideBusy(shell);
   } else if (removal != Removal::Kill) {
     return;

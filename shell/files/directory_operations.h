@@ -18,9 +18,6 @@ constexpr size_t kMaxCreatedPath = 52;
 // removes the directory itself.
 enum class Removal { Files, Empty, Kill };
 
-// Plugs the directory commands and the tree copy into the file manager's command hook.
-void installDirectoryCommands(core::Shell& shell, FileManager& files);
-
 // False, with its message, when the directory window does not hold the cursor.
 bool inDirectoryWindow(core::Shell& shell);
 

@@ -33,14 +33,42 @@ char depthCharacter(int level) {
 
 constexpr uint32_t kRoomParagraphs = 1025;
 
-DirectoryTree::DirectoryTree() { setNodes({makeRootNode('C')}); }
+DirectoryTree::DirectoryTree() : currentIndex(own_.currentIndex), cursorRow(own_.cursorRow) {
+  setNodes({makeRootNode('C')});
+}
+
+DirectoryTree::DirectoryTree(uint16_t& windowIndex, uint8_t& windowRow, uint16_t& windowItemCount)
+    : currentIndex(windowIndex), cursorRow(windowRow), itemCount_(&windowItemCount) {
+  setNodes({makeRootNode('C')});
+}
+
+DirectoryTree::DirectoryTree(const DirectoryTree& other)
+    : own_{other.currentIndex, other.cursorRow, 0},
+      currentIndex(own_.currentIndex),
+      cursorRow(own_.cursorRow),
+      nodes_(other.nodes_) {
+  counted();
+}
+
+DirectoryTree& DirectoryTree::operator=(const DirectoryTree& other) {
+  if (this == &other) return *this;
+  nodes_ = other.nodes_;
+  currentIndex = other.currentIndex;
+  cursorRow = other.cursorRow;
+  counted();
+  return *this;
+}
 
 void DirectoryTree::setNodes(const std::vector<TreeNode>& nodes) {
   nodes_.release();
-  if (!nodes_.reserve(blockParagraphs(nodes.size()))) return;
+  if (!nodes_.reserve(blockParagraphs(nodes.size()))) {
+    counted();
+    return;
+  }
   for (const TreeNode& n : nodes) nodes_.push_back(n, kRoomParagraphs);
   if (nodes_.empty()) nodes_.push_back(makeRootNode('C'), kRoomParagraphs);
   if (currentIndex < 1 || currentIndex > nodes_.size()) currentIndex = 1;
+  counted();
 }
 
 void DirectoryTree::resetToRoot(char driveLetter, const ListGeometry& geometry) {
@@ -48,6 +76,7 @@ void DirectoryTree::resetToRoot(char driveLetter, const ListGeometry& geometry) 
   nodes_.push_back(makeRootNode(driveLetter), kRoomParagraphs);
   currentIndex = 1;
   cursorRow = static_cast<uint8_t>(geometry.listFirstRow);
+  counted();
 }
 
 bool DirectoryTree::hasShownSubtree(size_t index) const {
@@ -84,6 +113,7 @@ size_t DirectoryTree::insertChildren(size_t index, std::vector<std::string> name
   std::reverse(first, middle);
   std::reverse(middle, nodes_.end());
   std::reverse(first, nodes_.end());
+  counted();
 
   const int position = cursorRow - geometry.listFirstRow;
   if (position + static_cast<int>(n) > geometry.pageSize - 2)
@@ -95,11 +125,13 @@ void DirectoryTree::collapse(size_t index) {
   if (index == 1) {
     nodes_.truncate(1);
     currentIndex = 1;
+    counted();
     return;
   }
   const size_t last = subtreeEnd(index);
   nodes_.erase(index, last);
   if (currentIndex > nodes_.size()) currentIndex = static_cast<uint16_t>(nodes_.size());
+  counted();
 }
 
 void DirectoryTree::removeCurrent(const ListGeometry& geometry) {
@@ -108,6 +140,7 @@ void DirectoryTree::removeCurrent(const ListGeometry& geometry) {
   nodes_.erase(currentIndex - 1, subtreeEnd(currentIndex));
   --currentIndex;
   if (cursorRow > geometry.listFirstRow) --cursorRow;
+  counted();
 }
 
 std::string DirectoryTree::lineText(size_t index) const {

@@ -25,8 +25,24 @@ struct ListGeometry {
 // and the children of one node are contiguous and sorted by name. Indexes are 1-based
 // (1 is the root), as the window counts them.
 class DirectoryTree {
+  // The bar of a tree shown in no window (first, so that it exists before the references).
+  struct OwnBar {
+    uint16_t currentIndex = 1;
+    uint8_t cursorRow = 5;
+    uint16_t itemCount = 0;
+  };
+  OwnBar own_;
+
  public:
+  // A tree of its own, with its own bar.
   DirectoryTree();
+  // The tree shown in a window: the bar is the window record's and the record's item
+  // count follows the tree.
+  DirectoryTree(uint16_t& windowIndex, uint8_t& windowRow, uint16_t& windowItemCount);
+  // A copy has a bar of its own; an assignment takes the other's nodes and bar position
+  // into this tree's bar, wherever that lives.
+  DirectoryTree(const DirectoryTree& other);
+  DirectoryTree& operator=(const DirectoryTree& other);
 
   size_t count() const { return nodes_.size(); }
   // Offset just past the last node in the stored block (count word + nodes).
@@ -42,8 +58,8 @@ class DirectoryTree {
   uint32_t paragraphs() const { return nodes_.paragraphs(); }
 
   // The bar: 1-based index and screen row.
-  uint16_t currentIndex = 1;
-  uint8_t cursorRow = 5;
+  uint16_t& currentIndex;
+  uint8_t& cursorRow;
 
   // A one-node tree for the drive; the bar on the root at the first list row.
   void resetToRoot(char driveLetter, const ListGeometry& geometry);
@@ -67,6 +83,9 @@ class DirectoryTree {
   std::string lineText(size_t index) const;
 
  private:
+  void counted() { *itemCount_ = static_cast<uint16_t>(nodes_.size()); }
+
+  uint16_t* itemCount_ = &own_.itemCount;
   BlockArray<TreeNode> nodes_;
 };
 

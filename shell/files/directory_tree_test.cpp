@@ -140,6 +140,34 @@ TEST_F(TreeTest, InsertionMovesTheBarUpSoThatTheChildrenShow) {
   EXPECT_EQ(tree.cursorRow, 6);
 }
 
+// A tree shown in a window keeps its bar and item count in the window's record; a copy of
+// it (the copy destination's saved tree) has a bar of its own.
+TEST_F(TreeTest, ShownTreeKeepsItsBarInTheWindowRecord) {
+  uint16_t index = 9, items = 0;
+  uint8_t row = 9;
+  DirectoryTree shown(index, row, items);
+  EXPECT_EQ(index, 1);  // no ninth node in a new tree
+  EXPECT_EQ(items, 1);
+  shown = tree;
+  EXPECT_EQ(items, tree.count());
+  TreeContext shownContext{shown, ListGeometry{}, 'C', sink, disk.reader()};
+  index = 2;  // the shell moved the bar to DOS
+  row = 6;
+  toggleExpansion(shownContext, shown.currentIndex);
+  EXPECT_EQ(items, 6);
+  DirectoryTree kept = shown;
+  shown.removeCurrent(shownContext.geometry);
+  EXPECT_EQ(index, 1);
+  EXPECT_EQ(row, 5);
+  EXPECT_EQ(items, 3);
+  EXPECT_EQ(kept.count(), 6u);
+  EXPECT_EQ(kept.currentIndex, 2);
+  EXPECT_EQ(kept.cursorRow, 6);
+  shown = kept;
+  EXPECT_EQ(index, 2);
+  EXPECT_EQ(items, 6);
+}
+
 TEST_F(TreeTest, RemoveAndRenameTheCurrentNode) {
   toggleExpansion(context, 2);
   tree.currentIndex = 4;  // UTIL

@@ -31,7 +31,7 @@ struct DiskTest : ::testing::Test {
   FileList readList(const std::string& dosDir, const std::string& mask = "*.*") {
     EXPECT_TRUE(enterPath(dosDir, sink));
     FileList list;
-    list.mask = mask;
+    list.setMask(mask);
     list.read(sink, geometry);
     return list;
   }
@@ -71,7 +71,7 @@ TEST_F(DiskTest, MaskOfNamesWithoutExtensionListsOnlyThose) {
   FileList list = readList("C:\\");
   list.currentIndex = 4;  // NOEXT
   list.takeCurrentFileName();
-  ASSERT_EQ(list.currentFileName, "NOEXT");
+  ASSERT_EQ(list.currentFileName(), "NOEXT");
   list.maskOnType();
   list.read(sink, geometry);
   EXPECT_EQ(names(list), (std::vector<std::string>{"DIRX", "NOEXT"}));
@@ -236,9 +236,9 @@ TEST_F(DiskTest, MarkerFollowsWhatTheFileWindowFoundWithTheFullMask) {
     tree.currentIndex = c.node;
     ASSERT_TRUE(enterPath(buildPath(tree, c.node, 'C', sink).text, sink));
     FileList list;
-    list.mask = c.mask;
+    list.setMask(c.mask);
     list.read(sink, geometry);
-    updateSubdirectoryMarker(tree, list.mask, list.subdirectoryFound);
+    updateSubdirectoryMarker(tree, list.mask(), list.subdirectoryFound);
     EXPECT_EQ(tree.node(c.node).marker, c.marker) << c.node << c.mask;
   }
 }

@@ -94,20 +94,8 @@ void drivesCommand(core::Shell& shell, FileManager& files) {
   changeDrive(shell, files, static_cast<char>(key), false);
 }
 
-void installDriveCommands(core::Shell& shell, FileManager& files) {
+void installDriveHooks(core::Shell& shell, FileManager& files) {
   core::FileManagerHooks& h = shell.fileManager;
-  auto previous = std::move(h.command);
-  h.command = [&shell, &files, previous](core::FileCommand command, uint16_t key, uint8_t shift) {
-    switch (command) {
-      case core::FileCommand::ChooseDrive: drivesCommand(shell, files); return;
-      case core::FileCommand::Bookmark: bookmarkCommand(shell, files); return;
-      case core::FileCommand::Jump: jumpCommand(shell, files); return;
-      case core::FileCommand::Swap: swapCommand(shell, files); return;
-      default:
-        if (previous) previous(command, key, shift);
-        return;
-    }
-  };
   h.goToStartupDirectory = [&shell, &files] { files::goToStartupDirectory(shell, files); };
   // The "Copy to:" menu's bookmark and drive root.
   files.operations().bookmarkDestination = [&shell] { return bookmarkDestination(shell); };

@@ -22,8 +22,8 @@ bool changeDrive(core::Shell& shell, FileManager& files, char letter, bool quiet
 // The "\" and "/" keys.
 void drivesCommand(core::Shell& shell, FileManager& files);
 
-// Plugs the drive, bookmark and start-up directory commands into the shell's hooks;
-// commands that are not theirs go on to whatever handler was there before.
-void installDriveCommands(core::Shell& shell, FileManager& files);
+// Plugs the start-up directory shortcut into the shell's hooks, and the bookmark and
+// drive prompt into the copy destination's choice.
+void installDriveHooks(core::Shell& shell, FileManager& files);
 
 }  // namespace files

@@ -35,13 +35,48 @@ bool sameFolded(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+FileList::Own::Own() {
+  const OrderKey order;
+  settings.setFileMask("*.*");
+  settings.setSortDirection(order.direction);
+  settings.setSortKeyOffset(order.offset);
+  settings.setSortKeyLength(order.length);
+}
+
+FileList::FileList()
+    : own_(std::make_unique<Own>()),
+      currentIndex(own_->currentIndex),
+      cursorRow(own_->cursorRow),
+      settings_(&own_->settings),
+      itemCount_(&own_->itemCount) {}
+
+FileList::FileList(core::SettingsBlock& settings, uint16_t& windowIndex, uint8_t& windowRow,
+                   uint16_t& windowItemCount)
+    : currentIndex(windowIndex), cursorRow(windowRow), settings_(&settings), itemCount_(&windowItemCount) {}
+
+OrderKey FileList::order() const {
+  return OrderKey{settings_->sortDirection(), settings_->sortKeyOffset(), settings_->sortKeyLength()};
+}
+
+void FileList::setOrder(const OrderKey& order) {
+  settings_->setSortDirection(order.direction);
+  settings_->setSortKeyOffset(order.offset);
+  settings_->setSortKeyLength(order.length);
+}
+
+DisplayMode FileList::mode() const {
+  return settings_->fileDisplayMode() == 1 ? DisplayMode::Attributes : DisplayMode::DateTime;
+}
+
+void FileList::setMode(DisplayMode mode) { settings_->setFileDisplayMode(mode == DisplayMode::Attributes ? 1 : 0); }
+
 const FileEntry* FileList::currentEntry() const {
   if (currentIndex < 1 || currentIndex > entries.size()) return nullptr;
   return &entries[currentIndex - 1];
 }
 
 bool FileList::read(MessageSink& sink, const ListGeometry& geometry, bool storedBitsLater) {
-  std::string pattern = withoutTrailingBlanks(mask);
+  std::string pattern = withoutTrailingBlanks(mask());
   ScanResult scan = scanDirectory(pattern, storedBitsLater ? ScanKind::EverythingStoredBitsLater : ScanKind::Everything, sink);
   later_ = scan.later;
   load(scan.entries, geometry);
@@ -66,7 +101,10 @@ void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& ge
   // A fresh block of 200 entries, grown by about 200 at a time and trimmed at the end, so
   // that a small directory holds little memory.
   entries.release();
-  if (!entries.reserve(kFirstListParagraphs)) return;
+  if (!entries.reserve(kFirstListParagraphs)) {
+    counted();
+    return;
+  }
   for (const FoundEntry& f : found) {
     FileEntry e = makeFileEntry(f);
     if (entries.size() >= entries.room() && !entries.reserve(entries.bytesInUse() / 16 + 451)) break;
@@ -89,12 +127,13 @@ void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& ge
         std::clamp<int>(pendingCursor->row, geometry.listFirstRow, lowest));
   }
   pendingCursor.reset();
-  sortEntries(entries.begin(), entries.end(), order);
+  counted();
+  sortEntries(entries.begin(), entries.end(), order());
 }
 
 void FileList::takeCurrentFileName() {
   const FileEntry* e = currentEntry();
-  currentFileName = e ? e->fileName() : std::string();
+  setCurrentFileName(e ? e->fileName() : std::string());
 }
 
 void FileList::tagOperation(TagOp op, TagScope scope, MessageSink& sink, bool quiet) {
@@ -143,13 +182,13 @@ bool FileList::nextIteratedFile(bool inputIsCurrentFile) {
     completeAttributes();
     iteration_ = Iteration{};
     iteration_.active = true;
-    iteration_.savedName = currentFileName;
+    iteration_.savedName = currentFileName();
     iteration_.overTags = taggedCount > 0 && inputIsCurrentFile;
     iteration_.remaining = taggedCount;
     if (!iteration_.overTags) {
       if (currentEntry()) {
         iteration_.last = currentIndex;
-        currentFileName = currentEntry()->fileName();
+        setCurrentFileName(currentEntry()->fileName());
         currentAttr = currentEntry()->attr;
       }
       return false;
@@ -165,7 +204,7 @@ bool FileList::nextIteratedFile(bool inputIsCurrentFile) {
     return false;
   }
   iteration_.last = i + 1;
-  currentFileName = entries[i].fileName();
+  setCurrentFileName(entries[i].fileName());
   currentAttr = entries[i].attr;
   if (iteration_.remaining > 0) --iteration_.remaining;
   return iteration_.remaining > 0;
@@ -175,7 +214,7 @@ void FileList::endIteration() {
   if (!iteration_.active) return;
   if (iteration_.last > 0 && iteration_.last <= entries.size())
     entries[iteration_.last - 1].attr = currentAttr;
-  currentFileName = iteration_.savedName;
+  setCurrentFileName(iteration_.savedName);
   iteration_ = Iteration{};
 }
 
@@ -192,21 +231,21 @@ bool FileList::checkCurrentFile(bool singleWindowMode, MessageSink& sink) const 
 
 bool FileList::askMask(MessageSink& sink) {
   std::optional<std::string> entered =
-      sink.askName(kEnterFilter, withoutTrailingBlanks(mask), kMaskLength);
+      sink.askName(kEnterFilter, withoutTrailingBlanks(mask()), kMaskLength);
   if (!entered) return false;
-  mask = entered->substr(0, kMaskLength);
+  setMask(entered->substr(0, kMaskLength));
   return true;
 }
 
 bool FileList::clearMask() {
-  mask = "*.*";
+  setMask("*.*");
   return true;
 }
 
 bool FileList::maskOnType() {
-  const size_t dot = currentFileName.find('.');
-  mask = "*.";
-  if (dot != std::string::npos) mask += currentFileName.substr(dot + 1);
+  const std::string name = currentFileName();
+  const size_t dot = name.find('.');
+  setMask(dot == std::string::npos ? "*." : "*." + name.substr(dot + 1));
   return true;
 }
 
@@ -214,15 +253,15 @@ bool FileList::chooseOrder(char menuKey) {
   const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(menuKey)));
   for (const OrderChoice& choice : kOrderChoices) {
     if (choice.key != key) continue;
-    order = choice.order;
-    orderLabelOffset = choice.labelOffset;
+    setOrder(choice.order);
+    settings_->setOrderLabel(choice.labelOffset);
     return true;
   }
   return false;
 }
 
 void FileList::toggleDisplayMode() {
-  mode = mode == DisplayMode::DateTime ? DisplayMode::Attributes : DisplayMode::DateTime;
+  setMode(mode() == DisplayMode::DateTime ? DisplayMode::Attributes : DisplayMode::DateTime);
 }
 
 uint16_t FileList::indexOfName(std::string_view name12) const {

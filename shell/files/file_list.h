@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/core/settings_block.h"
 #include "shell/files/block_array.h"
 #include "shell/files/directory_tree.h"
 #include "shell/files/file_entry.h"
@@ -21,22 +22,47 @@ struct ListPosition {
   uint8_t row = 5;
 };
 
+// The mask, order, display mode and current file name live in a settings block and the bar
+// in a window record: the shell's for the Files window, or the list's own.
 class FileList {
+  // What a list shown in no window keeps (first, so that it exists before the references).
+  struct Own {
+    Own();
+    core::SettingsBlock settings;
+    uint16_t currentIndex = 1;
+    uint8_t cursorRow = 5;
+    uint16_t itemCount = 0;
+  };
+  std::unique_ptr<Own> own_;
+
  public:
+  // A list with its own settings and bar.
+  FileList();
+  // The list shown in a window: its settings in the block, its bar in the window record,
+  // whose item count follows the list.
+  FileList(core::SettingsBlock& settings, uint16_t& windowIndex, uint8_t& windowRow, uint16_t& windowItemCount);
+  FileList(FileList&&) = default;
+
   BlockArray<FileEntry> entries;  // the list block, trimmed to its entries after a read
   // The bar: 1-based index and screen row.
-  uint16_t currentIndex = 1;
-  uint8_t cursorRow = 5;
+  uint16_t& currentIndex;
+  uint8_t& cursorRow;
   uint16_t taggedCount = 0;
   uint64_t listingTotal = 0;  // sizes of the listed files; directories count 0
   char subdirectoryFound = '-';
 
   // Kept in the settings block.
-  std::string mask = "*.*";
-  OrderKey order;
-  uint16_t orderLabelOffset = 0;
-  DisplayMode mode = DisplayMode::DateTime;
-  std::string currentFileName;  // NAME.EXT under the bar, or of the tagged file being processed
+  std::string mask() const { return settings_->fileMask(); }
+  void setMask(std::string_view mask) { settings_->setFileMask(mask); }
+  OrderKey order() const;
+  void setOrder(const OrderKey& order);
+  uint16_t orderLabelOffset() const { return settings_->orderLabel(); }
+  DisplayMode mode() const;
+  void setMode(DisplayMode mode);
+  // NAME.EXT under the bar, or of the tagged file being processed.
+  std::string currentFileName() const { return settings_->currentFileName(); }
+  void setCurrentFileName(std::string_view name) { settings_->setCurrentFileName(name); }
+
   uint8_t currentAttr = 0;
   std::optional<ListPosition> pendingCursor;  // used once by the next read
 
@@ -86,7 +112,7 @@ class FileList {
   bool maskOnType();
   bool chooseOrder(char menuKey);
   void toggleDisplayMode();
-  std::string_view orderLabel() const { return files::orderLabel(orderLabelOffset); }
+  std::string_view orderLabel() const { return files::orderLabel(orderLabelOffset()); }
   // "Current File" or "Tagged Files".
   std::string_view fileLabel() const { return taggedCount > 0 ? "Tagged Files" : "Current File"; }
 
@@ -94,7 +120,7 @@ class FileList {
   // the given one without regard to case; 0 when none does.
   uint16_t indexOfName(std::string_view name12) const;
 
-  std::string lineText(size_t index) const { return fileLineText(entries[index - 1], mode); }
+  std::string lineText(size_t index) const { return fileLineText(entries[index - 1], mode()); }
 
   // Reads the bits a read left unread, for the entries first..last (1-based) or for all.
   void completeAttributes(size_t first, size_t last);
@@ -102,6 +128,10 @@ class FileList {
   bool attributesUnread() const { return later_ != nullptr; }
 
  private:
+  void counted() { *itemCount_ = static_cast<uint16_t>(entries.size()); }
+
+  core::SettingsBlock* settings_;
+  uint16_t* itemCount_;
   struct Iteration {
     bool active = false;
     bool overTags = false;

@@ -161,17 +161,17 @@ TEST_F(ListTest, IterationYieldsTaggedFilesInOrderAndRestoresTheCurrentFile) {
     list.toggleCurrentTag(sink);
   }
   at(2);
-  ASSERT_EQ(list.currentFileName, "B.DOC");
+  ASSERT_EQ(list.currentFileName(), "B.DOC");
   std::vector<std::string> yielded;
   bool more = true;
   while (more) {
     more = list.nextIteratedFile();
-    yielded.push_back(list.currentFileName + "/" + list.currentAttrLetters());
+    yielded.push_back(list.currentFileName() + "/" + list.currentAttrLetters());
     list.currentAttr = 0x01;  // a command changed the file's attributes
   }
   list.endIteration();
   EXPECT_EQ(yielded, (std::vector<std::string>{"A.TXT/a---", "C.TXT/ar--", "E.TXT/a---"}));
-  EXPECT_EQ(list.currentFileName, "B.DOC");
+  EXPECT_EQ(list.currentFileName(), "B.DOC");
   for (size_t i : {0, 2, 4}) EXPECT_EQ(list.entries[i].attr, 0x01) << i;
   EXPECT_EQ(list.entries[1].attr, 0x20);
 }
@@ -179,13 +179,13 @@ TEST_F(ListTest, IterationYieldsTaggedFilesInOrderAndRestoresTheCurrentFile) {
 TEST_F(ListTest, IterationWithoutTagsOrWithTheInputElsewhereYieldsTheCurrentEntry) {
   at(4);
   EXPECT_FALSE(list.nextIteratedFile());
-  EXPECT_EQ(list.currentFileName, "D");
+  EXPECT_EQ(list.currentFileName(), "D");
   list.endIteration();
   at(1);
   list.toggleCurrentTag(sink);
   at(2);
   EXPECT_FALSE(list.nextIteratedFile(/*inputIsCurrentFile=*/false));
-  EXPECT_EQ(list.currentFileName, "B.DOC");
+  EXPECT_EQ(list.currentFileName(), "B.DOC");
   list.endIteration();
 }
 
@@ -206,20 +206,60 @@ TEST_F(ListTest, CheckCurrentFile) {
 TEST_F(ListTest, MaskCommands) {
   at(4);  // D, no extension
   EXPECT_TRUE(list.maskOnType());
-  EXPECT_EQ(list.mask, "*.");
+  EXPECT_EQ(list.mask(), "*.");
   at(2);
   list.maskOnType();
-  EXPECT_EQ(list.mask, "*.DOC");
+  EXPECT_EQ(list.mask(), "*.DOC");
   list.clearMask();
-  EXPECT_EQ(list.mask, "*.*");
+  EXPECT_EQ(list.mask(), "*.*");
 
-  list.mask = "*.C   ";  // padded by the element that shows it
+  list.setMask("*.C   ");  // padded by the element that shows it
   sink.answers = {std::nullopt, std::string("*.BAT")};
   EXPECT_FALSE(list.askMask(sink));  // Esc
-  EXPECT_EQ(list.mask, "*.C   ");
+  EXPECT_EQ(list.mask(), "*.C   ");
   EXPECT_TRUE(list.askMask(sink));
-  EXPECT_EQ(list.mask, "*.BAT");
+  EXPECT_EQ(list.mask(), "*.BAT");
   EXPECT_EQ(sink.prompts, (std::vector<std::string>{"Enter filter:|*.C", "Enter filter:|*.C"}));
+}
+
+// A list shown in a window has no copy of its own: what the shell changes, it sees, and
+// what it changes, the shell sees.
+TEST(ShownListTest, SettingsAndBarAreTheShells) {
+  core::SettingsBlock settings;
+  settings.setFileMask("*.TXT");
+  settings.setCurrentFileName("C.TXT");
+  uint16_t index = 3, items = 0;
+  uint8_t row = 7;
+  FileList list(settings, index, row, items);
+  EXPECT_EQ(list.mask(), "*.TXT");
+  EXPECT_EQ(list.currentFileName(), "C.TXT");
+  EXPECT_EQ(list.currentIndex, 3);
+
+  index = 2;  // the shell moved the bar
+  row = 6;
+  EXPECT_EQ(list.currentEntry(), nullptr);
+  list.pendingCursor = ListPosition{index, row};
+  list.load({{"A.TXT", 0x20, 0, 0, 1}, {"B.TXT", 0x20, 0, 0, 2}, {"C.TXT", 0x20, 0, 0, 3}}, ListGeometry{});
+  EXPECT_EQ(items, 3);
+  EXPECT_EQ(list.currentEntry()->fileName(), "B.TXT");
+
+  list.clearMask();
+  EXPECT_EQ(settings.fileMask(), "*.*");
+  settings.setCurrentFileName("C.DOC");
+  list.maskOnType();
+  list.chooseOrder('B');
+  list.toggleDisplayMode();
+  EXPECT_EQ(settings.fileMask(), "*.DOC");
+  EXPECT_EQ(settings.sortDirection(), 'D');
+  EXPECT_EQ(settings.orderLabel(), list.orderLabelOffset());
+  EXPECT_EQ(settings.fileDisplayMode(), 1);
+
+  TestSink sink;
+  list.tagOperation(FileList::TagOp::Tag, FileList::TagScope::All, sink);
+  EXPECT_TRUE(list.nextIteratedFile());
+  EXPECT_EQ(settings.currentFileName(), "A.TXT");
+  list.endIteration();
+  EXPECT_EQ(settings.currentFileName(), "C.DOC");
 }
 
 TEST_F(ListTest, IndexOfNameIgnoresCaseAndTakesTheFirstMatch) {
@@ -245,13 +285,13 @@ TEST_F(ListTest, PendingCursorIsUsedOnceWhenItFits) {
 
 TEST_F(ListTest, OrderAndModeCommands) {
   EXPECT_TRUE(list.chooseOrder('b'));
-  EXPECT_EQ(list.order.direction, 'D');
-  EXPECT_EQ(list.order.offset, 13);
-  EXPECT_EQ(list.orderLabelOffset, 10);
+  EXPECT_EQ(list.order().direction, 'D');
+  EXPECT_EQ(list.order().offset, 13);
+  EXPECT_EQ(list.orderLabelOffset(), 10);
   list.toggleDisplayMode();
-  EXPECT_EQ(list.mode, DisplayMode::Attributes);
+  EXPECT_EQ(list.mode(), DisplayMode::Attributes);
   list.toggleDisplayMode();
-  EXPECT_EQ(list.mode, DisplayMode::DateTime);
+  EXPECT_EQ(list.mode(), DisplayMode::DateTime);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The file manager inside the shell: the Directory Tree and Files windows' hooks, and the
-// current path, current file, mask, order and tagged files that the rest of the shell reads.
+// The file manager inside the shell: the messages, the hooks it plugs into the shell, start-up
+// and exit, and the run batch's visit home. The two windows are files_window.cpp and
+// tree_window.cpp.
 #include "shell/files/file_manager.h"
 
 #include <cctype>
@@ -9,34 +10,11 @@
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
 #include "shell/files/current_path.h"
-#include "shell/files/directory_operations.h"
 #include "shell/files/drives.h"
+#include "shell/files/file_commands.h"
 #include "shell/files/tree_settings.h"
 
 namespace files {
-
-namespace {
-
-// What a new listing changes under the windows: counts, sizes, free space, mask, path,
-// order and the file label.
-constexpr uint16_t kListingElements = core::RedrawFileCount | core::RedrawTotalSize | core::RedrawFreeSpace |
-                                      core::RedrawMask | core::RedrawPath | core::RedrawOrder |
-                                      core::RedrawFileMeaning | core::RedrawTaggedCount;
-constexpr uint16_t kTagElements = core::RedrawFileMeaning | core::RedrawTaggedCount;
-
-char orderKeyOf(core::WindowCommand command) {
-  switch (command) {
-    case core::WindowCommand::OrderName: return 'N';
-    case core::WindowCommand::OrderType: return 'T';
-    case core::WindowCommand::OrderSmallest: return 'S';
-    case core::WindowCommand::OrderBiggest: return 'B';
-    case core::WindowCommand::OrderEarliest: return 'E';
-    case core::WindowCommand::OrderLatest: return 'L';
-    default: return 0;
-  }
-}
-
-}  // namespace
 
 // ---- messages
 
@@ -57,9 +35,11 @@ std::optional<std::string> ShellSink::askName(std::string_view prompt, std::stri
 void ShellSink::showBusy() { core::showBusy(shell_); }
 void ShellSink::hideBusy() { core::hideBusy(shell_); }
 
-// ---- state in line with the shell
-
-FileManager::FileManager(core::Shell& shell) : shell_(shell), sink_(shell) {}
+FileManager::FileManager(core::Shell& shell)
+    : shell_(shell),
+      sink_(shell),
+      tree_(treeWindow().currentIndex, treeWindow().cursorRow, treeWindow().itemCount),
+      list_(shell.settings, filesWindow().currentIndex, filesWindow().cursorRow, filesWindow().itemCount) {}
 
 FileManager::~FileManager() { setOutOfMemoryHandler(nullptr); }
 
@@ -72,63 +52,6 @@ char FileManager::driveLetter() const {
   if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])))
     return static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
   return 'C';
-}
-
-TreeContext FileManager::treeContext() {
-  return TreeContext{tree_, geometryOf(treeWindow()), driveLetter(), sink_, dosSubdirectoryReader(),
-                     dosDirectoryIdentifier()};
-}
-
-void FileManager::pullTree() {
-  const core::WindowRecord& w = treeWindow();
-  tree_.currentIndex = w.currentIndex;
-  tree_.cursorRow = w.cursorRow;
-  if (tree_.currentIndex < 1 || tree_.currentIndex > tree_.count()) tree_.currentIndex = 1;
-}
-
-void FileManager::pushTree() {
-  core::WindowRecord& w = treeWindow();
-  w.currentIndex = tree_.currentIndex;
-  w.cursorRow = tree_.cursorRow;
-  w.itemCount = static_cast<uint16_t>(tree_.count());
-}
-
-void FileManager::pullList() {
-  const core::SettingsBlock& s = shell_.settings;
-  const core::WindowRecord& w = filesWindow();
-  list_.currentIndex = w.currentIndex;
-  list_.cursorRow = w.cursorRow;
-  list_.mask = s.fileMask();
-  list_.order = OrderKey{s.sortDirection(), s.sortKeyOffset(), s.sortKeyLength()};
-  list_.orderLabelOffset = s.orderLabel();
-  list_.mode = s.fileDisplayMode() == 1 ? DisplayMode::Attributes : DisplayMode::DateTime;
-  list_.currentFileName = s.currentFileName();
-}
-
-void FileManager::pushList() {
-  core::SettingsBlock& s = shell_.settings;
-  core::WindowRecord& w = filesWindow();
-  w.currentIndex = list_.currentIndex;
-  w.cursorRow = list_.cursorRow;
-  w.itemCount = static_cast<uint16_t>(list_.count());
-  s.setFileMask(list_.mask);
-  s.setSortDirection(list_.order.direction);
-  s.setSortKeyOffset(list_.order.offset);
-  s.setSortKeyLength(list_.order.length);
-  s.setOrderLabel(list_.orderLabelOffset);
-  s.setFileDisplayMode(list_.mode == DisplayMode::Attributes ? 1 : 0);
-  s.setCurrentFileName(list_.currentFileName);
-}
-
-void FileManager::drawTree() {
-  pushTree();
-  core::drawWindow(shell_, treeWindow(), core::RedrawContents);
-  core::drawHighlightBars(shell_, core::kDirectoryTreeWindow);
-}
-
-void FileManager::drawFiles(uint16_t mask) {
-  core::drawWindow(shell_, filesWindow(), mask);
-  core::drawHighlightBars(shell_, core::kFilesWindow);
 }
 
 void FileManager::install() {
@@ -158,20 +81,15 @@ void FileManager::install() {
     return list_.lineText(index);
   };
   f.onCommand = [this](core::WindowCommand c, uint8_t shift) { filesCommand(c, shift); };
-  h.command = [this](core::FileCommand c, uint16_t key, uint8_t shift) {
-    if (!operations_.command(c, key, shift) && c == core::FileCommand::ForgetTags) forgetTags();
-  };
+  h.command = [this](core::FileCommand c, uint16_t key, uint8_t shift) { runFileCommand(shell_, *this, c, key, shift); };
 
-  installDriveCommands(shell_, *this);
-  installDirectoryCommands(shell_, *this);
+  installDriveHooks(shell_, *this);
 }
 
 // ---- start-up and exit
 
 void FileManager::loadTree(const std::vector<uint8_t>& block) {
   loadTrees(shell_.settings, block, shell_.trees.secondTree, tree_, home_);
-  pullTree();
-  pushTree();
 }
 
 std::vector<uint8_t> FileManager::saveTree() {
@@ -189,179 +107,15 @@ void FileManager::rebuildTree() {
   shell_.settings.setCurrentWindow(window);
 }
 
-// ---- the Files window
-
-void FileManager::readFileList() {
-  pullList();
-  pullTree();
-  // The first read after a start puts the bar where it was left.
-  const bool startUp = firstRead_;
-  if (firstRead_) {
-    list_.pendingCursor = ListPosition{list_.currentIndex, list_.cursorRow};
-    firstRead_ = false;
-  }
-  list_.read(sink_, geometryOf(filesWindow()), true);
-  const char markerBefore = tree_.node(tree_.currentIndex).marker;
-  updateSubdirectoryMarker(tree_, list_.mask, list_.subdirectoryFound);
-  const std::string keptName = shell_.settings.currentFileName();
-  pushList();
-  shell_.settings.setCurrentFileName(keptName);  // the bar decides it when it is drawn
-  // The node's line changes in place, under the tree's bar (the first paint draws it anyway).
-  if (!startUp && tree_.node(tree_.currentIndex).marker != markerBefore) {
-    core::WindowRecord& t = treeWindow();
-    shell_.video().write(t.cursorRow, t.left, tree_.lineText(tree_.currentIndex), shell_.colour(core::ColourItem::Entries));
-    core::highlightBar(shell_, t, true);
-  }
-}
-
-void FileManager::refreshFiles() {
-  readFileList();
-  drawFiles(core::RedrawContents | kListingElements);
-}
-
-void FileManager::requestReread() {
-  list_.pendingCursor.reset();
-  firstRead_ = false;
-  shell_.run.pendingAction = core::ActRefreshFiles;
-}
-
-bool FileManager::checkCurrentFile() {
-  pullList();
-  return list_.checkCurrentFile(shell_.menu.singleWindowMode, sink_);
-}
-
-void FileManager::filesCommand(core::WindowCommand command, uint8_t shift) {
-  using core::WindowCommand;
-  pullList();
-  switch (command) {
-    case WindowCommand::Tag:
-    case WindowCommand::InvertTags:
-    case WindowCommand::TagOnType:
-      if (command == WindowCommand::InvertTags)
-        list_.toggleAllTags(sink_);
-      else if (command == WindowCommand::TagOnType)
-        list_.tagOnType(sink_);
-      else if (shift & input::kShiftBits)
-        list_.tagOrUntagAll(sink_);
-      else
-        list_.toggleCurrentTag(sink_);
-      shell_.settings.setCurrentWindow(core::kFilesWindow);
-      pushList();
-      drawFiles(core::RedrawContents | kTagElements);
-      return;
-    case WindowCommand::ClearMask:
-      list_.clearMask();
-      pushList();
-      requestReread();
-      return;
-    case WindowCommand::MaskOnType:
-      list_.maskOnType();
-      pushList();
-      requestReread();
-      return;
-    case WindowCommand::Mask:
-      if (list_.askMask(sink_)) {
-        pushList();
-        requestReread();
-      }
-      return;
-    case WindowCommand::ToggleTime:
-      list_.toggleDisplayMode();
-      pushList();
-      drawFiles(core::RedrawContents);
-      return;
-    case WindowCommand::Reread:
-      refreshFiles();
-      return;
-    case WindowCommand::Enter:
-      if (list_.checkCurrentFile(shell_.menu.singleWindowMode, sink_) && runCurrentFile) runCurrentFile();
-      return;
-    default:
-      if (char key = orderKeyOf(command)) {
-        list_.chooseOrder(key);
-        pushList();
-        requestReread();
-      }
-      return;
-  }
-}
-
-void FileManager::copyCurrentFileTo(char variable) {
-  const std::string name = shell_.settings.currentFileName();
-  if (variable == '1')
-    shell_.settings.setVariable1(name);
-  else if (variable == '2')
-    shell_.settings.setVariable2(name);
-}
-
-// ---- the Directory Tree window
-
-void FileManager::onTreeMove() {
-  pullTree();
-  BuiltPath path = buildPath(tree_, tree_.currentIndex, driveLetter(), sink_);
-  shell_.settings.setCurrentPath(path.text);
-  enterPath(path.text, sink_);
-  // A failed change still rereads, from wherever DOS then stands.
-  if (!shell_.menu.singleWindowMode) {
-    list_.pendingCursor.reset();
-    refreshFiles();
-  }
-}
+// ---- both windows
 
 void FileManager::refresh() {
-  pullTree();
   drawTree();
   list_.pendingCursor.reset();
   refreshFiles();
 }
 
-void FileManager::treeCommand(core::WindowCommand command, uint8_t) {
-  pullTree();
-  TreeContext context = treeContext();
-  if (command == core::WindowCommand::Enter) {
-    toggleExpansion(context, tree_.currentIndex);
-    drawTree();
-    return;
-  }
-  if (command != core::WindowCommand::Expand) return;
-  expandSubtree(context);
-  pushTree();
-  BuiltPath path = buildPath(tree_, tree_.currentIndex, driveLetter(), sink_);
-  shell_.settings.setCurrentPath(path.text);
-  enterPath(path.text, sink_);
-  drawTree();
-  if (!shell_.menu.singleWindowMode) {
-    list_.pendingCursor.reset();
-    refreshFiles();
-  }
-}
-
-void FileManager::resetToDriveRoot(char drive, bool quiet) {
-  TreeContext context = treeContext();
-  std::string path;
-  files::resetToDriveRoot(context, drive, path);
-  shell_.settings.setCurrentPath(path);
-  shell_.settings.setCurrentWindow(core::kDirectoryTreeWindow);
-  pushTree();
-  if (quiet) return;
-  drawTree();
-  if (!shell_.menu.singleWindowMode) requestReread();
-}
-
-void FileManager::saveHomeTree() {
-  pullTree();
-  files::saveHomeTree(tree_, shell_.settings.currentPath(), home_);
-}
-
-void FileManager::restoreHomeTree() {
-  std::string path;
-  if (!files::restoreHomeTree(home_, tree_, path)) return;
-  shell_.settings.setCurrentPath(path);
-  pushTree();
-  enterPath(path, sink_);
-  drawTree();
-  requestReread();
-}
+// ---- the run batch's visit home
 
 bool FileManager::visitHomeDirectory() {
   std::string path = shell_.settings.currentPath();
@@ -375,57 +129,6 @@ bool FileManager::returnFromHomeDirectory() {
   const bool ok = files::returnFromHomeDirectory(homeVisit_, path, sink_);
   shell_.settings.setCurrentPath(path);
   return ok;
-}
-
-void FileManager::keepFilesPosition() {
-  const core::WindowRecord& w = filesWindow();
-  list_.pendingCursor = ListPosition{w.currentIndex, w.cursorRow};
-}
-
-// ---- tools and file commands
-
-bool FileManager::nextIteratedFile(bool inputIsCurrentFile) {
-  if (!list_.iterating()) pullList();
-  const bool more = list_.nextIteratedFile(inputIsCurrentFile);
-  shell_.settings.setCurrentFileName(list_.currentFileName);
-  return more;
-}
-
-void FileManager::endIteration() {
-  list_.endIteration();
-  shell_.settings.setCurrentFileName(list_.currentFileName);
-}
-
-bool FileManager::beginTaggedFiles() {
-  moreTagged_ = false;
-  if (list_.taggedCount == 0) return false;
-  moreTagged_ = nextIteratedFile(true);
-  return true;
-}
-
-bool FileManager::nextTaggedFile() {
-  if (!moreTagged_) return false;
-  moreTagged_ = nextIteratedFile(true);
-  return true;
-}
-
-void FileManager::endTaggedFiles() {
-  moreTagged_ = false;
-  endIteration();
-}
-
-uint8_t FileManager::currentAttributes() {
-  if (list_.iterating()) return list_.currentAttr;
-  const core::WindowRecord& w = filesWindow();
-  if (w.currentIndex < 1 || w.currentIndex > list_.count()) return 0;
-  list_.completeAttributes(w.currentIndex, w.currentIndex);
-  return list_.entries[w.currentIndex - 1].attr;
-  return 0;
-}
-
-void FileManager::forgetTags() {
-  pullList();
-  list_.tagOperation(FileList::TagOp::Untag, FileList::TagScope::All, sink_, true);
 }
 
 }  // namespace files

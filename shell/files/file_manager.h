@@ -38,8 +38,7 @@ template <class Side>
 void connectToolSide(FileManager& files, core::Shell& shell, Side& side);
 
 // The window records hold the bars and the settings block holds the path, mask, order,
-// display mode and current file name; the tree and the list are brought in line with them
-// before each operation and written back after it.
+// display mode and current file name; the tree and the list read and write them there.
 class FileManager {
  public:
   explicit FileManager(core::Shell& shell);
@@ -116,10 +115,7 @@ class FileManager {
   // Tags dropped without a redraw (the rows command restarts the shell).
   void forgetTags();
 
-  // The tree as the window record has it (pull) and back (push); the context for the
-  // tree commands; the tree window drawn from it.
-  void pullTree();
-  void pushTree();
+  // The context for the tree commands; the tree window drawn from the tree.
   TreeContext treeContext();
   void drawTree();
   // The first tree copy's "Y": the manual at the Directory menu's tree copy section.
@@ -136,8 +132,6 @@ class FileManager {
   ListGeometry geometryOf(const core::WindowRecord& w) const;
   char driveLetter() const;
 
-  void pullList();
-  void pushList();
   void drawFiles(uint16_t mask);
 
   core::Shell& shell_;

@@ -1,4 +1,4 @@
-// The file commands' dispatch, rename, delete and attribute changes; the texts they share.
+// Rename, delete and attribute changes; the texts the file commands share.
 #include "shell/files/file_operations.h"
 
 #include <cctype>
@@ -60,25 +60,6 @@ std::optional<size_t> nameOffsetInSource(std::string_view targetText, std::strin
   for (size_t i = 0; i < dir.size(); ++i)
     if (dos::upperCase(uint8_t(dir[i])) != dos::upperCase(uint8_t(sourcePath[i]))) return std::nullopt;
   return sep + 1;
-}
-
-bool FileOperations::command(core::FileCommand command, uint16_t key, uint8_t shift) {
-  using core::FileCommand;
-  switch (command) {
-    case FileCommand::Copy: copyOrMove(Mode::Copy); return true;
-    case FileCommand::Move: copyOrMove(Mode::Move); return true;
-    case FileCommand::Delete: remove(); return true;
-    case FileCommand::Rename: rename(); return true;
-    case FileCommand::Attribute: changeAttribute(key, shift); return true;
-    case FileCommand::DestinationSelected:
-    case FileCommand::DestinationTarget:
-    case FileCommand::DestinationBookmark:
-    case FileCommand::DestinationRoot:
-    case FileCommand::EndDestinationChoice:
-      endDestinationChoice(command);
-      return true;
-    default: return false;
-  }
 }
 
 bool FileOperations::askContinue(const NamedMessage& m, std::string_view name, bool& all) {

@@ -50,9 +50,6 @@ class FileOperations {
 
   FileOperations(core::Shell& shell, FileManager& files) : shell_(shell), files_(files) {}
 
-  // The menu commands of this module; false for commands that are someone else's.
-  bool command(core::FileCommand command, uint16_t key, uint8_t shift);
-
   // ---- copy and move
   // The copy or move key: the destination choice starts in the directory window.
   void copyOrMove(Mode mode);

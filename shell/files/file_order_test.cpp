@@ -110,7 +110,7 @@ TEST(FileOrderTest, OddStoredKeyKeepsTheExchangeSortForTies) {
   std::vector<FoundEntry> found = {{"AC", 0x20, kDate, 0, 1}, {"B", 0x20, kDate, 0, 1},
                                    {"AB", 0x20, kDate, 0, 1}, {"A", 0x20, kDate, 0, 1}};
   FileList list;
-  list.order = OrderKey{'A', 0, 1};
+  list.setOrder(OrderKey{'A', 0, 1});
   list.load(found, ListGeometry{});
   std::vector<std::string> names;
   for (const FileEntry& e : list.entries) names.push_back(e.fileName());

@@ -89,7 +89,6 @@ struct Copier {
 void endTreeCopy(core::Shell& shell, FileManager& files, size_t source, uint8_t row) {
   files.tree().currentIndex = uint16_t(source);
   files.tree().cursorRow = row;
-  files.pushTree();
   ShellSink sink(shell);
   const BuiltPath path = buildPath(files.tree(), source, driveOf(shell.settings.currentPath()), sink);
   shell.settings.setCurrentPath(path.text);
@@ -125,7 +124,6 @@ void startTreeCopy(core::Shell& shell, FileManager& files, TreeCopyMode mode) {
 
 void finishTreeCopy(core::Shell& shell, FileManager& files, TreeCopyMode mode,
                     const std::optional<std::string>& destination) {
-  files.pullTree();
   const size_t source = files.tree().currentIndex;
   const uint8_t row = files.tree().cursorRow;
   if (!destination) {
@@ -173,7 +171,6 @@ void finishTreeCopy(core::Shell& shell, FileManager& files, TreeCopyMode mode,
   std::optional<std::string_view> stop;
   for (size_t at = source; at <= last && !stop; ++at) {
     tree.currentIndex = uint16_t(at);
-    files.pushTree();
     const BuiltPath path = buildPath(tree, at, drive, sink);
     // A directory not entered would copy the files of another.
     if (path.tooLong || !enterPath(path.text, sink)) break;
