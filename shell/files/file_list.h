@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/core/settings_block.h"
+#include "settings/settings_block.h"
 #include "shell/files/block_array.h"
 #include "shell/files/directory_tree.h"
 #include "shell/files/file_entry.h"
