@@ -5,9 +5,9 @@
 
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
-#include "shell/core/app/app.h"
-#include "shell/core/app/key_handler.h"
-#include "shell/core/app/startup.h"
+#include "shell/app/app.h"
+#include "shell/app/key_handler.h"
+#include "shell/app/startup.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "shell/sched/hook_test.h"

@@ -1,12 +1,12 @@
 // Tests for the main key handler: key routes, the safety filter, freeze rule, "*" prompts.
-#include "shell/core/app/key_handler.h"
+#include "shell/app/key_handler.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
-#include "shell/core/app/menu_commands.h"
-#include "shell/core/app/startup.h"
+#include "shell/app/menu_commands.h"
+#include "shell/app/startup.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"

@@ -1,5 +1,5 @@
 // The "pagescrollsize" command: PgUp/PgDn move a full or half a window.
-#include "shell/core/app/menu_commands.h"
+#include "shell/app/menu_commands.h"
 #include "shell/core/message_box.h"
 
 namespace core {

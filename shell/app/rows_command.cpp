@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/screen/display.h"
-#include "shell/core/app/menu_commands.h"
+#include "shell/app/menu_commands.h"
 #include "shell/core/message_box.h"
 
 namespace core {

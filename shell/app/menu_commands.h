@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/core/app/app.h"
+#include "shell/app/app.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
 // Key handling on the main screen: lower/upper hotkey modes, dispatch, safety, freeze rule.
-#include "shell/core/app/key_handler.h"
+#include "shell/app/key_handler.h"
 
-#include "shell/core/app/menu_commands.h"
+#include "shell/app/menu_commands.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"

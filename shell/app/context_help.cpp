@@ -1,7 +1,7 @@
 // Context help: the hotkey prompt, the section of a key, and the manual opened at it.
-#include "shell/core/app/context_help.h"
+#include "shell/app/context_help.h"
 
-#include "shell/core/app/menu_commands.h"
+#include "shell/app/menu_commands.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
 

@@ -1,10 +1,10 @@
 // The handlers behind every menu key; commands of later subsystems reach their entry points.
-#include "shell/core/app/menu_commands.h"
+#include "shell/app/menu_commands.h"
 
 #include <array>
 #include <span>
 
-#include "shell/core/app/context_help.h"
+#include "shell/app/context_help.h"
 #include "shell/core/colour_setup.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
