@@ -107,7 +107,7 @@ bool dispatchCommand(App& app, uint16_t key) {
       messageBox(shell, MbContinue, kSafetyRefused);
       return true;
     }
-    menuHandler(menu, at)(app, key);
+    if (const MenuCommand<App>* row = findMenuCommand(menuCommands(menu), char(key))) row->run(app, key);
     if (!shell.menu.redispatch) return true;
     // The handler wants a key run again, now in edit mode.
     shell.menu.redispatch = false;

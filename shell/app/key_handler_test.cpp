@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
 #include "shell/app/menu_commands.h"
@@ -12,6 +15,7 @@
 #include "shell/core/menu_table.h"
 #include "shell/core/test_home.h"
 #include "shell/tools/page_record.h"
+#include "shell/tools/tool_editor.h"
 
 namespace core {
 namespace {
@@ -69,10 +73,25 @@ TEST(SafetyMask, DeniesExactlyTheListedKeys) {
   for (size_t at = 0; at < kMenus[kCopyToMenu].keys.size(); ++at) EXPECT_TRUE(safetyAllows(kCopyToMenu, at));
 }
 
-TEST(MenuHandlers, OneHandlerPerKeyOfEveryMenu) {
+// Each key of a menu's key list has exactly one row, and no row has a key the menu lacks
+// (menu 8 adds its edit key).
+TEST(MenuHandlers, OneRowPerKeyOfEveryMenu) {
   for (size_t m = 0; m < kMenus.size(); ++m) {
-    EXPECT_EQ(menuHandlerCount(m), kMenus[m].keys.size()) << "menu " << m;
-    for (size_t at = 0; at < kMenus[m].keys.size(); ++at) EXPECT_NE(menuHandler(m, at), nullptr);
+    std::string rows;
+    if (m == kToolEditorMenu) {
+      rows = tools::toolEditorCommandKeys();
+    } else {
+      for (const MenuCommand<App>& row : menuCommands(m)) {
+        EXPECT_NE(row.run, nullptr) << "menu " << m << " key " << int(row.key);
+        rows += row.key;
+      }
+    }
+    std::string keys(kMenus[m].keys);
+    if (m == kToolEditorMenu) keys += kToolEditorEditKey;
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, keys) << "menu " << m;
   }
 }
 
