@@ -5,7 +5,7 @@
 #include <span>
 
 #include "shell/app/context_help.h"
-#include "shell/core/colour_setup.h"
+#include "shell/app/system_menu.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
@@ -14,7 +14,6 @@
 #include "shell/files/file_order.h"
 #include "shell/sched/calendar.h"
 #include "shell/sched/command_entry.h"
-#include "shell/sched/interrupt_hooks.h"
 #include "shell/sched/job_list.h"
 #include "shell/sched/todo_list.h"
 #include "shell/tools/page_commands.h"
@@ -120,18 +119,9 @@ void tagOnTypeCmd(App& a, uint16_t) { windowCommand(a, kFilesWindow, WindowComma
 void expandCmd(App& a, uint16_t) { windowCommand(a, kDirectoryTreeWindow, WindowCommand::Expand); }
 void mainMenuCmd(App& a, uint16_t) { openMenu(a, kMainMenu); }
 
-// ---- System menu
+// ---- System menu; the commands that change a setting are the System menu's file.
 void dosShellCmd(App& a, uint16_t) { runSlot(a, tools::kSlotShell); }
 void jobsCmd(App& a, uint16_t) { sched::showJobList(a.shell, a.tools); }
-void displayCmd(App& a, uint16_t) {
-  if (colourSetup(a.shell) != ColourSetupResult::Saved) return;
-  fileCommand(a, FileCommand::ForgetTags, 0);
-  tools::runSystemChange(a.shell, a.tools);
-}
-void blankerCmd(App& a, uint16_t) { sched::blankerCommand(a.shell); }
-void mouseCmd(App& a, uint16_t) { sched::mouseCommand(a.shell); }
-void keyClearingCmd(App& a, uint16_t) { sched::keyboardClearingCommand(a.shell); }
-void keyRateCmd(App& a, uint16_t) { sched::keyRateCommand(a.shell); }
 void functionKeyMenuCmd(App& a, uint16_t) { openMenu(a, kFunctionKeyMenu); }
 void aboutMenuCmd(App& a, uint16_t) { openMenu(a, kAboutMenu); }
 void safetyCmd(App& a, uint16_t) { tools::toggleSafetyMode(a.shell); }
@@ -257,11 +247,11 @@ constexpr Row kMain[]{
     {'\t', Tab}, {'?', Help}, {'\\', Drive}, {'/', Drive}, {'>', MaskType}, {'<', MaskClear}, {' ', TagOne},
     {',', Invert}, {'.', TagType}, {'!', showVariable1Cmd}, {'@', showVariable2Cmd}, {'+', Expand}};
 constexpr Row kSystem[]{
-    {'*', Star}, {'D', dosShellCmd}, {'K', calendarCmd}, {'J', jobsCmd}, {'S', safetyCmd}, {'I', displayCmd},
-    {'B', blankerCmd}, {'R', rowsCommand}, {'M', mouseCmd}, {'P', pageScrollCommand}, {'L', keyClearingCmd},
-    {'Y', keyRateCmd}, {'F', functionKeyMenuCmd}, {'A', aboutMenuCmd}, {'Z', Freeze}, {'?', Help}, {'\x1B', Back},
-    {'\\', Drive}, {'/', Drive}, {'>', MaskType}, {'<', MaskClear}, {' ', TagOne}, {',', Invert}, {'.', TagType},
-    {'+', Expand}, {'\t', Tab}};
+    {'*', Star}, {'D', dosShellCmd}, {'K', calendarCmd}, {'J', jobsCmd}, {'S', safetyCmd}, {'I', displayCommand},
+    {'B', blankerCommand}, {'R', rowsCommand}, {'M', mouseCommand}, {'P', pageScrollCommand},
+    {'L', keyboardClearingCommand}, {'Y', keyRateCommand}, {'F', functionKeyMenuCmd}, {'A', aboutMenuCmd},
+    {'Z', Freeze}, {'?', Help}, {'\x1B', Back}, {'\\', Drive}, {'/', Drive}, {'>', MaskType}, {'<', MaskClear},
+    {' ', TagOne}, {',', Invert}, {'.', TagType}, {'+', Expand}, {'\t', Tab}};
 // The page commands belong to the pages file.
 constexpr Row kPage[]{
     {'N', newPageCmd}, {'D', deletePageCmd}, {'M', moveReferenceCmd}, {'A', appendReferenceCmd},

@@ -22,8 +22,6 @@ void contextHelpCommand(App& app, uint16_t key);
 void editSystemToolCommand(App& app, uint16_t key);
 void functionKeyCommand(App& app, uint16_t key);
 void editFunctionKeyCommand(App& app, uint16_t key);
-void pageScrollCommand(App& app, uint16_t key);
-void rowsCommand(App& app, uint16_t key);
 // The run-by-name prompt (Tool menu "run", and the start-up shortcut).
 void runToolByNamePrompt(App& app);
 

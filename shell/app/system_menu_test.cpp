@@ -1,17 +1,55 @@
-// Tests for the rows command, the order menu and choice prompts from the System and main menus.
+// Tests for the System menu's setting commands, the order menu and choice prompts.
 #include <gtest/gtest.h>
 
 #include "platform/input/console.h"
+#include "platform/input/mouse.h"
 #include "platform/input/timer.h"
 #include "shell/app/key_handler.h"
-#include "shell/app/menu_commands.h"
 #include "shell/app/startup.h"
+#include "shell/app/system_menu.h"
 #include "shell/core/choose_prompt.h"
+#include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
+#include "shell/core/message_box.h"
 #include "shell/core/test_home.h"
 
 namespace core {
 namespace {
+
+namespace key = input::key;
+
+// The System menu on the screen, the settings as installed; no start-up.
+struct SystemCommandTest : ::testing::Test {
+  testing::TestHome home;
+  input::HeadlessConsole console;
+  App app;
+  Shell& shell = app.shell;
+
+  SystemCommandTest() {
+    shell.run.homeDir = "C:\\";
+    shell.settings = initialSettings();
+    initMenuTexts(shell);
+    selectMenu(shell, kSystemMenu);
+  }
+  // What was on screen at the last wait.
+  std::string shown(int row, int col, int len) { return console.display.frame().readText(row, col, len); }
+  // The message box's text, as it was on screen while the box waited.
+  bool boxShowed(std::string_view text) {
+    const std::vector<std::string> lines = wrapMessage(text);
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (shown(box::kTextRow + int(i), box::kTextCol, box::kTextWidth) != lines[i]) return false;
+    return !lines.empty();
+  }
+  // The menu word after a label, as drawn on the menu lines.
+  std::string menuWord(std::string_view label) {
+    for (int r = 0; r < 2; ++r) {
+      const std::string row = shell.video().readText(r, 0, 80);
+      const size_t at = row.find(label);
+      if (at != std::string::npos) return row.substr(at + label.size(), 3);
+    }
+    return "(label not on the menu lines)";
+  }
+};
 
 struct MenuScreenTest : ::testing::Test {
   testing::TestHome home;
@@ -139,6 +177,117 @@ TEST_F(MenuScreenTest, ChoicePromptShowsItsMenuAndRestoresThePrevious) {
   EXPECT_EQ(app.shell.settings.currentMenu(), kSystemMenu);
   EXPECT_FALSE(app.shell.menu.singleWindowMode);
   EXPECT_EQ(app.shell.video().readText(0, 0, 16), "System Commands:");
+}
+
+TEST_F(SystemCommandTest, BlankerPromptTakesTheDigitsInTheField) {
+  const struct {
+    uint8_t before;
+    std::vector<input::KeyCode> keys;
+    uint8_t after;
+  } cases[] = {
+      {5, {'0', '7', key::Enter}, 7},
+      {5, {'7', key::Del, key::Enter}, 7},
+      {5, {'9', '9', key::Enter}, 99},
+      {5, {'0', '0', key::Enter}, 0},
+      {5, {'7', key::Enter}, 7},   // the first digit replaces the pre-filled value
+      {5, {'1', key::Enter}, 1},
+      {12, {'3', '4', key::Enter}, 34},
+      {12, {key::End, '3', key::Enter}, 12},  // after an editing key, typing edits (full field)
+      {12, {key::End, key::Backspace, '3', key::Enter}, 13},
+      {5, {'x', '1', key::Enter}, 1},  // digits only
+      {5, {'3', key::Esc}, 5},
+      {12, {key::Del, key::Del, key::Enter}, 12},  // nothing left: no change
+      {0, {key::Enter}, 0},
+  };
+  for (const auto& c : cases) {
+    shell.settings.setBlankerMinutes(c.before);
+    for (input::KeyCode k : c.keys) console.pushKey(k);
+    blankerCommand(app, 'B');
+    EXPECT_EQ(shell.settings.blankerMinutes(), c.after) << int(c.before) << " then " << c.keys.size() << " keys";
+  }
+  EXPECT_TRUE(boxShowed("Number of minutes keyboard idle before screen blanked (1-99, 0=no screen blanking)"));
+  EXPECT_EQ(shown(core::box::kInputRow, core::box::kInputCol, 2), "00") << "the field holds the delay as two digits";
+}
+
+TEST_F(SystemCommandTest, KeyboardClearingToggleSaysWhichWay) {
+  const struct {
+    bool before;
+    const char* text;
+    const char* word;
+  } cases[] = {
+      {true, "Keyboard clearing is now disabled!", "off"},
+      {false, "Keyboard clearing is now  enabled!", "on "},
+  };
+  for (const auto& c : cases) {
+    shell.settings.setKeyboardClearing(c.before);
+    console.pushKey(key::Enter);
+    keyboardClearingCommand(app, 'L');
+    EXPECT_EQ(shell.settings.keyboardClearing(), !c.before);
+    EXPECT_TRUE(boxShowed(c.text)) << c.text;
+    EXPECT_EQ(menuWord("keyclearing:"), c.word);
+  }
+}
+
+TEST_F(SystemCommandTest, KeyRateToggleSaysWhenItTakesEffect) {
+  const struct {
+    bool before;
+    const char* text;
+    const char* word;
+  } cases[] = {
+      {false, "VORTALIX will now adjust your key rate the next time  you start up VORTALIX.", "on "},
+      {true,
+       "VORTALIX will no longer adjust your key rate, but you must reboot your computer to undo previous "
+       "adjustments.",
+       "off"},
+  };
+  for (const auto& c : cases) {
+    shell.settings.setKeyRate(c.before);
+    console.pushKey(key::Enter);
+    keyRateCommand(app, 'Y');
+    EXPECT_EQ(shell.settings.keyRate(), !c.before);
+    EXPECT_TRUE(boxShowed(c.text)) << c.text;
+    EXPECT_EQ(menuWord("ZEPHkeyrate:"), c.word);
+  }
+  EXPECT_EQ(console.input.repeatRate, 0) << "the rate changes only at the next start-up";
+}
+
+TEST_F(SystemCommandTest, MouseToggle) {
+  const struct {
+    const char* what;
+    bool before;
+    bool driver;
+    bool after;
+    bool message;
+    bool labelBefore;  // the setting the label was last drawn for
+  } cases[] = {
+      {"on to off", true, true, false, false, true},
+      {"off to on", false, true, true, false, false},
+      {"no driver", false, false, false, true, false},
+      {"no driver, label still on", false, false, false, true, true},
+  };
+  for (const auto& c : cases) {
+    console.input.setHasMouse(c.driver);
+    shell.settings.setMouse(c.labelBefore);
+    core::refreshToggleLabels(shell);
+    core::drawMenuLines(shell);
+    shell.settings.setMouse(c.before);
+    if (c.message) console.pushKey(key::Enter);
+    mouseCommand(app, 'M');
+    EXPECT_EQ(shell.settings.mouse(), c.after) << c.what;
+    EXPECT_EQ(menuWord("mouse:"), c.after ? "on " : "off") << c.what;
+    EXPECT_EQ(boxShowed("No mouse driver is active. Mouse could not be turned on."), c.message) << c.what;
+    console.display.present(core::Shell().video());  // forget the box for the next case
+  }
+}
+
+TEST_F(SystemCommandTest, MouseTurnedOnIsHeldToTheScreensRows) {
+  for (int extra : {0, 25}) {
+    shell.layout.extraRows = extra;
+    shell.settings.setMouse(false);
+    mouseCommand(app, 'M');
+    input::mouseSetPosition(0, 1000);
+    EXPECT_EQ(input::mouseStatus().y, 199 + 8 * extra);
+  }
 }
 
 }  // namespace
