@@ -113,6 +113,43 @@ struct KeyHandlerTest : ::testing::Test {
   size_t menu() const { return app.shell.settings.currentMenu(); }
 };
 
+// Each file key's row reaches the file manager with its own command.
+TEST_F(KeyHandlerTest, FileKeysReachTheirFileCommands) {
+  const struct {
+    size_t menu;
+    uint16_t key;
+    FileCommand command;
+  } cases[] = {
+      {kMainMenu, 'c', FileCommand::Copy},
+      {kMainMenu, 'm', FileCommand::Move},
+      {kMainMenu, 'd', FileCommand::Delete},
+      {kMainMenu, 'r', FileCommand::Rename},
+      {kMainMenu, 'w', FileCommand::Swap},
+      {kMainMenu, '/', FileCommand::ChooseDrive},
+      {kDirectoryMenu, 'n', FileCommand::NewDirectory},
+      {kDirectoryMenu, 'e', FileCommand::EmptyDirectory},
+      {kDirectoryMenu, 'f', FileCommand::RemoveFiles},
+      {kDirectoryMenu, 'k', FileCommand::KillDirectory},
+      {kDirectoryMenu, 'r', FileCommand::RenameDirectory},
+      {kDirectoryMenu, '1', FileCommand::CopyFullTree},
+      {kDirectoryMenu, '2', FileCommand::CopyFullTreeFiles},
+      {kDirectoryMenu, '3', FileCommand::CopyVisibleTree},
+      {kDirectoryMenu, '4', FileCommand::CopyVisibleTreeFiles},
+      {kDirectoryMenu, 'j', FileCommand::Jump},
+      {kCopyToMenu, 's', FileCommand::DestinationSelected},
+      {kCopyToMenu, 't', FileCommand::DestinationTarget},
+      {kCopyToMenu, 'b', FileCommand::DestinationBookmark},
+      {kCopyToMenu, 'r', FileCommand::DestinationRoot},
+      {kAttributeMenu, 'h', FileCommand::Attribute},
+  };
+  for (const auto& c : cases) {
+    selectMenu(app.shell, c.menu);
+    fileCommands.clear();
+    press(c.key);
+    EXPECT_EQ(fileCommands, std::vector<FileCommand>{c.command}) << "menu " << c.menu << " key " << char(c.key);
+  }
+}
+
 TEST_F(KeyHandlerTest, SafetyModeRefusesDeniedCommandsOnly) {
   app.shell.settings.setSafetyMode(true);
   console.pushKey(input::key::Enter);

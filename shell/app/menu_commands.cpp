@@ -182,16 +182,18 @@ void emptyDirCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::EmptyDirector
 void removeFilesCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::RemoveFiles, k); }
 void killDirCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::KillDirectory, k); }
 void renameDirCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::RenameDirectory, k); }
-void copyTreeCmd(App& a, uint16_t k) {
-  static constexpr FileCommand kCopies[] = {FileCommand::CopyFullTree, FileCommand::CopyFullTreeFiles,
-                                            FileCommand::CopyVisibleTree, FileCommand::CopyVisibleTreeFiles};
+void copyTree(App& a, FileCommand c, uint16_t k) {
   // The first tree copy may open the manual at the section of the key 1.
   a.files.openTreeCopyHelp = [&a] {
     if (std::optional<std::string_view> section = helpSectionOf(kDirectoryMenu, '1'))
       tools::runContextHelp(a.shell, a.tools, *section, false);
   };
-  fileCommand(a, kCopies[k - '1'], k);
+  fileCommand(a, c, k);
 }
+void copyFullTreeCmd(App& a, uint16_t k) { copyTree(a, FileCommand::CopyFullTree, k); }
+void copyFullTreeFilesCmd(App& a, uint16_t k) { copyTree(a, FileCommand::CopyFullTreeFiles, k); }
+void copyVisibleTreeCmd(App& a, uint16_t k) { copyTree(a, FileCommand::CopyVisibleTree, k); }
+void copyVisibleTreeFilesCmd(App& a, uint16_t k) { copyTree(a, FileCommand::CopyVisibleTreeFiles, k); }
 
 // ---- Copy to
 void destSelectedCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::DestinationSelected, k); }
@@ -266,10 +268,10 @@ constexpr Row kTool[]{
     {'\t', Tab}};
 constexpr Row kDirectory[]{
     {'N', newDirCmd}, {'E', emptyDirCmd}, {'F', removeFilesCmd}, {'K', killDirCmd}, {'R', renameDirCmd},
-    {'T', targetDirectoryCmd}, {'1', copyTreeCmd}, {'2', copyTreeCmd}, {'3', copyTreeCmd}, {'4', copyTreeCmd},
-    {'B', bookmarkCmd}, {'J', jumpCmd}, {'W', swapCmd}, {'Z', Freeze}, {'?', Help}, {'\x1B', Back}, {'\\', Drive},
-    {'/', Drive}, {'>', MaskType}, {'<', MaskClear}, {' ', TagOne}, {',', Invert}, {'.', TagType}, {'+', Expand},
-    {'\t', Tab}};
+    {'T', targetDirectoryCmd}, {'1', copyFullTreeCmd}, {'2', copyFullTreeFilesCmd}, {'3', copyVisibleTreeCmd},
+    {'4', copyVisibleTreeFilesCmd}, {'B', bookmarkCmd}, {'J', jumpCmd}, {'W', swapCmd}, {'Z', Freeze},
+    {'?', Help}, {'\x1B', Back}, {'\\', Drive}, {'/', Drive}, {'>', MaskType}, {'<', MaskClear}, {' ', TagOne},
+    {',', Invert}, {'.', TagType}, {'+', Expand}, {'\t', Tab}};
 constexpr Row kMoreFile[]{
     {'*', Star}, {'P', printCmd}, {'U', undeleteCmd}, {'F', findFileCmd}, {'M', maskCmd}, {'A', associateCmd},
     {',', Invert}, {'.', TagType}, {'<', MaskClear}, {'>', MaskType}, {' ', TagOne}, {'\\', Drive}, {'/', Drive},
