@@ -5,7 +5,7 @@
 
 #include "platform/input/console.h"
 #include "platform/screen/display.h"
-#include "shell/core/app/startup.h"
+#include "shell/app/startup.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_home.h"
 

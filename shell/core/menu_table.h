@@ -43,7 +43,8 @@ extern const std::array<MenuDef, 14> kMenus;
 constexpr std::string_view kCommonHelpKeys = "Z><\\/ ,.*+\x1B\t";
 constexpr std::array<std::string_view, 12> kCommonHelpSections{"2.3 ", "8.9 ", "8.8 ", "2.1 ", "2.1 ", "8.4 ",
                                                                "8.5 ", "8.6 ", "& Sy", "3.15", "2.3 ", "3.16"};
-// Menu 8's edit key, not in its key list.
+// Menu 8's edit key, not in its key list, and its help section.
+constexpr char kToolEditorEditKey = 'E';
 constexpr std::string_view kToolEditorEditSection = "4.6 ";
 
 // Whether safety mode allows the key at this position of the menu.

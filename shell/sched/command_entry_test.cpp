@@ -8,8 +8,8 @@
 
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
-#include "shell/core/app/key_handler.h"
-#include "shell/core/app/startup.h"
+#include "shell/app/key_handler.h"
+#include "shell/app/startup.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/test_home.h"
 #include "shell/sched/command_stack.h"

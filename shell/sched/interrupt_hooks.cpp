@@ -1,15 +1,9 @@
-// The hooks on the input wait (tick, key, mouse) and DOS's critical errors; the System
-// Commands for the blanker delay, keyboard clearing, the key rate and the mouse.
+// The hooks on the input wait (tick, key, mouse) and DOS's critical errors.
 #include "shell/sched/interrupt_hooks.h"
-
-#include <string>
-#include <string_view>
 
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
 #include "platform/input/timer.h"
-#include "platform/kit/line_editor.h"
-#include "shell/core/menu_lines.h"
 #include "shell/sched/clock.h"
 #include "shell/sched/critical_error.h"
 #include "shell/sched/screen_blanker.h"
@@ -19,24 +13,6 @@ namespace {
 
 constexpr int kKeyDelayMs = 500;
 constexpr int kKeyRate = 15;
-constexpr int kMouseWidth = 640;
-constexpr int kMouseHeight = 200;
-constexpr size_t kBlankerDigits = 2;
-
-constexpr std::string_view kBlankerPrompt =
-    "Number of minutes keyboard idle before screen blanked (1-99, 0=no screen blanking)";
-constexpr std::string_view kClearingDisabled = "Keyboard clearing is now disabled!";
-constexpr std::string_view kKeyRateOn =
-    "VORTALIX will now adjust your key rate the next time  you start up VORTALIX.";
-constexpr std::string_view kKeyRateOff =
-    "VORTALIX will no longer adjust your key rate, but you must reboot your computer to undo previous "
-    "adjustments.";
-constexpr std::string_view kNoMouseDriver = "No mouse driver is active. Mouse could not be turned on.";
-
-void redrawMenuWords(core::Shell& shell) {
-  core::refreshToggleLabels(shell);
-  core::drawMenuLines(shell);
-}
 
 // Every keystroke starts the idle time again; the key that wakes a blanked screen does
 // nothing else.
@@ -112,52 +88,5 @@ void suspendTimerWork(core::Shell&, bool suspended) { hookState().clockBusy = su
 void presetClockTick(core::Shell&) { hookState().clockTicks = kClockTickLimit; }
 
 void setKeyRate(core::Shell&) { (void)input::setTypematicRate(kKeyDelayMs, kKeyRate); }
-
-void blankerCommand(core::Shell& shell) {
-  const uint8_t delay = shell.settings.blankerMinutes();
-  std::string digits{char('0' + delay / 10 % 10), char('0' + delay % 10)};
-  if (core::messageBoxInput(shell, core::MbInput | core::MbEsc | core::MbReplace, kBlankerPrompt, digits, kBlankerDigits,
-                            kit::InputFilter::Digits) == input::key::Esc)
-    return;
-  // An emptied field is no number: the delay stays as it was.
-  int minutes = 0;
-  bool any = false;
-  for (char c : digits) {
-    if (c < '0' || c > '9') continue;
-    minutes = minutes * 10 + (c - '0');
-    any = true;
-  }
-  if (any) shell.settings.setBlankerMinutes(uint8_t(minutes));
-}
-
-void keyboardClearingCommand(core::Shell& shell) {
-  core::SettingsBlock& s = shell.settings;
-  s.setKeyboardClearing(!s.keyboardClearing());
-  std::string text(kClearingDisabled);
-  if (s.keyboardClearing()) text.replace(text.find("dis"), 3, " en");
-  core::messageBox(shell, core::MbContinue, text);
-  redrawMenuWords(shell);
-}
-
-void keyRateCommand(core::Shell& shell) {
-  core::SettingsBlock& s = shell.settings;
-  s.setKeyRate(!s.keyRate());
-  core::messageBox(shell, core::MbContinue, s.keyRate() ? kKeyRateOn : kKeyRateOff);
-  redrawMenuWords(shell);
-}
-
-void mouseCommand(core::Shell& shell) {
-  core::SettingsBlock& s = shell.settings;
-  if (s.mouse()) {
-    input::mouseHide();
-    s.setMouse(false);
-  } else if (!input::mouseReset()) {
-    core::messageBox(shell, core::MbContinue, kNoMouseDriver);
-  } else {
-    s.setMouse(true);
-    input::mouseSetRange(0, kMouseWidth - 1, 0, kMouseHeight - 1 + 8 * shell.layout.extraRows);
-  }
-  redrawMenuWords(shell);
-}
 
 }  // namespace sched

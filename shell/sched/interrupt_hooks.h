@@ -44,10 +44,4 @@ void setKeyRate(core::Shell& shell);
 // The timer's work for one tick: blanker counting, then the clock every 91 ticks.
 void timerTick(core::Shell& shell);
 
-// System menu commands.
-void blankerCommand(core::Shell& shell);
-void mouseCommand(core::Shell& shell);
-void keyboardClearingCommand(core::Shell& shell);
-void keyRateCommand(core::Shell& shell);
-
 }  // namespace sched

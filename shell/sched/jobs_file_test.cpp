@@ -10,8 +10,8 @@
 
 #include "platform/dos/clock.h"
 #include "platform/input/timer.h"
-#include "shell/core/app/key_handler.h"
-#include "shell/core/app/startup.h"
+#include "shell/app/key_handler.h"
+#include "shell/app/startup.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"

@@ -5,7 +5,7 @@
 
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
-#include "shell/core/app/startup.h"
+#include "shell/app/startup.h"
 #include "shell/core/window_record.h"
 #include "shell/tools/page_record.h"
 #include "shell/tools/test_app.h"

@@ -7,8 +7,8 @@
 
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
-#include "shell/core/app/key_handler.h"
-#include "shell/core/app/startup.h"
+#include "shell/app/key_handler.h"
+#include "shell/app/startup.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"

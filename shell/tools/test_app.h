@@ -8,7 +8,7 @@
 #include "platform/input/console.h"
 #include "platform/input/keys.h"
 #include "platform/input/timer.h"
-#include "shell/core/app/app.h"
+#include "shell/app/app.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_home.h"
 #include "shell/tools/tools_file.h"

@@ -11,6 +11,7 @@
 #include "platform/screen/display.h"
 #include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
+#include "shell/core/menu_command.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "platform/input/keyboard.h"
@@ -121,6 +122,9 @@ class ToolEditor {
   }
   ToolEditor(const ToolEditor&) = delete;
   ToolEditor& operator=(const ToolEditor&) = delete;
+
+  // Menu 8: one row per key; a row that ends the editor sets closing_.
+  static const core::MenuCommand<ToolEditor> kCommands[];
 
   // Returns true when a tool was saved under a name new to the file.
   bool run(std::string_view name, bool import) {
@@ -392,44 +396,7 @@ class ToolEditor {
   }
 
   // A command; true when the editor is to close.
-  bool command(const input::KeyEvent& k) {
-    if (k.code == input::key::Esc) return !edited_;
-    if (k.code > 0xFF) return false;
-    const char c = char(upper(k.code));
-    const bool any = count() > 0;
-    switch (c) {
-      case 'A': addLine({}); break;
-      case 'P': addLine(buffer_); break;
-      case 'D': if (any) deleteLine(); break;
-      case 'C': if (any) buffer_ = selected(); break;
-      case 'M': if (any) moveMode(); break;
-      case 'E': if (any) inlineEdit(); break;
-      case 'T': if (any) chooseType(); break;
-      case 'Z': if (any) selected().condition ^= kPauseAfter; break;
-      case 'W': if (any) chooseCondition(); break;
-      case '1': tool_.header.flags &= uint8_t(~kRunForAllTagged); break;
-      case 'G': tool_.header.flags |= kRunForAllTagged; break;
-      case 'Y': tool_.header.flags ^= kSafeTool; break;
-      case 'I': tool_.header.flags |= kMemoryModeBits; break;
-      case 'O': tool_.header.flags &= uint8_t(~kMemoryModeBits); break;
-      case 'R': tool_.header.flags = uint8_t((tool_.header.flags & ~kMemoryModeBits) | 0x01); break;
-      case 'L': lookUp(); drawAll(); break;
-      case 'F': formatInfo(); drawAll(); break;
-      case '?':
-        if (hooks_.contextHelp) hooks_.contextHelp();
-        drawAll();
-        break;
-      case 'S':
-        if (tool_.mode == 'N') return saveAs();
-        saveTool(shell_, tool_.header, tool_.lines);
-        return true;
-      case 'V': return saveAs();
-      case '2': saveToOtherFile(); break;
-      case 'Q': return true;
-      default: break;
-    }
-    return false;
-  }
+  bool command(const input::KeyEvent& k);
 
   void loop() {
     for (;;) {
@@ -461,7 +428,56 @@ class ToolEditor {
   ToolLine buffer_{kConditionBase, '#', {}};
   bool edited_ = false;
   bool savedNew_ = false;
+  bool closing_ = false;
 };
+
+using Command = core::MenuCommand<ToolEditor>;
+const Command ToolEditor::kCommands[] = {
+    {'A', [](ToolEditor& e, uint16_t) { e.addLine({}); }},
+    {'D', [](ToolEditor& e, uint16_t) { if (e.count() > 0) e.deleteLine(); }},
+    {'C', [](ToolEditor& e, uint16_t) { if (e.count() > 0) e.buffer_ = e.selected(); }},
+    {'P', [](ToolEditor& e, uint16_t) { e.addLine(e.buffer_); }},
+    {'M', [](ToolEditor& e, uint16_t) { if (e.count() > 0) e.moveMode(); }},
+    {core::kToolEditorEditKey, [](ToolEditor& e, uint16_t) { if (e.count() > 0) e.inlineEdit(); }},
+    {'T', [](ToolEditor& e, uint16_t) { if (e.count() > 0) e.chooseType(); }},
+    {'Z', [](ToolEditor& e, uint16_t) { if (e.count() > 0) e.selected().condition ^= kPauseAfter; }},
+    {'W', [](ToolEditor& e, uint16_t) { if (e.count() > 0) e.chooseCondition(); }},
+    {'1', [](ToolEditor& e, uint16_t) { e.tool_.header.flags &= uint8_t(~kRunForAllTagged); }},
+    {'G', [](ToolEditor& e, uint16_t) { e.tool_.header.flags |= kRunForAllTagged; }},
+    {'Y', [](ToolEditor& e, uint16_t) { e.tool_.header.flags ^= kSafeTool; }},
+    {'I', [](ToolEditor& e, uint16_t) { e.tool_.header.flags |= kMemoryModeBits; }},
+    {'O', [](ToolEditor& e, uint16_t) { e.tool_.header.flags &= uint8_t(~kMemoryModeBits); }},
+    {'R', [](ToolEditor& e, uint16_t) {
+       e.tool_.header.flags = uint8_t((e.tool_.header.flags & ~kMemoryModeBits) | 0x01);
+     }},
+    {'L', [](ToolEditor& e, uint16_t) { e.lookUp(); e.drawAll(); }},
+    {'F', [](ToolEditor& e, uint16_t) { e.formatInfo(); e.drawAll(); }},
+    {'?', [](ToolEditor& e, uint16_t) {
+       if (e.hooks_.contextHelp) e.hooks_.contextHelp();
+       e.drawAll();
+     }},
+    {'S', [](ToolEditor& e, uint16_t) {
+       if (e.tool_.mode == 'N') {
+         e.closing_ = e.saveAs();
+         return;
+       }
+       saveTool(e.shell_, e.tool_.header, e.tool_.lines);
+       e.closing_ = true;
+     }},
+    {'V', [](ToolEditor& e, uint16_t) { e.closing_ = e.saveAs(); }},
+    {'2', [](ToolEditor& e, uint16_t) { e.saveToOtherFile(); }},
+    {'Q', [](ToolEditor& e, uint16_t) { e.closing_ = true; }},
+};
+
+bool ToolEditor::command(const input::KeyEvent& k) {
+  if (k.code == input::key::Esc) return !edited_;
+  if (k.code > 0xFF) return false;
+  const Command* row = core::findMenuCommand<ToolEditor>(kCommands, char(upper(k.code)));
+  if (!row) return false;
+  closing_ = false;
+  row->run(*this, k.code);
+  return closing_;
+}
 
 bool open(core::Shell& shell, ToolsState& tools, std::string_view name, bool import, const ToolEditorHooks& hooks) {
   ToolEditor editor(shell, tools, hooks);
@@ -469,6 +485,12 @@ bool open(core::Shell& shell, ToolsState& tools, std::string_view name, bool imp
 }
 
 }  // namespace
+
+std::string toolEditorCommandKeys() {
+  std::string keys;
+  for (const Command& c : ToolEditor::kCommands) keys += c.key;
+  return keys;
+}
 
 std::string lineLetters(uint8_t condition, char type) {
   std::string s;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "shell/core/shell.h"
@@ -23,6 +24,9 @@ bool editTool(core::Shell& shell, ToolsState& tools, std::string_view name, cons
 bool newTool(core::Shell& shell, ToolsState& tools, bool import = false, const ToolEditorHooks& hooks = {});
 // "I" of the Tool Commands menu: checks the current file, then a new tool from it.
 void importToolCommand(core::Shell& shell, ToolsState& tools, const ToolEditorHooks& hooks = {});
+
+// The keys of the editor's command rows (menu 8), in the order of its table.
+std::string toolEditorCommandKeys();
 
 // A command line's letters as the editor shows them: conditions p < 1 > w f, then the
 // type's key ("T" for a stored "N"; a letter no type has as it is).

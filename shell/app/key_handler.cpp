@@ -1,7 +1,7 @@
 // Key handling on the main screen: lower/upper hotkey modes, dispatch, safety, freeze rule.
-#include "shell/core/app/key_handler.h"
+#include "shell/app/key_handler.h"
 
-#include "shell/core/app/menu_commands.h"
+#include "shell/app/menu_commands.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
@@ -107,7 +107,7 @@ bool dispatchCommand(App& app, uint16_t key) {
       messageBox(shell, MbContinue, kSafetyRefused);
       return true;
     }
-    menuHandler(menu, at)(app, key);
+    if (const MenuCommand<App>* row = findMenuCommand(menuCommands(menu), char(key))) row->run(app, key);
     if (!shell.menu.redispatch) return true;
     // The handler wants a key run again, now in edit mode.
     shell.menu.redispatch = false;

@@ -1,7 +1,7 @@
 // Context help: the hotkey prompt, the section of a key, and the manual opened at it.
-#include "shell/core/app/context_help.h"
+#include "shell/app/context_help.h"
 
-#include "shell/core/app/menu_commands.h"
+#include "shell/app/menu_commands.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
 
@@ -21,7 +21,7 @@ std::optional<std::string_view> helpSectionOf(size_t menu, uint16_t key) {
     size_t common = kCommonHelpKeys.find(c);
     if (common != std::string_view::npos) return kCommonHelpSections[common];
   }
-  if (menu == kToolEditorMenu && c == 'E') return kToolEditorEditSection;
+  if (menu == kToolEditorMenu && c == kToolEditorEditKey) return kToolEditorEditSection;
   const MenuDef& m = kMenus[menu];
   size_t at = m.keys.find(c);
   if (at == std::string_view::npos || (at + 1) * 4 > m.help.size()) return std::nullopt;

@@ -1,5 +1,5 @@
 // The "*" command: choose a command whose system tool is to be edited.
-#include "shell/core/app/menu_commands.h"
+#include "shell/app/menu_commands.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
 

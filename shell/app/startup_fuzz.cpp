@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/input/console.h"
-#include "shell/core/app/startup.h"
+#include "shell/app/startup.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/test_home.h"
 

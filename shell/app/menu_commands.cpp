@@ -1,11 +1,11 @@
 // The handlers behind every menu key; commands of later subsystems reach their entry points.
-#include "shell/core/app/menu_commands.h"
+#include "shell/app/menu_commands.h"
 
 #include <array>
 #include <span>
 
-#include "shell/core/app/context_help.h"
-#include "shell/core/colour_setup.h"
+#include "shell/app/context_help.h"
+#include "shell/app/system_menu.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
@@ -14,7 +14,6 @@
 #include "shell/files/file_order.h"
 #include "shell/sched/calendar.h"
 #include "shell/sched/command_entry.h"
-#include "shell/sched/interrupt_hooks.h"
 #include "shell/sched/job_list.h"
 #include "shell/sched/todo_list.h"
 #include "shell/tools/page_commands.h"
@@ -120,18 +119,9 @@ void tagOnTypeCmd(App& a, uint16_t) { windowCommand(a, kFilesWindow, WindowComma
 void expandCmd(App& a, uint16_t) { windowCommand(a, kDirectoryTreeWindow, WindowCommand::Expand); }
 void mainMenuCmd(App& a, uint16_t) { openMenu(a, kMainMenu); }
 
-// ---- System menu
+// ---- System menu; the commands that change a setting are the System menu's file.
 void dosShellCmd(App& a, uint16_t) { runSlot(a, tools::kSlotShell); }
 void jobsCmd(App& a, uint16_t) { sched::showJobList(a.shell, a.tools); }
-void displayCmd(App& a, uint16_t) {
-  if (colourSetup(a.shell) != ColourSetupResult::Saved) return;
-  fileCommand(a, FileCommand::ForgetTags, 0);
-  tools::runSystemChange(a.shell, a.tools);
-}
-void blankerCmd(App& a, uint16_t) { sched::blankerCommand(a.shell); }
-void mouseCmd(App& a, uint16_t) { sched::mouseCommand(a.shell); }
-void keyClearingCmd(App& a, uint16_t) { sched::keyboardClearingCommand(a.shell); }
-void keyRateCmd(App& a, uint16_t) { sched::keyRateCommand(a.shell); }
 void functionKeyMenuCmd(App& a, uint16_t) { openMenu(a, kFunctionKeyMenu); }
 void aboutMenuCmd(App& a, uint16_t) { openMenu(a, kAboutMenu); }
 void safetyCmd(App& a, uint16_t) { tools::toggleSafetyMode(a.shell); }
@@ -192,16 +182,18 @@ void emptyDirCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::EmptyDirector
 void removeFilesCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::RemoveFiles, k); }
 void killDirCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::KillDirectory, k); }
 void renameDirCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::RenameDirectory, k); }
-void copyTreeCmd(App& a, uint16_t k) {
-  static constexpr FileCommand kCopies[] = {FileCommand::CopyFullTree, FileCommand::CopyFullTreeFiles,
-                                            FileCommand::CopyVisibleTree, FileCommand::CopyVisibleTreeFiles};
+void copyTree(App& a, FileCommand c, uint16_t k) {
   // The first tree copy may open the manual at the section of the key 1.
   a.files.openTreeCopyHelp = [&a] {
     if (std::optional<std::string_view> section = helpSectionOf(kDirectoryMenu, '1'))
       tools::runContextHelp(a.shell, a.tools, *section, false);
   };
-  fileCommand(a, kCopies[k - '1'], k);
+  fileCommand(a, c, k);
 }
+void copyFullTreeCmd(App& a, uint16_t k) { copyTree(a, FileCommand::CopyFullTree, k); }
+void copyFullTreeFilesCmd(App& a, uint16_t k) { copyTree(a, FileCommand::CopyFullTreeFiles, k); }
+void copyVisibleTreeCmd(App& a, uint16_t k) { copyTree(a, FileCommand::CopyVisibleTree, k); }
+void copyVisibleTreeFilesCmd(App& a, uint16_t k) { copyTree(a, FileCommand::CopyVisibleTreeFiles, k); }
 
 // ---- Copy to
 void destSelectedCmd(App& a, uint16_t k) { fileCommand(a, FileCommand::DestinationSelected, k); }
@@ -240,72 +232,74 @@ void attributeCmd(App& a, uint16_t k) {
 }
 
 using H = MenuHandler;
+// One row per key of the menu's key list; a key listed twice ("*") has one row.
+using Row = MenuCommand<App>;
 constexpr H Tab = commandEntryCmd, Help = contextHelpCommand, Drive = driveCmd, MaskType = maskOnTypeCmd,
             MaskClear = clearMaskCmd, TagOne = tagCmd, Invert = invertTagsCmd, TagType = tagOnTypeCmd,
             Expand = expandCmd, Back = mainMenuCmd, Freeze = freezeCommand, Star = editSystemToolCommand,
             No = nothing;
-
-// Keys "CM*E*VDROAGBJWK12TZY-XSPLIF", Tab, "?\/>< ,.!@+".
-constexpr std::array<H, 39> kMain{copyCmd, moveCmd, Star, editCmd, Star, viewCmd, deleteCmd, renameCmd,
-                                  orderMenuCmd, attributeMenuCmd, toggleTimeCmd, bookmarkCmd, jumpCmd, swapCmd,
-                                  calendarCmd, fileToVariableCmd, fileToVariableCmd, targetDirectoryCmd,
-                                  todoCmd, editToolCmd, hotkeyCaseCmd, exitCommand,
-                                  systemMenuCmd, pageMenuCmd, toolMenuCmd, directoryMenuCmd, moreFileMenuCmd,
-                                  Tab, Help, Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType,
-                                  showVariable1Cmd, showVariable2Cmd, Expand};
-// "*DKJSIBRMPLYFAZ?", Esc, "\/>< ,.+", Tab.
-constexpr std::array<H, 26> kSystem{Star, dosShellCmd, calendarCmd, jobsCmd, safetyCmd, displayCmd, blankerCmd,
-                                    rowsCommand, mouseCmd, pageScrollCommand, keyClearingCmd, keyRateCmd,
-                                    functionKeyMenuCmd, aboutMenuCmd, Freeze, Help, Back, Drive, Drive,
-                                    MaskType, MaskClear, TagOne, Invert, TagType, Expand, Tab};
-// "NDMAREKSZ?", Esc, "\/>< ,.+", Tab. The page commands belong to the pages file.
-constexpr std::array<H, 20> kPage{newPageCmd, deletePageCmd, moveReferenceCmd, appendReferenceCmd,
-                                  removeReferenceCmd, editNameCmd, editHotkeyCmd, sortReferencesCmd, Freeze,
-                                  Help, Back, Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType,
-                                  Expand, Tab};
-// "LNYIRD*B12WCZ?", Esc, "\/>< ,.+", Tab.
-constexpr std::array<H, 24> kTool{toolListCmd, newToolCmd, editToolCmd, importToolCmd, runByNameCmd, debugCmd, Star, viewBatchCmd, editVariableCmd,
-                                  editVariableCmd, swapVariablesCmd, clearVariablesCmd, Freeze, Help, Back,
-                                  Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType, Expand, Tab};
-// "NEFKRT1234BJWZ?", Esc, "\/>< ,.+", Tab.
-constexpr std::array<H, 25> kDirectory{newDirCmd, emptyDirCmd, removeFilesCmd, killDirCmd, renameDirCmd,
-                                       targetDirectoryCmd,
-                                       copyTreeCmd, copyTreeCmd, copyTreeCmd, copyTreeCmd, bookmarkCmd, jumpCmd,
-                                       swapCmd, Freeze, Help, Back, Drive, Drive, MaskType, MaskClear, TagOne,
-                                       Invert, TagType, Expand, Tab};
-// "*P*U*FMA,.<> \/Z?+", Esc, Tab.
-constexpr std::array<H, 20> kMoreFile{Star, printCmd, Star, undeleteCmd, Star, findFileCmd, maskCmd, associateCmd,
-                                      Invert, TagType, MaskClear, MaskType, TagOne, Drive, Drive, Freeze, Help,
-                                      Expand, Back, Tab};
-// "STBR?\/".
-constexpr std::array<H, 7> kCopyTo{destSelectedCmd, destTargetCmd, destBookmarkCmd, destRootCmd, Help, Drive, Drive};
-// "*1*2*3*4*5*6*7*8Z?", Esc, "\/>< ,.+", Tab.
 constexpr H FKey = functionKeyCommand, FEdit = editFunctionKeyCommand;
-constexpr std::array<H, 28> kFunctionKeys{FEdit, FKey, FEdit, FKey, FEdit, FKey, FEdit, FKey, FEdit, FKey,
-                                          FEdit, FKey, FEdit, FKey, FEdit, FKey, Freeze, functionKeyHelpCmd,
-                                          Back, Drive, Drive, MaskType, MaskClear, TagOne, Invert, TagType,
-                                          Expand, Tab};
-// The tool editor dispatches menu 8 itself.
-constexpr std::array<H, 21> kToolEditor{No, No, No, No, No, No, No, No, No, No, No,
-                                        No, No, No, No, No, No, No, No, No, No};
-constexpr std::array<H, 7> kOrder{orderCmd, orderCmd, orderCmd, orderCmd, orderCmd, orderCmd, Back};
-constexpr std::array<H, 5> kAttribute{attributeCmd, attributeCmd, attributeCmd, attributeCmd, Back};
-// Menus 11 and 12 are read only by choosePrompt.
-constexpr std::array<H, 7> kChoice{No, No, No, No, No, No, No};
-constexpr std::array<H, 1> kAbout{Back};
 
-constexpr std::array<std::span<const H>, 14> kHandlers{
-    kMain, kSystem, kPage, kTool, kDirectory, kMoreFile, kCopyTo, kFunctionKeys, kToolEditor, kOrder, kAttribute,
-    kChoice, kChoice, kAbout};
+constexpr Row kMain[]{
+    {'C', copyCmd}, {'M', moveCmd}, {'*', Star}, {'E', editCmd}, {'V', viewCmd}, {'D', deleteCmd}, {'R', renameCmd},
+    {'O', orderMenuCmd}, {'A', attributeMenuCmd}, {'G', toggleTimeCmd}, {'B', bookmarkCmd}, {'J', jumpCmd},
+    {'W', swapCmd}, {'K', calendarCmd}, {'1', fileToVariableCmd}, {'2', fileToVariableCmd},
+    {'T', targetDirectoryCmd}, {'Z', todoCmd}, {'Y', editToolCmd}, {'-', hotkeyCaseCmd}, {'X', exitCommand},
+    {'S', systemMenuCmd}, {'P', pageMenuCmd}, {'L', toolMenuCmd}, {'I', directoryMenuCmd}, {'F', moreFileMenuCmd},
+    {'\t', Tab}, {'?', Help}, {'\\', Drive}, {'/', Drive}, {'>', MaskType}, {'<', MaskClear}, {' ', TagOne},
+    {',', Invert}, {'.', TagType}, {'!', showVariable1Cmd}, {'@', showVariable2Cmd}, {'+', Expand}};
+constexpr Row kSystem[]{
+    {'*', Star}, {'D', dosShellCmd}, {'K', calendarCmd}, {'J', jobsCmd}, {'S', safetyCmd}, {'I', displayCommand},
+    {'B', blankerCommand}, {'R', rowsCommand}, {'M', mouseCommand}, {'P', pageScrollCommand},
+    {'L', keyboardClearingCommand}, {'Y', keyRateCommand}, {'F', functionKeyMenuCmd}, {'A', aboutMenuCmd},
+    {'Z', Freeze}, {'?', Help}, {'\x1B', Back}, {'\\', Drive}, {'/', Drive}, {'>', MaskType}, {'<', MaskClear},
+    {' ', TagOne}, {',', Invert}, {'.', TagType}, {'+', Expand}, {'\t', Tab}};
+// The page commands belong to the pages file.
+constexpr Row kPage[]{
+    {'N', newPageCmd}, {'D', deletePageCmd}, {'M', moveReferenceCmd}, {'A', appendReferenceCmd},
+    {'R', removeReferenceCmd}, {'E', editNameCmd}, {'K', editHotkeyCmd}, {'S', sortReferencesCmd}, {'Z', Freeze},
+    {'?', Help}, {'\x1B', Back}, {'\\', Drive}, {'/', Drive}, {'>', MaskType}, {'<', MaskClear}, {' ', TagOne},
+    {',', Invert}, {'.', TagType}, {'+', Expand}, {'\t', Tab}};
+constexpr Row kTool[]{
+    {'L', toolListCmd}, {'N', newToolCmd}, {'Y', editToolCmd}, {'I', importToolCmd}, {'R', runByNameCmd},
+    {'D', debugCmd}, {'*', Star}, {'B', viewBatchCmd}, {'1', editVariableCmd}, {'2', editVariableCmd},
+    {'W', swapVariablesCmd}, {'C', clearVariablesCmd}, {'Z', Freeze}, {'?', Help}, {'\x1B', Back}, {'\\', Drive},
+    {'/', Drive}, {'>', MaskType}, {'<', MaskClear}, {' ', TagOne}, {',', Invert}, {'.', TagType}, {'+', Expand},
+    {'\t', Tab}};
+constexpr Row kDirectory[]{
+    {'N', newDirCmd}, {'E', emptyDirCmd}, {'F', removeFilesCmd}, {'K', killDirCmd}, {'R', renameDirCmd},
+    {'T', targetDirectoryCmd}, {'1', copyFullTreeCmd}, {'2', copyFullTreeFilesCmd}, {'3', copyVisibleTreeCmd},
+    {'4', copyVisibleTreeFilesCmd}, {'B', bookmarkCmd}, {'J', jumpCmd}, {'W', swapCmd}, {'Z', Freeze},
+    {'?', Help}, {'\x1B', Back}, {'\\', Drive}, {'/', Drive}, {'>', MaskType}, {'<', MaskClear}, {' ', TagOne},
+    {',', Invert}, {'.', TagType}, {'+', Expand}, {'\t', Tab}};
+constexpr Row kMoreFile[]{
+    {'*', Star}, {'P', printCmd}, {'U', undeleteCmd}, {'F', findFileCmd}, {'M', maskCmd}, {'A', associateCmd},
+    {',', Invert}, {'.', TagType}, {'<', MaskClear}, {'>', MaskType}, {' ', TagOne}, {'\\', Drive}, {'/', Drive},
+    {'Z', Freeze}, {'?', Help}, {'+', Expand}, {'\x1B', Back}, {'\t', Tab}};
+constexpr Row kCopyTo[]{
+    {'S', destSelectedCmd}, {'T', destTargetCmd}, {'B', destBookmarkCmd}, {'R', destRootCmd}, {'?', Help},
+    {'\\', Drive}, {'/', Drive}};
+constexpr Row kFunctionKeys[]{
+    {'*', FEdit}, {'1', FKey}, {'2', FKey}, {'3', FKey}, {'4', FKey}, {'5', FKey}, {'6', FKey}, {'7', FKey},
+    {'8', FKey}, {'Z', Freeze}, {'?', functionKeyHelpCmd}, {'\x1B', Back}, {'\\', Drive}, {'/', Drive},
+    {'>', MaskType}, {'<', MaskClear}, {' ', TagOne}, {',', Invert}, {'.', TagType}, {'+', Expand}, {'\t', Tab}};
+constexpr Row kOrder[]{
+    {'N', orderCmd}, {'T', orderCmd}, {'S', orderCmd}, {'E', orderCmd}, {'B', orderCmd}, {'L', orderCmd},
+    {'\x1B', Back}};
+constexpr Row kAttribute[]{
+    {'A', attributeCmd}, {'R', attributeCmd}, {'H', attributeCmd}, {'S', attributeCmd}, {'\x1B', Back}};
+// Menus 11 and 12 are read only by choosePrompt.
+constexpr Row kInputChoice[]{{'M', No}, {'I', No}, {'1', No}, {'2', No}, {'O', No}, {'N', No}, {'\x1B', No}};
+constexpr Row kBookmark[]{{'1', No}, {'2', No}, {'3', No}, {'4', No}, {'5', No}, {'6', No}, {'\x1B', No}};
+constexpr Row kAbout[]{{'\x1B', Back}};
+// Menu 8's commands act on the open tool editor and are its own table.
+constexpr std::array<std::span<const Row>, 14> kMenuCommands{
+    kMain, kSystem, kPage, kTool, kDirectory, kMoreFile, kCopyTo, kFunctionKeys, {}, kOrder, kAttribute,
+    kInputChoice, kBookmark, kAbout};
 
 }  // namespace
 
-size_t menuHandlerCount(size_t menu) { return kHandlers[menu].size(); }
-
-MenuHandler menuHandler(size_t menu, size_t position) {
-  std::span<const H> handlers = kHandlers[menu];
-  return position < handlers.size() ? handlers[position] : nothing;
-}
+std::span<const MenuCommand<App>> menuCommands(size_t menu) { return kMenuCommands[menu]; }
 
 void exitCommand(App& app, uint16_t) {
   Shell& s = app.shell;

@@ -1,5 +1,5 @@
 // Tests for the help section of every menu key, and the keys that have none.
-#include "shell/core/app/context_help.h"
+#include "shell/app/context_help.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/input/console.h"
-#include "shell/core/app/key_handler.h"
-#include "shell/core/app/startup.h"
+#include "shell/app/key_handler.h"
+#include "shell/app/startup.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"

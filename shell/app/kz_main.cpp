@@ -5,8 +5,8 @@
 
 #include "platform/dos/dos.h"
 #include "platform/input/console.h"
-#include "shell/core/app/app.h"
-#include "shell/core/app/startup.h"
+#include "shell/app/app.h"
+#include "shell/app/startup.h"
 
 int main(int argc, char** argv) {
   if (!dos::programPath()) {

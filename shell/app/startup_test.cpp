@@ -1,5 +1,5 @@
 // Tests for start-up and exit: the settings file chosen, the date check, errorlevels.
-#include "shell/core/app/startup.h"
+#include "shell/app/startup.h"
 
 #include <gtest/gtest.h>
 

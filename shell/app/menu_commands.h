@@ -1,18 +1,19 @@
-// One handler per key position of every menu.
+// The commands of every menu: rows {key, handler}.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
-#include "shell/core/app/app.h"
+#include "shell/app/app.h"
+#include "shell/core/menu_command.h"
 
 namespace core {
 
 using MenuHandler = void (*)(App& app, uint16_t key);
 
-// The handler of the key at this position of the menu's key list.
-MenuHandler menuHandler(size_t menu, size_t position);
-size_t menuHandlerCount(size_t menu);
+// The menu's rows (none for menu 8: the tool editor has its own).
+std::span<const MenuCommand<App>> menuCommands(size_t menu);
 
 // Commands other modules share.
 void exitCommand(App& app, uint16_t key);
@@ -21,8 +22,6 @@ void contextHelpCommand(App& app, uint16_t key);
 void editSystemToolCommand(App& app, uint16_t key);
 void functionKeyCommand(App& app, uint16_t key);
 void editFunctionKeyCommand(App& app, uint16_t key);
-void pageScrollCommand(App& app, uint16_t key);
-void rowsCommand(App& app, uint16_t key);
 // The run-by-name prompt (Tool menu "run", and the start-up shortcut).
 void runToolByNamePrompt(App& app);
 

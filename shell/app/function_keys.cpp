@@ -1,7 +1,7 @@
 // Function keys: running a key's tool, and editing its label and tool name from menu 7.
 #include <string>
 
-#include "shell/core/app/menu_commands.h"
+#include "shell/app/menu_commands.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"

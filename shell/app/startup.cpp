@@ -1,5 +1,5 @@
 // Start-up: video mode, settings, date check, system files, main screen, menus, files, mouse.
-#include "shell/core/app/startup.h"
+#include "shell/app/startup.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/core/app/app.h"
+#include "shell/app/app.h"
 
 namespace core {
 

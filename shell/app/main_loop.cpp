@@ -1,7 +1,7 @@
 // The main loop on the redraw mask and pendingAction, and the exit sequence with its errorlevel.
 #include "platform/screen/display.h"
-#include "shell/core/app/key_handler.h"
-#include "shell/core/app/startup.h"
+#include "shell/app/key_handler.h"
+#include "shell/app/startup.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/navigation.h"

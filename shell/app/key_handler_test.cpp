@@ -1,17 +1,21 @@
 // Tests for the main key handler: key routes, the safety filter, freeze rule, "*" prompts.
-#include "shell/core/app/key_handler.h"
+#include "shell/app/key_handler.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
-#include "shell/core/app/menu_commands.h"
-#include "shell/core/app/startup.h"
+#include "shell/app/menu_commands.h"
+#include "shell/app/startup.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/test_home.h"
 #include "shell/tools/page_record.h"
+#include "shell/tools/tool_editor.h"
 
 namespace core {
 namespace {
@@ -69,10 +73,25 @@ TEST(SafetyMask, DeniesExactlyTheListedKeys) {
   for (size_t at = 0; at < kMenus[kCopyToMenu].keys.size(); ++at) EXPECT_TRUE(safetyAllows(kCopyToMenu, at));
 }
 
-TEST(MenuHandlers, OneHandlerPerKeyOfEveryMenu) {
+// Each key of a menu's key list has exactly one row, and no row has a key the menu lacks
+// (menu 8 adds its edit key).
+TEST(MenuHandlers, OneRowPerKeyOfEveryMenu) {
   for (size_t m = 0; m < kMenus.size(); ++m) {
-    EXPECT_EQ(menuHandlerCount(m), kMenus[m].keys.size()) << "menu " << m;
-    for (size_t at = 0; at < kMenus[m].keys.size(); ++at) EXPECT_NE(menuHandler(m, at), nullptr);
+    std::string rows;
+    if (m == kToolEditorMenu) {
+      rows = tools::toolEditorCommandKeys();
+    } else {
+      for (const MenuCommand<App>& row : menuCommands(m)) {
+        EXPECT_NE(row.run, nullptr) << "menu " << m << " key " << int(row.key);
+        rows += row.key;
+      }
+    }
+    std::string keys(kMenus[m].keys);
+    if (m == kToolEditorMenu) keys += kToolEditorEditKey;
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, keys) << "menu " << m;
   }
 }
 
@@ -93,6 +112,43 @@ struct KeyHandlerTest : ::testing::Test {
   void press(uint16_t key, uint8_t shift = 0) { handleKey(app, {key, shift}); }
   size_t menu() const { return app.shell.settings.currentMenu(); }
 };
+
+// Each file key's row reaches the file manager with its own command.
+TEST_F(KeyHandlerTest, FileKeysReachTheirFileCommands) {
+  const struct {
+    size_t menu;
+    uint16_t key;
+    FileCommand command;
+  } cases[] = {
+      {kMainMenu, 'c', FileCommand::Copy},
+      {kMainMenu, 'm', FileCommand::Move},
+      {kMainMenu, 'd', FileCommand::Delete},
+      {kMainMenu, 'r', FileCommand::Rename},
+      {kMainMenu, 'w', FileCommand::Swap},
+      {kMainMenu, '/', FileCommand::ChooseDrive},
+      {kDirectoryMenu, 'n', FileCommand::NewDirectory},
+      {kDirectoryMenu, 'e', FileCommand::EmptyDirectory},
+      {kDirectoryMenu, 'f', FileCommand::RemoveFiles},
+      {kDirectoryMenu, 'k', FileCommand::KillDirectory},
+      {kDirectoryMenu, 'r', FileCommand::RenameDirectory},
+      {kDirectoryMenu, '1', FileCommand::CopyFullTree},
+      {kDirectoryMenu, '2', FileCommand::CopyFullTreeFiles},
+      {kDirectoryMenu, '3', FileCommand::CopyVisibleTree},
+      {kDirectoryMenu, '4', FileCommand::CopyVisibleTreeFiles},
+      {kDirectoryMenu, 'j', FileCommand::Jump},
+      {kCopyToMenu, 's', FileCommand::DestinationSelected},
+      {kCopyToMenu, 't', FileCommand::DestinationTarget},
+      {kCopyToMenu, 'b', FileCommand::DestinationBookmark},
+      {kCopyToMenu, 'r', FileCommand::DestinationRoot},
+      {kAttributeMenu, 'h', FileCommand::Attribute},
+  };
+  for (const auto& c : cases) {
+    selectMenu(app.shell, c.menu);
+    fileCommands.clear();
+    press(c.key);
+    EXPECT_EQ(fileCommands, std::vector<FileCommand>{c.command}) << "menu " << c.menu << " key " << char(c.key);
+  }
+}
 
 TEST_F(KeyHandlerTest, SafetyModeRefusesDeniedCommandsOnly) {
   app.shell.settings.setSafetyMode(true);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/input/keys.h"
-#include "shell/core/app/app.h"
+#include "shell/app/app.h"
 
 namespace core {
 
