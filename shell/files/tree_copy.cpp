@@ -146,7 +146,7 @@ void finishTreeCopy(core::Shell& shell, FileManager& files, TreeCopyMode mode,
   std::string prompt(kNamePrompt);
   const std::string shown = shownDestination(chosen.size() == 2 ? chosen + "\\" : chosen);
   prompt.replace(kDestinationAt, std::min(shown.size(), kDestinationWidth), shown.substr(0, kDestinationWidth));
-  std::string name = ownName.substr(1);
+  std::string name = ownName.empty() ? std::string() : ownName.substr(1);
   if (core::messageBoxInput(shell, core::MbNameInput, prompt, name, kNameLength) == input::key::Esc) {
     endTreeCopy(shell, files, source, row);
     return;
