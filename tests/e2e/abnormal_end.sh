@@ -11,6 +11,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 build="${VORTALIX_BUILD_DIR:?}"
 . "$here/pane_lib.sh"
 e2e_work abnormal
+# In the sanitizer build the signals sent here end the shell as they do elsewhere.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0:handle_abort=0"
 
 drive_c="$work/c"
 "$here/tools_home.sh" "$build" "$drive_c"
