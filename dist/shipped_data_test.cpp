@@ -105,16 +105,15 @@ constexpr const char* kSystemTools[] = {
     "SYS_UNDELETE", "SYS_VIEWBAT", "SYS_FINDFILE", "SYS_KEYSTUFF", "SYS_CHANGE",
 };
 
-TEST(ShippedData, DistributionFolderHoldsTheInstallerAndEverySourceFile) {
-  EXPECT_TRUE(fs::exists(distDir() / "install.exe"));
-  std::set<std::string> programs = {"kz_main.exe", "zephview.exe", "zephkey.com", "treewalk.exe", "zephysno.exe"};
-  std::set<std::string> built;
-  for (const char* p : {DIST_PROGRAMS}) built.insert(p);
-  for (std::string_view target : installer::kDistributionFiles) {
-    std::string source = installer::sourceNameOf(target);
-    if (programs.count(std::string(target)) && !built.count(source)) continue;  // program not built here
-    EXPECT_TRUE(fs::is_regular_file(distDir() / source)) << source;
+TEST(ShippedData, DistributionFolderHoldsExactlyTheInstallerAndEverySourceFile) {
+  std::set<std::string> expected = {"install.exe"};
+  for (std::string_view target : installer::kDistributionFiles) expected.insert(installer::sourceNameOf(target));
+  std::set<std::string> found;
+  for (const fs::directory_entry& e : fs::directory_iterator(distDir())) {
+    EXPECT_TRUE(e.is_regular_file()) << e.path().filename() << " is no plain file";
+    found.insert(e.path().filename().string());
   }
+  EXPECT_EQ(found, expected);
 }
 
 TEST(ShippedData, SystemToolsFileHoldsEverySystemToolOnce) {

@@ -5,16 +5,16 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTALIX_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORTALIX_SANITIZE=ON -DVORTALIX_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORTALIX_SANITIZE=ON -DVORTALIX_BENCH=OFF -DVORTALIX_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 # Each fuzz target gets a short fixed budget.
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTALIX_FUZZ=ON -DVORTALIX_BENCH=OFF >/dev/null
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTALIX_FUZZ=ON -DVORTALIX_BENCH=OFF -DVORTALIX_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs"
 shopt -s nullglob
 for f in build-fuzz/bin/fuzz_*; do

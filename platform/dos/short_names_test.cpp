@@ -291,7 +291,9 @@ void randomSteps(unsigned seed, StepCounts& counts) {
     // After its own delete it may leave entries where they were until it reads the folder
     // again, but every name it shows stands for the entry the rule gives it, or none.
     const bool exact = after == rule;
-    if (what.starts_with("host")) ASSERT_TRUE(exact) << "step " << step << ": " << what;
+    if (what.starts_with("host")) {
+      ASSERT_TRUE(exact) << "step " << step << ": " << what;
+    }
     std::map<std::string, std::string> ruleRawOf;
     for (const auto& [raw, alias] : rule) ruleRawOf[alias] = raw;
     ASSERT_EQ(after.size(), rule.size()) << "step " << step << ": " << what;
@@ -302,9 +304,10 @@ void randomSteps(unsigned seed, StepCounts& counts) {
           << alias << " shows " << raw << ", the rule gives it to " << owner->second << " at step " << step << ": " << what;
     }
     // What DOS created is listed under the name it was created as.
-    if (!created.empty())
+    if (!created.empty()) {
       EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& e) { return e.second == created; }))
           << "step " << step << ": " << what;
+    }
     // An alias is an entry's own unless another entry's own alias is the same.
     std::map<std::string, int> asked;
     for (const auto& n : names) ++asked[ownAlias(n)];
@@ -314,12 +317,16 @@ void randomSteps(unsigned seed, StepCounts& counts) {
         shared = true;
         continue;
       }
-      if (exact) EXPECT_EQ(alias, ownAlias(raw)) << "step " << step << ": " << what;
+      if (exact) {
+        EXPECT_EQ(alias, ownAlias(raw)) << "step " << step << ": " << what;
+      }
       auto old = before.find(raw);
       if (old != before.end() && exact && beforeExact) {
         std::map<std::string, int> askedBefore;
         for (const auto& [r, a] : before) ++askedBefore[ownAlias(r)];
-        if (askedBefore[ownAlias(raw)] == 1) EXPECT_EQ(alias, old->second) << raw << " moved at step " << step << ": " << what;
+        if (askedBefore[ownAlias(raw)] == 1) {
+          EXPECT_EQ(alias, old->second) << raw << " moved at step " << step << ": " << what;
+        }
       }
     }
     // Nor does an entry ever take over the hashed alias another one had. Only a plain

@@ -105,17 +105,22 @@ int main() {
   bool quit = false;
   while (!quit) {
     input::WaitResult r = input::waitEvent();
+    bool added = false;
     if (r == input::WaitResult::Mouse) {
       addLine(log, mouseLine());
+      added = true;
     }
+    // A key can come in on a tick too (a lone Esc once its wait is over, or one that
+    // arrived while the tick ran): it is shown all the same.
     while (!quit && input::keyAvailable()) {
       input::KeyEvent k = input::readKey();
       addLine(log, keyLine(k));
+      added = true;
       bool quitKey = k.code == input::key::Esc || k.code == 'q';
       quit = quitKey && k.code == last;
       last = quitKey ? k.code : 0;
     }
-    if (r != input::WaitResult::Tick) showLog(v, log);
+    if (added) showLog(v, log);
   }
   input::mouseHide();
   input::stopTerminalConsole();

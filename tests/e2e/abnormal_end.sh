@@ -9,9 +9,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${VORTALIX_BUILD_DIR:?}"
-limit=15
 . "$here/pane_lib.sh"
 e2e_work abnormal
+# In the sanitizer build the signals sent here end the shell as they do elsewhere.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0:handle_abort=0"
 
 drive_c="$work/c"
 "$here/tools_home.sh" "$build" "$drive_c"
@@ -25,7 +26,7 @@ child_of() { ps -o pid= --ppid "$1" 2>/dev/null | head -n 1 | tr -d ' '; }
 start_chain() {
   session=$1
   tm new-session -d -s "$session" -x 80 -y 25 \
-    "ulimit -c 0; cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c' TERM=xterm-256color LANG=C.UTF-8 ASAN_OPTIONS='${ASAN_OPTIONS:-}:handle_segv=0' '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; sleep 60"
+    "ulimit -c 0; cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; $hold_pane"
   limit=30 wait_for "Pages" "TOOLTEST"
   wait_until flag_is mouse_sgr_flag 1 || fail "the shell did not turn mouse reporting on"
   doscmd_pid=$(child_of "$(flag pane_pid)")

@@ -5,7 +5,6 @@
 set -u
 doscmd=$(realpath "${1:?usage: batch_break.sh path/to/doscmd}")
 session=bb
-limit=10
 . "$(dirname "$0")/pane_lib.sh"
 e2e_work batchbreak
 
@@ -18,7 +17,7 @@ printf '@echo off\r\npause\r\n' >"$work/pause.bat"
 printf '@echo off\r\ncall inner.bat\r\necho OUTER-WENT-ON\r\n' >"$work/outer.bat"
 printf '@echo off\r\necho INNER-LOOPING\r\n:top\r\ngoto top\r\n' >"$work/inner.bat"
 
-tm new-session -d -s bb -x 80 -y 25 -e "DOS_DRIVES=C=$work" -c "$work" "$doscmd; echo E2E-ENDED; sleep 60" ||
+tm new-session -d -s bb -x 80 -y 25 -e "DOS_DRIVES=C=$work" -c "$work" "$doscmd; echo E2E-ENDED; $hold_pane" ||
   fail "doscmd did not start"
 wait_until prompts_reach 1 || fail "no prompt"
 tm send-keys -t bb 'outer' Enter
@@ -44,7 +43,7 @@ wait_for "E2E-ENDED"
 for sig in TERM HUP QUIT; do
   session="p$sig"
   tm new-session -d -s "$session" -x 80 -y 25 -e "DOS_DRIVES=C=$work" -e VORTALIX_TERMINAL_SESSION=1 -c "$work" \
-    "ulimit -c 0; '$doscmd' pause.bat; stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\\n' ' '; echo MODES; sleep 60" ||
+    "ulimit -c 0; '$doscmd' pause.bat; stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\\n' ' '; echo MODES; $hold_pane" ||
     fail "doscmd did not start"
   wait_for "Press any key to continue . . ."
   pid=$(ps -o pid= --ppid "$(tm display -p -t "$session" '#{pane_pid}')" | head -n 1 | tr -d ' ')

@@ -2,18 +2,10 @@
 # Runs doscmd in tmux: prompt, TYPE of CP437 text, typed UTF-8, PAUSE and the alternate screen.
 set -u
 doscmd=$(realpath "${1:?usage: command.sh path/to/doscmd}")
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed; skipping the command end-to-end test"
-  exit 77
-fi
-
-drive=$(mktemp -d)
-sock="vortalix-command-$$"
 session=dc
-limit=5
 . "$(dirname "$0")/pane_lib.sh"
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$drive"; }
-trap cleanup EXIT
+e2e_work command
+drive=$work
 
 prompts() { screen_text | grep -c '^C:\\>' ; }
 prompts_reach() { [ "$(prompts)" -ge "$1" ]; }
@@ -28,8 +20,7 @@ ended() {
 printf '\xc9\xcd\xbb box\r\n' >"$drive/box.txt"
 printf '@echo off\r\npause\r\necho done\r\n' >"$drive/t.bat"
 
-tm new-session -d -s boot -x 80 -y 25 || fail "tmux did not start"
-tm set -g remain-on-exit on
+keep_ended_panes
 tm new-session -d -s dc -x 80 -y 25 -e "DOS_DRIVES=C=$drive" -c "$drive" "$doscmd" || fail "doscmd did not start"
 wait_until pane_has 'C:\>' || fail "no prompt"
 

@@ -2,20 +2,12 @@
 # Runs keytest in tmux with extended keys on: decoded codes, glyphs and colours on the pane.
 set -u
 keytest="${1:?usage: keytest.sh path/to/keytest}"
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed; skipping the keytest end-to-end test"
-  exit 77
-fi
-
-sock="vortalix-keytest-$$"
 session=kt
-limit=15
 . "$(dirname "$0")/pane_lib.sh"
-cleanup() { tm kill-server >/dev/null 2>&1; }
-trap cleanup EXIT
+e2e_work keytest
 
 # The options must hold before keytest asks for extended keys.
-tm new-session -d -s boot -x 80 -y 25 || fail "tmux did not start"
+e2e_server
 tm set -s extended-keys on
 tm set -as terminal-features 'xterm*:extkeys'
 tm set -s escape-time 10
@@ -23,13 +15,10 @@ tm set -g default-terminal tmux-256color
 tm new-session -d -s kt -x 80 -y 25 "$keytest" || fail "keytest did not start"
 wait_for "Press Esc twice or q twice to quit."
 
-# A decoding fault shows on every try; a key the loaded machine lost on its way through
-# tmux is sent once more.
+# Each key is sent once its predecessor's line is on the log.
 check_key() {
   local line="$2"
   shift 2
-  tm send-keys -t kt "$@"
-  limit=5 wait_until pane_has "$line" && return
   tm send-keys -t kt "$@"
   wait_for "$line"
 }
@@ -69,9 +58,9 @@ grep -qE "${esc}\[([0-9]+;)*4[0-7](;[0-9]+)*m" <<<"$pane" || fail "no background
 grep -qE "${esc}\[([0-9]+;)*10[0-7](;[0-9]+)*m" <<<"$pane" || fail "no bright backgrounds"
 grep -qE "${esc}\[([0-9]+;)*9[0-7](;[0-9]+)*m" <<<"$pane" || fail "no bright foregrounds"
 
-# Esc twice quits; the session ends with the program.
-tm send-keys -t kt Escape
-sleep 0.05
+# Esc twice quits; the session ends with the program. The second Esc goes once the first
+# is read, so that the two are not taken for one Alt+Esc.
+check_key Esc "key 001B scan 01 shift 80" Escape
 tm send-keys -t kt Escape
 wait_until session_gone || fail "keytest did not quit on Esc Esc"
 echo "keytest end-to-end: ok"

@@ -46,7 +46,7 @@ back_in_docs() { wait_for "Copy Here" '%d=C:\DOCS' "REPORT   TXT"; }
 export DOS_CLOCK="2026-03-04 23:59:55"
 log_exit_codes
 tm new-session -d -s e2e -x 80 -y 25 \
-  "cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c;D=$work/d' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; sleep 60"
+  "cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c;D=$work/d' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; $hold_pane"
 limit=30 wait_for "Pages" "AFIRST" "Copy Here" "Wander Off"
 wait_until clock_shown || fail "the shell shows no clock"
 [[ "$(clock)" == "11:59pm" || "$(clock)" == " 0:00am" ]] || fail "the clock does not start at DOS_CLOCK: \"$(clock)\""
@@ -101,7 +101,7 @@ wait_for "E2E-ENDED 0"
 # directory. The build's programs are drive E, so that COMSPEC is a DOS path.
 apart() {
   tm new-session -d -s "$1" -x 80 -y 25 \
-    "cd '$drive_c' && env DOS_DRIVES='C=$drive_c;E=$build/bin' COMSPEC='E:\\DOSCMD' TERM=xterm-256color '$build/bin/doscmd'; sleep 60"
+    "cd '$drive_c' && env DOS_DRIVES='C=$drive_c;E=$build/bin' COMSPEC='E:\\DOSCMD' TERM=xterm-256color '$build/bin/doscmd'; $hold_pane"
 }
 apart sessa
 apart sessb

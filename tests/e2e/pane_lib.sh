@@ -1,17 +1,33 @@
 # Helpers for the end-to-end scripts that drive tmux panes: source it after setting
-# `sock` (the private server) and `session` (the pane the checks read). Waits give up
-# after $limit seconds (10 unless the script or the call sets it: `limit=30 wait_for …`).
+# `session` (the pane the checks read), then call `e2e_work`. Waits give up after $limit
+# seconds (30 unless the script or the call sets it: `limit=60 wait_for …`); they return
+# as soon as the text is there, so a loaded machine only makes them slower.
 tm() { tmux -L "$sock" -f /dev/null "$@"; }
-# The set-up of a test with a folder of its own: skipped without tmux; `work` and the
-# private server are named after the test and both go when the script ends.
+# The set-up of every test: skipped without tmux; `work` (a folder of its own) and `sock`
+# (the private server) are named after the test and both go when the script ends, unless
+# E2E_KEEP is set.
 e2e_work() {
   command -v tmux >/dev/null || { echo "tmux is not installed: test skipped"; exit 77; }
   work="$(mktemp -d "${TMPDIR:-/tmp}/vortalix-e2e-$1.XXXXXX")"
   # What the programs delete goes to a trash that goes with the folder.
   export XDG_DATA_HOME="$work/.xdg"
   sock="vortalix-$1-$$"
-  trap 'tm kill-server 2>/dev/null || true; [[ -n "${KEEP_WORK:-}" ]] || rm -rf "$work"' EXIT
+  [[ -n "${E2E_KEEP:-}" ]] || trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 }
+# Starts the private server with an idle session, so that server options can be set
+# before the programs' own sessions start.
+e2e_server() {
+  tm has-session -t boot 2>/dev/null || tm new-session -d -s boot -x 80 -y 25 || fail "tmux did not start"
+}
+# A pane whose program ended stays, for the checks on how it ended; what the program
+# wrote last can be lost.
+keep_ended_panes() {
+  e2e_server
+  tm set -g remain-on-exit on
+}
+# Ends a pane's command line ("…; echo E2E-ENDED; $hold_pane"): the pane, with all its
+# command wrote, stays until the server goes.
+hold_pane="exec tail -f /dev/null"
 # Lays out a fresh home in $home with `fresh` (shell_fresh_home): `kz_main` as its
 # kz_main.exe, and RUN.BAT, which starts it.
 fresh_home() {
@@ -32,7 +48,7 @@ fail() {
 wait_until() {
   local start=$SECONDS
   until "$@"; do
-    (( SECONDS - start < ${limit:-10} )) || return 1
+    (( SECONDS - start < ${limit:-30} )) || return 1
     sleep 0.05
   done
 }
@@ -61,7 +77,7 @@ cells_are() { [ "$(cells "$1" "$2" "${#3}")" = "$3" ]; }
 # Starts the installed start batch in a new pane; the pane says E2E-ENDED when it ends.
 start_zeph() {
   tm new-session -d -s "$1" -x 80 -y 25 \
-    "cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; sleep 60"
+    "cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; $hold_pane"
 }
 # Wraps kz_main.exe so that each of its exit codes is added to $work/exit-codes.
 log_exit_codes() {

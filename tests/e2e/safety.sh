@@ -10,7 +10,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${VORTALIX_BUILD_DIR:?}"
 session=""
-limit=15
 . "$here/pane_lib.sh"
 e2e_work safety
 

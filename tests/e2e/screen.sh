@@ -2,21 +2,13 @@
 # A full-screen program in tmux: alternate screen, resize handling, and the terminal given back on SIGTERM.
 set -u
 program="${1:?usage: screen.sh path/to/a/full-screen/program}"
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed; skipping the screen end-to-end test"
-  exit 77
-fi
-
-sock="vortalix-screen-$$"
 session=sc
-limit=5
 . "$(dirname "$0")/pane_lib.sh"
-cleanup() { tm kill-server >/dev/null 2>&1; }
-trap cleanup EXIT
+e2e_work screen
 
 pane_flag() { tm display -p -t sc "#{$1}"; }
 
-tm new-session -d -s boot -x 100 -y 30 || fail "tmux did not start"
+e2e_server
 tm set -g default-terminal tmux-256color
 tm new-session -d -s sc -x 100 -y 30 -e LANG=C.UTF-8 -e VORTALIX_TERMINAL_SESSION= "env -u VORTALIX_TERMINAL_SESSION sh" ||
   fail "the shell did not start"

@@ -5,17 +5,10 @@ set -u
 kz_main=$(realpath "${1:?usage: shell.sh kz_main doscmd shell_fresh_home}")
 doscmd=$(realpath "${2:?}")
 fresh=$(realpath "${3:?}")
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed; skipping the shell end-to-end test"
-  exit 77
-fi
-
-home=$(mktemp -d)
-sock="vortalix-shell-$$"
 session=first
 . "$(dirname "$0")/pane_lib.sh"
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$home"; }
-trap cleanup EXIT
+e2e_work shell
+home=$work
 
 cp "$kz_main" "$home/kz_main.exe"
 "$fresh" "$home" C || fail "no fresh home"
@@ -23,8 +16,7 @@ cp "$kz_main" "$home/kz_main.exe"
 printf '@echo off\r\nkz_main\r\nif errorlevel 1 goto bad\r\necho QUIT-ZERO> RESULT.TXT\r\ngoto end\r\n:bad\r\necho QUIT-NONZERO> RESULT.TXT\r\n:end\r\n' >"$home/run.bat"
 result_is() { grep -qF -- "$1" "$home"/[Rr][Ee][Ss][Uu][Ll][Tt].[Tt][Xx][Tt] 2>/dev/null; }
 
-tm new-session -d -s boot -x 80 -y 25 || { echo "tmux did not start"; exit 1; }
-tm set -g remain-on-exit on
+keep_ended_panes
 
 start() {
   session=$1

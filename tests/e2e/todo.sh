@@ -5,7 +5,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${VORTALIX_BUILD_DIR:?}"
 session=e2e
-limit=15
 . "$here/pane_lib.sh"
 e2e_work todo
 

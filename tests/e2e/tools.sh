@@ -12,7 +12,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${VORTALIX_BUILD_DIR:?}"
 session=e2e
-limit=15
 . "$here/pane_lib.sh"
 e2e_work tools
 [[ -n "${E2E_KEEP:-}" ]] && trap 'tm kill-server 2>/dev/null || true' EXIT

@@ -8,21 +8,18 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "$1" && pwd)"
 drive_c="$2"
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
 [[ -x "$build/dist/install.exe" && -x "$build/bin/doscmd" ]] || { echo "FAIL: $build has no distribution or doscmd" >&2; exit 1; }
 
-sock="vortalix-tools-home-$$"
 session=home
-limit=30
 . "$here/pane_lib.sh"
-trap 'tm kill-server 2>/dev/null || true' EXIT
+e2e_work tools-home
 
 mkdir -p "$drive_c"
 first="$drive_c/first.bat"
 printf '%s\r\n' '@echo off' 'install.exe' >"$first"
 # The distribution folder is on drive D (the host root), as the start command has it.
 tm new-session -d -s home -x 80 -y 25 \
-  "cd '$build/dist' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c;D=/' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$first'; echo HOME-INSTALLED; sleep 60"
+  "cd '$build/dist' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c;D=/' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$first'; echo HOME-INSTALLED; $hold_pane"
 wait_for "Is your monito color, greyscale or monochrome?"
 tm send-keys -t home c
 wait_for "Enter F (full) or U (upgrade) or X (exit)..."

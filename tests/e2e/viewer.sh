@@ -3,17 +3,10 @@
 # End, a search typed on the terminal, and q back to the shell with exit code 0.
 set -u
 zephview="${1:?usage: viewer.sh path/to/zephview}"
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed; skipping the viewer end-to-end test"
-  exit 77
-fi
-
-dir=$(mktemp -d)
-sock="vortalix-viewer-$$"
 session=zv
 . "$(dirname "$0")/pane_lib.sh"
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$dir"; }
-trap cleanup EXIT
+e2e_work viewer
+dir=$work
 
 # Waits for the text on a pane row (0-based).
 row_has() { screen_text | sed -n "$(($1 + 1))p" | grep -qF -- "$2"; }
@@ -34,11 +27,11 @@ printf '25' | dd of="$dir/kz_init1.dat" bs=1 seek=1093 conv=notrunc status=none
   printf '000D 00\n'
 } >"$dir/typeahead"
 
-tm new-session -d -s boot -x 80 -y 25 || fail "tmux did not start"
+e2e_server
 tm set -s escape-time 10
 tm set -g default-terminal tmux-256color
 tm new-session -d -s zv -x 80 -y 25 \
-  "env DOS_DRIVES='C=$dir' DOS_TYPEAHEAD='$dir/typeahead' '$zephview' 'c:\\book.txt' C:; echo EXIT=\$?; sleep 30" ||
+  "env DOS_DRIVES='C=$dir' DOS_TYPEAHEAD='$dir/typeahead' '$zephview' 'c:\\book.txt' C:; echo EXIT=\$?; $hold_pane" ||
   fail "zephview did not start"
 
 wait_row "ZEPHVIEW read-only" 0
