@@ -22,6 +22,7 @@
 #include "platform/command/redirection.h"
 #include "platform/command/usage_text.h"
 #include "platform/dos/dos.h"
+#include "platform/text/utf8.h"
 
 namespace command {
 
@@ -45,7 +46,7 @@ std::string hostArgument(const std::string& arg) {
   if (!arg.empty() && dos::getAttributes(arg, attr) == dos::Error::None &&
       dos::hostPath(arg, host) == dos::Error::None)
     return host;
-  return toUtf8(arg);
+  return text::toUtf8(arg);
 }
 
 }  // namespace
@@ -294,7 +295,7 @@ void Interpreter::interactive() {
     bool echoBefore = echo;
     ranBatch = false;
     takeBreak();  // a Ctrl+C at the prompt only dropped the line being typed
-    runCommandLine(toCp437(line));
+    runCommandLine(text::toCp437(line));
     if (ranBatch) echo = echoBefore;  // a batch's ECHO OFF ends with it
   }
 }

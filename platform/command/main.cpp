@@ -17,6 +17,7 @@
 #include "platform/command/interpreter.h"
 #include "platform/dos/dos.h"
 #include "platform/screen/terminal_session.h"
+#include "platform/text/utf8.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
     std::string line;
     for (int i = 2; i < argc; ++i) {
       if (i > 2) line += ' ';
-      line += command::toCp437(argv[i]);
+      line += text::toCp437(argv[i]);
     }
     in.runCommandLine(line);
     return in.errorlevel;
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     command::out(kUsage);
     return 1;
   }
-  std::string path = batchPath(command::toCp437(first));
+  std::string path = batchPath(text::toCp437(first));
   if (path.empty()) {
     command::outLine("Bad command or file name");
     return 1;
@@ -110,12 +111,12 @@ int main(int argc, char** argv) {
   std::string tail;
   for (int i = 2; i < argc; ++i) {
     tail += ' ';
-    tail += command::toCp437(argv[i]);
+    tail += text::toCp437(argv[i]);
   }
   // The restart chain's programs come and go inside one alternate screen.
   screen::TerminalSession session;
   // A host path means nothing to a batch file: its %0 is then the DOS path.
-  std::string typed = first.find('/') != std::string::npos ? path : command::toCp437(first);
+  std::string typed = first.find('/') != std::string::npos ? path : text::toCp437(first);
   in.startBatch(path, typed, tail, false);
   in.runBatches();
   return in.errorlevel;

@@ -14,7 +14,7 @@
 #include <unordered_set>
 
 #include "platform/dos/dos.h"
-#include "platform/screen/cp437.h"
+#include "platform/text/cp437.h"
 
 namespace dos {
 namespace {
@@ -104,7 +104,7 @@ std::string mapPart(const std::vector<HostChar>& chars, bool& lossy, bool& resha
       out += '_';
       lossy = true;
     } else {
-      auto byte = screen::unicodeToCp437(c.cp);
+      auto byte = text::unicodeToCp437(c.cp);
       if (byte && *byte >= 0x80 && *byte <= 0xFE) {
         out += static_cast<char>(upper437(*byte));
       } else {
@@ -372,7 +372,7 @@ std::string hostNameFor(std::string_view canonical) {
       out += static_cast<char>(b);
       continue;
     }
-    char32_t cp = screen::cp437ToUnicode(b);
+    char32_t cp = text::cp437ToUnicode(b);
     if (cp < 0x800) {
       out += static_cast<char>(0xC0 | (cp >> 6));
       out += static_cast<char>(0x80 | (cp & 0x3F));

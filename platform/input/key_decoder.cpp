@@ -6,7 +6,7 @@
 
 #include "platform/input/keys.h"
 #include "platform/input/mouse.h"
-#include "platform/screen/cp437.h"
+#include "platform/text/cp437.h"
 
 namespace input {
 namespace {
@@ -183,7 +183,7 @@ void KeyDecoder::emitNamed(int named, uint8_t flags) {
 // A character typed with modifiers, as the BIOS of a US keyboard reports it.
 void KeyDecoder::emitChar(uint32_t cp, uint8_t flags) {
   if (cp >= 0x80) {
-    std::optional<uint8_t> b = screen::unicodeToCp437(cp);
+    std::optional<uint8_t> b = text::unicodeToCp437(cp);
     if (b && *b >= 0x80) emit(*b, flags);  // characters with no CP437 byte are dropped
     return;
   }

@@ -9,6 +9,7 @@
 
 #include "platform/command/console_out.h"
 #include "platform/dos/dos.h"
+#include "platform/text/utf8.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
   std::string line;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) line += ' ';
-    line += command::toCp437(argv[i]);
+    line += text::toCp437(argv[i]);
   }
   std::string start;
   if (dos::fullPath(".", start) != dos::Error::None) {
