@@ -13,6 +13,7 @@
 #include "platform/command/path_join.h"
 #include "platform/command/program_words.h"
 #include "platform/dos/dos.h"
+#include "platform/text/letter_case.h"
 
 namespace command {
 
@@ -67,12 +68,6 @@ std::string entryLine(const MatchedEntry& e) {
     std::snprintf(line, sizeof line, "%-8s %-3s%s %s", base.c_str(), ext.c_str(),
                   sizeColumn(e.size, 14).c_str(), dateTimeText(e.date, e.time).c_str());
   return line;
-}
-
-std::string lower(std::string s) {
-  for (auto& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
 }
 
 struct DirOptions {
@@ -180,7 +175,7 @@ class DirListing {
       }
     }
   }
-  std::string shown(const std::string& name) const { return o_.lowerCase ? lower(name) : name; }
+  std::string shown(const std::string& name) const { return o_.lowerCase ? text::lower(name) : name; }
 
   bool stopped = false;
 
@@ -243,7 +238,7 @@ void listFolder(DirListing& out, const DirOptions& o, const std::string& folder,
           column = 0;
         }
       } else {
-        out.line(o.lowerCase ? lower(entryLine(e)) : entryLine(e));
+        out.line(o.lowerCase ? text::lower(entryLine(e)) : entryLine(e));
       }
     }
     if (!row.empty()) out.line(row);

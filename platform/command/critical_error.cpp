@@ -6,6 +6,7 @@
 
 #include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
+#include "platform/text/letter_case.h"
 
 namespace command {
 
@@ -33,8 +34,7 @@ dos::CriticalAnswer askCriticalError(dos::CriticalKind kind, int drive, bool wri
       out("\r\n");
       return dos::CriticalAnswer::Fail;  // nobody to answer
     }
-    char c = static_cast<char>(key->code);
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    char c = text::upper(static_cast<char>(key->code));
     if (c == 'A' || c == 'R' || c == 'I' || c == 'F') {
       out(std::string(1, c) + "\r\n");
       if (c == 'R') return dos::CriticalAnswer::Retry;

@@ -7,6 +7,7 @@
 #include "platform/input/keys.h"
 #include "platform/input/mouse.h"
 #include "platform/text/cp437.h"
+#include "platform/text/utf8.h"
 
 namespace input {
 namespace {
@@ -105,25 +106,6 @@ uint8_t flagsOfModifier(int m) {
   if (bits & 64) f |= kCapsLock;
   if (bits & 128) f |= kNumLock;
   return f;
-}
-
-// Code point to UTF-8, for the kitty text field kept as bytes.
-void appendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // Length of the UTF-8 sequence a lead byte starts; 0 for a byte that cannot lead.
@@ -309,7 +291,7 @@ void KeyDecoder::csiKey(const Csi& c, uint8_t flags) {
     std::string text;
     if (c.fields.size() > 2)
       for (int cp : c.fields[2])
-        if (cp > 0) appendUtf8(text, static_cast<uint32_t>(cp));
+        if (cp > 0) text::appendUtf8(text, static_cast<char32_t>(cp));
     return unicodeKey(static_cast<uint32_t>(k), static_cast<uint32_t>(std::max(c.param(0, 1), 0)), flags, text);
   }
   if (c.final == 'Z') return emitNamed(kTab, flags | kLeftShift);
