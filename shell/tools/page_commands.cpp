@@ -4,13 +4,13 @@
 #include <cctype>
 
 #include "platform/input/keyboard.h"
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
 
 namespace tools {
 
-using kit::trimRight;
+using text::trimRight;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <string>
 
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/message_box.h"
 
@@ -33,7 +33,7 @@ SafetyPassword clearForm(std::span<const uint8_t> stored) {
 }
 
 bool clearMatches(std::span<const uint8_t> stored, std::string_view typed) {
-  const std::string answer = kit::trimRight(typed);
+  const std::string answer = text::trimRight(typed);
   if (answer.size() > kSafetyPasswordLength) return false;
   SafetyPassword want = clearForm(stored), got;
   got.fill(' ');
@@ -45,7 +45,7 @@ bool clearMatches(std::span<const uint8_t> stored, std::string_view typed) {
 
 SafetyPassword safetyPasswordDigest(std::string_view typed) {
   SafetyPassword out{};
-  std::string normal = kit::trimRight(typed);
+  std::string normal = text::trimRight(typed);
   if (normal.empty()) return out;
   for (char& c : normal) c = static_cast<char>(upper(static_cast<uint8_t>(c)));
   unsigned char digest[EVP_MAX_MD_SIZE];

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/message_box.h"
@@ -12,7 +12,7 @@
 
 namespace tools {
 
-using kit::trimRight;
+using text::trimRight;
 
 namespace {
 

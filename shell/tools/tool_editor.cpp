@@ -7,8 +7,8 @@
 
 #include "platform/kit/line_editor.h"
 #include "platform/kit/popup_list.h"
-#include "platform/kit/text.h"
 #include "platform/screen/display.h"
+#include "platform/text/trim.h"
 #include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
@@ -120,7 +120,7 @@ class ToolEditor {
         case EditLoad::Loaded: break;
         case EditLoad::NotFound: {
           std::string text(kNotFound);
-          const std::string shown = kit::trimRight(name).substr(0, kToolNameLength) + "'";
+          const std::string shown = text::trimRight(name).substr(0, kToolNameLength) + "'";
           text.replace(kNotFoundNameAt, shown.size(), shown);
           core::messageBox(s, core::MbContinue, text);
           return false;
@@ -262,7 +262,7 @@ class ToolEditor {
       // The old password is never shown: a new one replaces it, typed into a masked field.
       std::string answer;
       if (core::messageBoxPassword(shell_, core::MbEsc, kNewPasswordPrompt, answer, kInlineLength) == input::key::Enter) {
-        selected().text = kit::trimRight(answer);
+        selected().text = text::trimRight(answer);
         edited_ = true;
       }
       return;
@@ -276,7 +276,7 @@ class ToolEditor {
     o.maxLength = int(kInlineLength);
     o.attr = shell_.colour(core::ColourItem::CurrentEntries);
     if (kit::editLine(text, o) == input::key::Enter) {
-      selected().text = kit::trimRight(text);
+      selected().text = text::trimRight(text);
       edited_ = true;
     }
     core::drawMenuLines(shell_);
@@ -325,7 +325,7 @@ class ToolEditor {
 
   ToolHeader headerNamed(std::string_view name) const {
     ToolHeader h = tool_.header;
-    h.name = kit::trimRight(name);
+    h.name = text::trimRight(name);
     return h;
   }
 
@@ -429,10 +429,10 @@ class ToolEditor {
 
   void importCurrentFile() {
     std::string dir = tools_.files.currentDirectory ? tools_.files.currentDirectory()
-                                                    : kit::trimRight(shell_.settings.currentPath());
+                                                    : text::trimRight(shell_.settings.currentPath());
     if (!dir.empty() && dir.back() != '\\') dir += '\\';
     const std::string name = tools_.files.currentFileName ? tools_.files.currentFileName()
-                                                          : kit::trimRight(shell_.settings.currentFileName());
+                                                          : text::trimRight(shell_.settings.currentFileName());
     const ImportResult r = importBatchFile(dir + name, tool_.lines);
     if (r != ImportResult::Ok) core::messageBox(shell_, core::MbContinue, importMessage(r));
     if (r != ImportResult::CannotOpen) core::messageBox(shell_, core::MbContinue, kImportDone);
@@ -466,7 +466,7 @@ std::string lineLetters(uint8_t condition, char type) {
 }
 
 bool editTool(core::Shell& shell, ToolsState& tools, std::string_view name, const ToolEditorHooks& hooks) {
-  if (kit::trimRight(name).empty()) return false;
+  if (text::trimRight(name).empty()) return false;
   return open(shell, tools, name, false, hooks);
 }
 
@@ -481,7 +481,7 @@ void importToolCommand(core::Shell& shell, ToolsState& tools, const ToolEditorHo
   }
   if (tools.files.checkCurrentFile && !tools.files.checkCurrentFile()) return;
   const std::string name =
-      tools.files.currentFileName ? tools.files.currentFileName() : kit::trimRight(shell.settings.currentFileName());
+      tools.files.currentFileName ? tools.files.currentFileName() : text::trimRight(shell.settings.currentFileName());
   const size_t dot = name.rfind('.');
   std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
   for (char& ch : ext) ch = char(std::toupper(static_cast<unsigned char>(ch)));

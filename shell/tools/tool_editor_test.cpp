@@ -5,7 +5,7 @@
 
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/core/app/app.h"
 #include "shell/core/app/key_handler.h"
 #include "shell/core/app/startup.h"
@@ -42,7 +42,7 @@ struct ToolEditorTest : ::testing::Test, testing::TestApp {
 
   ToolEditorTest() {
     core::startUp(app, std::nullopt);
-    input::setKeyHook([this] { boxes.push_back(kit::trimRight(console.text(8, 24, 31))); });
+    input::setKeyHook([this] { boxes.push_back(text::trimRight(console.text(8, 24, 31))); });
   }
   bool seen(std::string_view box) const { return std::find(boxes.begin(), boxes.end(), box) != boxes.end(); }
 };
@@ -70,7 +70,7 @@ TEST_F(ToolEditorTest, ShowsTheOptionsTheLinesWithTheirLettersAndTheBuffer) {
   EXPECT_EQ(screen[4].substr(32, 18), " pf#    copy %i a:");
   EXPECT_EQ(screen[5].substr(32, 18), "  1T    OTHER,x   ");
   EXPECT_EQ(screen[6].substr(32, 22), "  wW    Which drive?  ");
-  EXPECT_EQ(kit::trimRight(screen[7].substr(33, 45)), "");
+  EXPECT_EQ(text::trimRight(screen[7].substr(33, 45)), "");
   EXPECT_EQ(screen[24].substr(33, 36), "Buffer: <                       ...>");
   EXPECT_EQ(toolsFileNow(), kVersion + header("SHOWN", char(0x31)) + line('\x61', '#', "copy %i a:") +
                                 line('\x28', 'N', "OTHER,x") + line('\x30', 'W', "Which drive?") + header("NEXT", 0))
@@ -205,7 +205,7 @@ TEST_F(ToolEditorTest, OpeningNeedsTheToolAndItsPassword) {
   toolsFile(header("LOCKED", 0) + line('\x20', 'P', passwordDigestText("secret")) + line('\x20', '#', "del *.*"));
   std::vector<uint8_t> menus;
   input::setKeyHook([&] {
-    boxes.push_back(kit::trimRight(console.text(8, 24, 31)));
+    boxes.push_back(text::trimRight(console.text(8, 24, 31)));
     menus.push_back(shell.settings.currentMenu());
   });
   keys({{key::Enter, 0}});
@@ -299,8 +299,8 @@ TEST_F(ToolEditorTest, FormatInfoOpensTheManualAtTheLineFormatsAndLooksUpNamesIn
   toolsFile(header("SYS_HELP", 0x20) + line('\x20', 'M', "help %U/%W") + header("ZED", 0));
   std::vector<std::string> listed;
   input::setKeyHook([&] {
-    boxes.push_back(kit::trimRight(console.text(8, 24, 31)));
-    listed.push_back(kit::trimRight(console.text(6, 42, 14)));
+    boxes.push_back(text::trimRight(console.text(8, 24, 31)));
+    listed.push_back(text::trimRight(console.text(6, 42, 14)));
   });
   keys({{'f', 0}, {key::Enter, 0}, {'l', 0}, {'e', 0}, {'x', 0}, {'q', 0}});
   newTool(shell, app.tools);
@@ -324,7 +324,7 @@ struct ToolEditorWaysInTest : ::testing::Test, testing::TestApp {
     home.write("NOTES.TXT", "text\r\n");
     core::startUp(app, std::nullopt);
     input::setKeyHook([this] {
-      boxes.push_back(kit::trimRight(console.text(8, 24, 31)));
+      boxes.push_back(text::trimRight(console.text(8, 24, 31)));
       menus.push_back(shell.settings.currentMenu());
     });
   }
@@ -422,7 +422,7 @@ TEST_F(ToolEditorWaysInTest, ToolListEditAndNewOpenTheEditor) {
   std::vector<std::string> bars;
   input::setKeyHook([&] {
     const core::WindowRecord& w = shell.window(core::kToolListWindow);
-    bars.push_back(kit::trimRight(console.text(w.cursorRow, w.left, w.width)));
+    bars.push_back(text::trimRight(console.text(w.cursorRow, w.left, w.width)));
   });
   keys({{'e', 0}, {'g', 0}, {'s', 0},            // PAGED: all tagged files
         {'n', 0}, {'a', 0}, {'s', 0}});
@@ -454,7 +454,7 @@ TEST(ToolEditorRows, FiftyRowsRunTheEditorAtTwentyFiveAndComeBack) {
   std::vector<std::string> boxes;
   input::setKeyHook([&] {
     rows.push_back(screen::video().rows());
-    boxes.push_back(kit::trimRight(console.text(8, 24, 31)));
+    boxes.push_back(text::trimRight(console.text(8, 24, 31)));
   });
   console.pushKey('a');
   console.pushKey('a');

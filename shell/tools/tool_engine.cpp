@@ -1,12 +1,12 @@
 // Running a tool: its lines by type and condition, imbeds, passes over tagged files, launch.
 #include "shell/tools/tool_engine.h"
 
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/tools/variables.h"
 
 namespace tools {
 
-using kit::trimRight;
+using text::trimRight;
 
 namespace {
 

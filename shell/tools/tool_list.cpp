@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
@@ -63,7 +63,7 @@ class NameList {
   // Entry i (0-based), without its space fill.
   std::string name(size_t i) const {
     const char* e = reinterpret_cast<const char*>(block_.data + kEntriesAt + i * kEntrySize);
-    return kit::trimRight(std::string_view(e, kToolNameLength));
+    return text::trimRight(std::string_view(e, kToolNameLength));
   }
 
   void read() {

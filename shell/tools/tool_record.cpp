@@ -1,4 +1,5 @@
 // One tool as KZ_TOOLS.DAT stores it: the header line, the command lines, the password digest.
+#include "platform/text/trim.h"
 #include "shell/tools/tool_record.h"
 
 #include <openssl/crypto.h>
@@ -6,11 +7,10 @@
 
 #include <cctype>
 
-#include "platform/kit/text.h"
 
 namespace tools {
 
-using kit::trimRight;
+using text::trimRight;
 
 namespace {
 

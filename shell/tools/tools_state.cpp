@@ -2,8 +2,8 @@
 #include "shell/tools/tools_state.h"
 
 #include "platform/input/keyboard.h"
-#include "platform/kit/text.h"
 #include "platform/screen/display.h"
+#include "platform/text/trim.h"
 #include "shell/core/choose_prompt.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/main_screen.h"
@@ -17,7 +17,7 @@
 
 namespace tools {
 
-using kit::trimRight;
+using text::trimRight;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The % variables of tool lines and typed commands: expansion and the S line.
+#include "platform/text/letter_case.h"
 #include "shell/tools/variables.h"
 
-#include "platform/kit/text.h"
 
 namespace tools {
 
@@ -24,7 +24,7 @@ bool settableVariable(char letter) {
 }
 
 size_t variableCapacity(char letter) {
-  switch (kit::upper(letter)) {
+  switch (text::upper(letter)) {
     case 'U':
     case 'W':
     case 'T':
@@ -47,7 +47,7 @@ std::string expandVariables(std::string_view text, const VariableLookup& lookup,
     out.append(text.substr(i, percent - i));
     i = percent + 1;
     if (i >= text.size()) break;  // a lone "%" at the end is dropped
-    char letter = kit::upper(text[i]);
+    char letter = text::upper(text[i]);
     if (letter == '%') {
       out.push_back('%');
       ++i;
@@ -57,11 +57,11 @@ std::string expandVariables(std::string_view text, const VariableLookup& lookup,
     ++i;
     bool toUpper = false;
     bool extensionOnly = false;
-    if (i < text.size() && kit::upper(text[i]) == 'U') {
+    if (i < text.size() && text::upper(text[i]) == 'U') {
       toUpper = true;
       ++i;
     }
-    if (i < text.size() && kit::upper(text[i]) == 'E') {
+    if (i < text.size() && text::upper(text[i]) == 'E') {
       extensionOnly = true;
       ++i;
     }
@@ -74,7 +74,7 @@ std::string expandVariables(std::string_view text, const VariableLookup& lookup,
       value.resize(2);  // "C:\" becomes "C:" so that "%D\NAME" has one backslash
     }
     if (toUpper) {
-      for (char& c : value) c = kit::upper(c);
+      for (char& c : value) c = text::upper(c);
     }
     out.append(value);
   }
@@ -137,7 +137,7 @@ std::optional<VariableAssignment> parseSetLine(std::string_view text, const Vari
   size_t bar = value.find('|');
   if (bar != std::string::npos) value = rewriteFileName(value.substr(0, bar), value.substr(bar + 1));
   VariableAssignment a;
-  a.letter = kit::upper(letter);
+  a.letter = text::upper(letter);
   if (value.size() > variableCapacity(a.letter)) value.resize(variableCapacity(a.letter));
   a.value = std::move(value);
   return a;
