@@ -15,8 +15,6 @@ namespace files {
 
 namespace {
 
-constexpr std::string_view kDriveNotFound = "Drive not found!";
-
 char pathDrive(std::string_view path) { return path.empty() ? 0 : text::upper(path[0]); }
 
 // The BIOS was asked three times before a drive counted as not ready; a drive folder

@@ -8,6 +8,7 @@
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "shell/files/current_path.h"
+#include "shell/files/drives.h"
 #include "shell/files/file_manager.h"
 #include "shell/files/file_operations.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr std::string_view kCopyOne = "COPY file to:             (include new file name at end of path name - wildcards okay)";
 constexpr std::string_view kCopyTagged = "COPY all tagged files to: (include new file names at end of path name - wildcards okay)";
-constexpr std::string_view kDriveNotFound = "Drive not found!";
 constexpr size_t kTargetLength = 65;
 constexpr uint8_t kProtectedBits = dos::kReadOnly | dos::kHidden | dos::kSystem;
 

@@ -17,6 +17,7 @@
 #include "shell/core/message_box.h"
 #include "shell/core/navigation.h"
 #include "shell/core/record_file.h"
+#include "shell/tools/tool_engine.h"
 #include "shell/tools/tool_list.h"
 #include "shell/tools/tool_slots.h"
 #include "shell/tools/tools_file.h"
@@ -25,7 +26,6 @@ namespace tools {
 namespace {
 
 constexpr std::string_view kMaxLines = "Maximum of 20 command lines in a tool has already been reached.";
-constexpr std::string_view kMoveMode = "Use up/down arrow keys to move entry. Any other key will exit this move mode.";
 constexpr std::string_view kEditMode = "In Line Edit mode. Use <ENTER> or <ESCAPE> keys to exit this mode.";
 constexpr std::string_view kTypePrompt = "Enter letter of command type:  #,C,D,T,S,U,W,M,P,K,G";
 constexpr std::string_view kTypeKeys = "#CDTSUWMPKG3";
@@ -33,8 +33,6 @@ constexpr std::string_view kSaveAsPrompt = "Provide name of tool to save:";
 constexpr std::string_view kOverwrite = "Tool already exists. It will be overwritten.";
 constexpr std::string_view kOtherFilePrompt = "Enter name of tool file to save current tool to:";
 constexpr std::string_view kNoToolFile = "No such tool file found!";
-constexpr std::string_view kNotFound = "Tool '                could not be Found!";
-constexpr size_t kNotFoundNameAt = 6;
 constexpr std::string_view kNoTagging = "This command is not compatible with file tagging.";
 constexpr std::string_view kNotBatch = "File being imported must be a batch file with an extension of '.BAT'";
 constexpr std::string_view kConfirmImport = "About to import currently selected batch file. Continue?";
@@ -119,10 +117,7 @@ class ToolEditor {
       switch (loadToolForEditing(s, name, tool_)) {
         case EditLoad::Loaded: break;
         case EditLoad::NotFound: {
-          std::string text(kNotFound);
-          const std::string shown = text::trimRight(name).substr(0, kToolNameLength) + "'";
-          text.replace(kNotFoundNameAt, shown.size(), shown);
-          core::messageBox(s, core::MbContinue, text);
+          core::messageBox(s, core::MbContinue, toolNotFoundText(text::trimRight(name)));
           return false;
         }
         case EditLoad::Refused: return false;
@@ -238,7 +233,7 @@ class ToolEditor {
   }
 
   void moveMode() {
-    showMode(kMoveMode);
+    showMode(kMoveModeText);
     for (;;) {
       core::highlightBar(shell_, w_, true);
       const input::KeyEvent k = input::readKey();

@@ -77,6 +77,14 @@ TEST_F(ToolEditorTest, ShowsTheOptionsTheLinesWithTheirLettersAndTheBuffer) {
       << "q closes without writing";
 }
 
+TEST_F(ToolEditorTest, AMissingToolIsNamedAndNothingOpens) {
+  toolsFile(header("SHOWN", 0));
+  keys({{'\r', 0}});
+  EXPECT_FALSE(editTool(shell, app.tools, "NOSUCH   "));
+  EXPECT_TRUE(seen("Tool 'NOSUCH'         could")) << (boxes.empty() ? "" : boxes.front());
+  EXPECT_EQ(toolsFileNow(), kVersion + header("SHOWN", 0));
+}
+
 TEST_F(ToolEditorTest, LetterTableCoversEveryConditionAndTheImbedType) {
   struct Case {
     uint8_t condition;

@@ -36,6 +36,8 @@ std::string withName(std::string_view templ, std::string_view name) {
 
 }  // namespace
 
+std::string toolNotFoundText(std::string_view name) { return withName(kToolNotFound, name); }
+
 // An answer reaches the DOS line as typed, so in safety mode a pipe or a redirection in it
 // could run or overwrite what no safe tool meant to.
 bool ToolEngine::answerAllowed(std::string_view answer) {
@@ -179,7 +181,7 @@ bool ToolEngine::enterTool(std::string_view name, int level, std::vector<ToolLin
   ToolHeader header;
   lines.clear();
   if (!host_.loadTool(name, header, lines)) {
-    host_.showMessage(withName(level == 0 ? kToolNotFound : kImbedNotFound, name), false);
+    host_.showMessage(level == 0 ? toolNotFoundText(name) : withName(kImbedNotFound, name), false);
     abort();
     return false;
   }
