@@ -10,6 +10,7 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/interpreter.h"
+#include "platform/command/messages.h"
 #include "platform/command/path_join.h"
 #include "platform/command/program_words.h"
 #include "platform/dos/dos.h"
@@ -18,6 +19,8 @@
 namespace command {
 
 namespace {
+
+constexpr char kDirectoryOf[] = " Directory of ";
 
 // Lines a screen holds before /P pauses.
 constexpr int kPageLines = 23;
@@ -166,7 +169,7 @@ class DirListing {
     outLine(text);
     if (o_.pause && ++lines_ >= kPageLines && !stopped) {
       lines_ = 0;
-      out("Press any key to continue . . .");
+      out(kPressAnyKey);
       auto key = readConsoleKey();
       out("\r\n");
       if (!key || key->code == 0x03 || key->code == input::key::CtrlBreak) {
@@ -215,7 +218,7 @@ void listFolder(DirListing& out, const DirOptions& o, const std::string& folder,
   Totals here;
   if (!entries.empty() || (first && !o.subfolders)) {
     if (o.subfolders && !o.bare) {
-      out.line(" Directory of " + out.shown(folder));
+      out.line(kDirectoryOf + out.shown(folder));
       out.line("");
     }
     std::string row;
@@ -276,7 +279,7 @@ void cmdDir(Interpreter& in, std::string_view args) {
     }
   }
   if (o.bad) {
-    outLine("Invalid switch - " + o.badSwitch);
+    outLine(kInvalidSwitch + o.badSwitch);
     return;
   }
   pattern = expandFolderPattern(pattern);
@@ -297,9 +300,9 @@ void cmdDir(Interpreter& in, std::string_view args) {
   DirListing listing(in, o);
   if (!o.bare) {
     out("\r\n");
-    listing.line(std::string(" Volume in drive ") + folder[0] + " has no label");
+    listing.line(volumeLine(folder[0]));
     if (!o.subfolders) {
-      listing.line(" Directory of " + listing.shown(folder));
+      listing.line(kDirectoryOf + listing.shown(folder));
       listing.line("");
     }
   }
@@ -313,7 +316,7 @@ void cmdDir(Interpreter& in, std::string_view args) {
   Totals all;
   listFolder(listing, o, folder, name, all, true);
   if (all.folders == 0 && all.files == 0) {
-    if (!o.bare || o.subfolders) outLine("File not found");
+    if (!o.bare || o.subfolders) outLine(kFileNotFound);
     return;
   }
   if (o.bare || listing.stopped) return;

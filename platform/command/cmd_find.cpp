@@ -9,6 +9,7 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/messages.h"
 #include "platform/command/program_input.h"
 #include "platform/command/program_words.h"
 #include "platform/dos/dos.h"
@@ -16,6 +17,8 @@
 namespace command {
 
 namespace {
+
+constexpr char kBadFormat[] = "FIND: Parameter format not correct";
 
 struct FindOptions {
   bool invert = false, count = false, numbers = false, ignoreCase = false;
@@ -65,7 +68,7 @@ int runFind(Interpreter&, std::string_view args) {
       }
     } else if (!haveText) {
       if (w.size() < 2 || w.front() != '"' || w.back() != '"') {
-        outLine("FIND: Parameter format not correct");
+        outLine(kBadFormat);
         return 2;
       }
       // "" inside the quotes stands for one quote.
@@ -82,7 +85,7 @@ int runFind(Interpreter&, std::string_view args) {
     }
   }
   if (!haveText) {
-    outLine("FIND: Parameter format not correct");
+    outLine(kBadFormat);
     return 2;
   }
   if (files.empty()) return searchText(readStandardInput(), o, "") > 0 ? 0 : 1;
@@ -100,14 +103,14 @@ int runFind(Interpreter&, std::string_view args) {
       names.push_back(given);
     }
     if (names.empty()) {
-      outLine("File not found - " + upper(given));
+      outLine(kFileNotFoundNamed + upper(given));
       failed = true;
     }
     for (const auto& name : names) {
       std::string text;
       dos::Error e = readDosFile(name, text);
       if (e == dos::Error::FileNotFound || e == dos::Error::PathNotFound) {
-        outLine("File not found - " + upper(name));
+        outLine(kFileNotFoundNamed + upper(name));
         failed = true;
       } else if (e != dos::Error::None) {
         outLine("FIND: " + errorText(static_cast<int>(e)) + " - " + upper(name));

@@ -2,6 +2,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -15,7 +16,7 @@ void cmdSet(Interpreter&, std::string_view args) {
   }
   size_t eq = text.find('=');
   if (eq == std::string_view::npos || eq == 0) {
-    outLine("Syntax error");
+    outLine(kSyntaxError);
     return;
   }
   dos::setEnv(upper(text.substr(0, eq)), text.substr(eq + 1));

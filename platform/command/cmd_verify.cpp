@@ -3,6 +3,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/messages.h"
 
 namespace command {
 
@@ -19,7 +20,7 @@ void cmdVerify(Interpreter&, std::string_view args) {
   else if (word == "OFF")
     verifyOn = false;
   else
-    outLine("Must specify ON or OFF");
+    outLine(kMustSpecifyOnOrOff);
 }
 
 }  // namespace command

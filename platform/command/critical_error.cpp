@@ -6,6 +6,7 @@
 
 #include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
+#include "platform/command/messages.h"
 #include "platform/text/letter_case.h"
 
 namespace command {
@@ -14,11 +15,11 @@ namespace {
 
 const char* kindText(dos::CriticalKind kind) {
   switch (kind) {
-    case dos::CriticalKind::WriteProtect: return "Write protect error";
+    case dos::CriticalKind::WriteProtect: return kWriteProtectError;
     case dos::CriticalKind::NotReady: return "Not ready";
     case dos::CriticalKind::GeneralFailure: break;
   }
-  return "General failure";
+  return kGeneralFailure;
 }
 
 }  // namespace

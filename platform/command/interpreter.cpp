@@ -16,6 +16,7 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/expand.h"
+#include "platform/command/messages.h"
 #include "platform/command/program_search.h"
 #include "platform/command/program_words.h"
 #include "platform/command/prompt_text.h"
@@ -28,7 +29,6 @@ namespace command {
 
 namespace {
 
-constexpr std::string_view kBadCommand = "Bad command or file name";
 constexpr std::string_view kLineTooLong = "Line too long";
 // How many batch files may be running at once, CALLed ones included.
 constexpr size_t kMaxBatchNesting = 64;
@@ -182,7 +182,7 @@ void Interpreter::runPipeline(const std::vector<std::string>& parts) {
 void Interpreter::runSimple(std::string_view line, bool call) {
   Redirection r;
   if (!parseRedirection(line, r)) {
-    outLine("Syntax error");
+    outLine(kSyntaxError);
     return;
   }
   CommandWord w = splitCommandWord(r.command);

@@ -15,6 +15,7 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/host_path.h"
 #include "platform/command/interpreter.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 #include "platform/screen/terminal_session.h"
 #include "platform/text/utf8.h"
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
   }
   std::string path = batchPath(text::toCp437(first));
   if (path.empty()) {
-    command::outLine("Bad command or file name");
+    command::outLine(command::kBadCommand);
     return 1;
   }
   std::string tail;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/command/console_out.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 #include "platform/text/utf8.h"
 
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
   }
   std::string start;
   if (dos::fullPath(".", start) != dos::Error::None) {
-    command::outLine("Invalid directory");
+    command::outLine(command::kInvalidDirectory);
     return 1;
   }
   int highest = 0;
