@@ -19,6 +19,7 @@ namespace command {
 namespace {
 
 constexpr char kBadFormat[] = "FIND: Parameter format not correct";
+constexpr char kFileHeader[] = "\r\n---------- ";
 
 struct FindOptions {
   bool invert = false, count = false, numbers = false, ignoreCase = false;
@@ -36,7 +37,7 @@ std::string folded(std::string_view s, bool ignoreCase) {
 size_t searchText(std::string_view text, const FindOptions& o, const std::string& header) {
   std::string wanted = folded(o.text, o.ignoreCase);
   size_t selected = 0, number = 0;
-  if (!header.empty() && !o.count) outLine("\r\n---------- " + header);
+  if (!header.empty() && !o.count) outLine(kFileHeader + header);
   for (const auto& line : textLines(text)) {
     ++number;
     bool has = folded(line, o.ignoreCase).find(wanted) != std::string::npos;
@@ -45,7 +46,7 @@ size_t searchText(std::string_view text, const FindOptions& o, const std::string
     if (o.count) continue;
     outLine(o.numbers ? "[" + std::to_string(number) + "]" + line : line);
   }
-  if (o.count) outLine(header.empty() ? std::to_string(selected) : "\r\n---------- " + header + ": " + std::to_string(selected));
+  if (o.count) outLine(header.empty() ? std::to_string(selected) : kFileHeader + header + ": " + std::to_string(selected));
   return selected;
 }
 
