@@ -13,6 +13,7 @@
 #include "platform/command/program_words.h"
 #include "platform/command/volume_serial.h"
 #include "platform/dos/dos.h"
+#include "platform/text/trim.h"
 
 namespace command {
 
@@ -34,9 +35,8 @@ std::vector<std::string> namesIn(const std::string& folder, bool folders) {
   return names;
 }
 
-void outTrimmed(std::string line) {
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  outLine(line);
+void outTrimmed(std::string_view line) {
+  outLine(text::trimRight(line));
 }
 
 // The files and folders below `folder`, each line after `indent`; true when a folder was shown.

@@ -1,5 +1,4 @@
 // One tool as KZ_TOOLS.DAT stores it: the header line, the command lines, the password digest.
-#include "platform/text/trim.h"
 #include "shell/tools/tool_record.h"
 
 #include <openssl/crypto.h>
@@ -7,6 +6,7 @@
 
 #include <cctype>
 
+#include "platform/text/trim.h"
 
 namespace tools {
 

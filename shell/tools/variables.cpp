@@ -1,7 +1,8 @@
 // The % variables of tool lines and typed commands: expansion and the S line.
-#include "platform/text/letter_case.h"
 #include "shell/tools/variables.h"
 
+#include "platform/text/letter_case.h"
+#include "platform/text/trim.h"
 
 namespace tools {
 
@@ -12,10 +13,6 @@ namespace {
 constexpr std::string_view kVariableTable = "Ii1122OoUuWwTt%%DdMmZzAaRr";
 
 bool isVariableLetter(char c) { return kVariableTable.find(c) != std::string_view::npos; }
-
-void trimTrailingSpaces(std::string& s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-}
 
 }  // namespace
 
@@ -65,8 +62,7 @@ std::string expandVariables(std::string_view text, const VariableLookup& lookup,
       extensionOnly = true;
       ++i;
     }
-    std::string value = lookup(letter);
-    trimTrailingSpaces(value);
+    std::string value = text::trimRight(lookup(letter));
     if (extensionOnly) {
       size_t dot = value.find('.');
       value = dot == std::string::npos ? std::string() : value.substr(dot + 1);
