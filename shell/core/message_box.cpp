@@ -27,8 +27,6 @@ constexpr int kLetters = 26;
 constexpr int kMouseReleaseMs = 266;
 constexpr std::string_view kNameSymbols = "_!-&$#^@~%(){}*?\\.:'`";
 
-uint16_t upperKey(uint16_t k) { return (k >= 'a' && k <= 'z') ? uint16_t(k - 32) : k; }
-
 bool mouseOn(const Shell& shell) { return shell.settings.mouse() && input::mousePresent(); }
 
 // A click on one of the box's targets, as the key it stands for.
@@ -111,7 +109,7 @@ uint16_t answer(Shell& shell, uint8_t flags, std::string* buffer, size_t length,
       k = waitKeyOrClick(shell);
       shell.box.lastAnswerShift = uint8_t(k.shift & input::kShiftBits);
     }
-    shell.box.lastAnswer = upperKey(k.code);
+    shell.box.lastAnswer = input::upperKey(k.code);
     if (k.code == input::key::Esc) {
       if (flags & MbEsc) return k.code;
     } else if (k.code == input::key::Enter) {

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/text/letter_case.h"
 #include "platform/text/trim.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/message_box.h"
@@ -21,8 +22,6 @@ constexpr std::string_view kAskPassword = "Supply password needed for turning sa
 constexpr std::string_view kWrongPassword = "Password is incorrect. Safety mode will remain on!";
 constexpr uint8_t kDigestMark = 0xFF;
 constexpr int kIndicatorRow = 24;
-
-uint8_t upper(uint8_t c) { return static_cast<uint8_t>(std::toupper(c)); }
 
 // A clear password as stored: up to the first zero, space-filled to 8.
 SafetyPassword clearForm(std::span<const uint8_t> stored) {
@@ -38,7 +37,7 @@ bool clearMatches(std::span<const uint8_t> stored, std::string_view typed) {
   SafetyPassword want = clearForm(stored), got;
   got.fill(' ');
   std::copy(answer.begin(), answer.end(), got.begin());
-  return std::equal(want.begin(), want.end(), got.begin(), [](uint8_t a, uint8_t b) { return upper(a) == upper(b); });
+  return std::equal(want.begin(), want.end(), got.begin(), [](uint8_t a, uint8_t b) { return text::upper(char(a)) == text::upper(char(b)); });
 }
 
 }  // namespace
@@ -47,7 +46,7 @@ SafetyPassword safetyPasswordDigest(std::string_view typed) {
   SafetyPassword out{};
   std::string normal = text::trimRight(typed);
   if (normal.empty()) return out;
-  for (char& c : normal) c = static_cast<char>(upper(static_cast<uint8_t>(c)));
+  normal = text::upper(normal);
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   EVP_Digest(normal.data(), normal.size(), digest, &size, EVP_sha256(), nullptr);

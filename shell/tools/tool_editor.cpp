@@ -8,6 +8,7 @@
 #include "platform/kit/line_editor.h"
 #include "platform/kit/popup_list.h"
 #include "platform/screen/display.h"
+#include "platform/text/letter_case.h"
 #include "platform/text/trim.h"
 #include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
@@ -92,8 +93,6 @@ constexpr ConditionChoice kConditions[] = {
 constexpr uint32_t kLineBlockParagraphs = (kToolHeaderLength + kToolLineSlots * (kToolLineLength + 1) + 15) / 16;
 constexpr int kPickTop = 8;
 constexpr int kPickLeft = 20;
-
-uint8_t upper(uint16_t c) { return uint8_t(std::toupper(int(c & 0xFF))); }
 
 std::string shownText(const ToolLine& l) {
   return l.type == 'P' && !l.text.empty() ? std::string(kPasswordMask) : l.text;
@@ -281,7 +280,7 @@ class ToolEditor {
     for (;;) {
       const uint16_t k = core::messageBox(shell_, core::MbQuestion, kTypePrompt);
       if (k == input::key::Esc) return;
-      const uint8_t c = upper(k);
+      const uint8_t c = uint8_t(input::upperKey(k));
       if (k > 0xFF || c == 0 || kTypeKeys.find(char(c)) == std::string_view::npos) continue;
       const char type = c == 'T' ? 'N' : c == '3' ? '#' : char(c);
       // A password does not become a visible command text.
@@ -377,7 +376,7 @@ class ToolEditor {
   bool command(const input::KeyEvent& k) {
     if (k.code == input::key::Esc) return !edited_;
     if (k.code > 0xFF) return false;
-    const char c = char(upper(k.code));
+    const char c = char(input::upperKey(k.code));
     const bool any = count() > 0;
     switch (c) {
       case 'A': addLine({}); break;
@@ -479,7 +478,7 @@ void importToolCommand(core::Shell& shell, ToolsState& tools, const ToolEditorHo
       tools.files.currentFileName ? tools.files.currentFileName() : text::trimRight(shell.settings.currentFileName());
   const size_t dot = name.rfind('.');
   std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-  for (char& ch : ext) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+  ext = text::upper(ext);
   if (ext != "BAT") {
     core::messageBox(shell, core::MbContinue, kNotBatch);
     return;
