@@ -4,12 +4,13 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/messages.h"
 #include "platform/dos/dos.h"
+#include "platform/text/trim.h"
 
 namespace command {
 
 void cmdSet(Interpreter&, std::string_view args) {
-  std::string_view text = trimLeft(args);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  const std::string trimmed = text::trimRight(trimLeft(args));
+  std::string_view text = trimmed;
   if (text.empty()) {
     for (const auto& [name, value] : dos::environment()) outLine(name + "=" + value);
     return;
