@@ -14,6 +14,7 @@
 
 #include "installer/distribution_files.h"
 #include "settings/settings_block.h"
+#include "platform/text/trim.h"
 
 namespace {
 
@@ -46,11 +47,6 @@ std::vector<std::string> crlfLines(const std::string& bytes, const std::string& 
   return lines;
 }
 
-std::string trimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -75,7 +71,7 @@ std::map<std::string, Tool> parseTools(const std::string& name) {
       EXPECT_EQ(l[17], ',');
       uint8_t flags = static_cast<uint8_t>(l[18]);
       EXPECT_EQ(flags & ~0x33, 0) << "unknown flag bits";
-      std::string toolName = upper(trimRight(l.substr(3, 14)));
+      std::string toolName = upper(text::trimRight(l.substr(3, 14)));
       EXPECT_FALSE(toolName.empty());
       EXPECT_EQ(tools.count(toolName), 0u) << "tool twice: " << toolName;
       current = &tools[toolName];
@@ -93,7 +89,7 @@ std::map<std::string, Tool> parseTools(const std::string& name) {
     EXPECT_NE(std::string("#DCNSUWMPKG").find(l[1]), std::string::npos) << "line type " << l[1];
     EXPECT_EQ(l[2], '\xFE');
     EXPECT_LE(l.size() - 3, 132u);
-    EXPECT_EQ(l, trimRight(l)) << "trailing blanks";
+    EXPECT_EQ(l, text::trimRight(l)) << "trailing blanks";
     EXPECT_LT(current->lines.size(), 20u) << "more than 20 lines";
     current->lines.push_back(l);
   }
@@ -149,7 +145,7 @@ TEST(ShippedData, ToolsFileIsMarkedForTheSystemToolsMergeAndNamesExistingTools) 
     for (const auto& [name, tool] : *file) {
       for (const std::string& l : tool.lines) {
         if (l[1] != 'N') continue;
-        std::string target = upper(trimRight(l.substr(3, l.find(',') == std::string::npos ? std::string::npos : l.find(',') - 3)));
+        std::string target = upper(text::trimRight(l.substr(3, l.find(',') == std::string::npos ? std::string::npos : l.find(',') - 3)));
         EXPECT_TRUE(tools.count(target) || system.count(target)) << name << " imbeds " << target;
       }
     }
@@ -176,7 +172,7 @@ std::vector<Page> parsePages() {
     EXPECT_NE(stored, 13) << "count byte is a CR";
     size_t count = stored >= 14 ? stored - 1u : stored;
     at += 14;
-    Page page{trimRight(header.substr(2, 8)), {}};
+    Page page{text::trimRight(header.substr(2, 8)), {}};
     EXPECT_EQ(bytes.substr(at, 2), "T\xFE");
     at += 2;
     for (size_t i = 0; i < count; ++i, at += 16) page.references.push_back(bytes.substr(at, 16));
@@ -203,7 +199,7 @@ TEST(ShippedData, PagesNameToolsThatExistWithDistinctHotkeys) {
       if (hotkey != ' ') {
         EXPECT_TRUE(hotkeys.insert(hotkey).second) << p.name << " hotkey twice: " << hotkey;
       }
-      EXPECT_EQ(tools.count(upper(trimRight(r.substr(2)))), 1u) << p.name << ": " << r;
+      EXPECT_EQ(tools.count(upper(text::trimRight(r.substr(2)))), 1u) << p.name << ": " << r;
     }
   }
   // The example page is the one a new installation shows: the first in name order.
@@ -263,7 +259,7 @@ std::vector<HelpSearch> helpSearches() {
   std::vector<HelpSearch> searches;
   auto menu = [&](const char* prefix, std::initializer_list<const char*> sections) {
     for (const char* s : sections) {
-      std::string section = trimRight(s);
+      std::string section = text::trimRight(s);
       searches.push_back({section[0] == '&' ? section : prefix + section, 1});
     }
   };

@@ -3,6 +3,7 @@
 
 #include "platform/input/keyboard.h"
 #include "platform/screen/display.h"
+#include "platform/text/letter_case.h"
 
 namespace installer {
 namespace {
@@ -40,9 +41,7 @@ void DialoguePage::showCursor() {
 char readUpperKey() {
   input::KeyEvent k = input::readKey();
   if (k.code > 0xFF) return 0;
-  char c = static_cast<char>(k.code);
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return c;
+  return text::upper(static_cast<char>(k.code));
 }
 
 char readOneOf(std::string_view wanted) {

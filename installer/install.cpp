@@ -14,6 +14,7 @@
 #include "platform/dos/dos.h"
 #include "platform/kit/line_editor.h"
 #include "platform/screen/display.h"
+#include "platform/text/trim.h"
 
 namespace installer {
 namespace {
@@ -92,8 +93,7 @@ std::string askDirectory(DialoguePage& page) {
   opt.maxLength = kDirectoryLength;
   opt.attr = kDialogueAttr;
   kit::editLine(text, opt);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
+  return text::trimRight(text);
 }
 
 bool replaceExisting(DialoguePage& page) {

@@ -7,6 +7,7 @@
 #include "installer/install.h"
 #include "platform/input/console.h"
 #include "platform/screen/display.h"
+#include "platform/text/trim.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ std::vector<std::string> finalPage() {
   screen::Screen& s = screen::video();
   std::vector<std::string> rows;
   for (int r = 0; r < s.cursorRow() && r < s.rows(); ++r) {
-    std::string text = s.readText(r, 0, screen::kColumns);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    rows.push_back(text);
+    rows.push_back(text::trimRight(s.readText(r, 0, screen::kColumns)));
   }
   return rows;
 }

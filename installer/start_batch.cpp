@@ -1,5 +1,6 @@
 // Texts of the start batch files with the installation directory put in.
 #include "installer/start_batch.h"
+#include "platform/text/letter_case.h"
 
 #include <array>
 
@@ -62,7 +63,7 @@ std::string joinLines(const std::array<std::string_view, N>& lines, std::string_
 std::string batchDirectory(std::string_view entered) {
   std::string dir(entered);
   while (!dir.empty() && (dir.back() == ' ' || dir.back() == '\\')) dir.pop_back();
-  if (!dir.empty() && dir[0] >= 'a' && dir[0] <= 'z') dir[0] = static_cast<char>(dir[0] - 'a' + 'A');
+  if (!dir.empty()) dir[0] = text::upper(dir[0]);
   return dir;
 }
 

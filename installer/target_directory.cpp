@@ -2,7 +2,7 @@
 #include "installer/target_directory.h"
 
 #include "platform/dos/dos.h"
-#include "platform/kit/text.h"
+#include "platform/text/letter_case.h"
 
 namespace installer {
 namespace {
@@ -17,7 +17,7 @@ bool validNameChar(char c) {
 
 bool validTargetText(std::string_view dir) {
   if (dir.size() < 2 || dir[1] != ':') return false;
-  char drive = kit::upper(dir[0]);
+  char drive = text::upper(dir[0]);
   if (drive < 'A' || drive > 'Z') return false;
   for (char c : dir.substr(2)) {
     if (c != '\\' && !validNameChar(c)) return false;
@@ -27,7 +27,7 @@ bool validTargetText(std::string_view dir) {
 
 bool enterTargetDirectory(std::string_view dir) {
   if (!validTargetText(dir)) return false;
-  int drive = kit::upper(dir[0]) - 'A';
+  int drive = text::upper(dir[0]) - 'A';
   // An unmapped or missing drive must not get a directory made on another one.
   if (dos::driveStatus(drive) != dos::Error::None) return false;
   if (dos::selectDrive(drive) != dos::Error::None) return false;

@@ -19,6 +19,9 @@ namespace core {
 
 constexpr size_t kSettingsSize = 1196;
 
+// "NAME TYPE SIZE DATE": the "Order:" element shows the four letters at orderLabel().
+constexpr std::string_view kOrderLabels = "NAME TYPE SIZE DATE";
+
 struct Field {
   uint16_t offset;
   uint16_t size;

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "platform/text/letter_case.h"
 #include "viewer/file_index.h"
 
 namespace viewer {
@@ -35,11 +36,10 @@ TEST(FindFolded, OnlyLettersFold) {
 }
 
 std::optional<size_t> naiveFind(const std::string& hay, const std::string& needle) {
-  auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
   if (needle.empty()) return std::nullopt;
   for (size_t i = 0; i + needle.size() <= hay.size(); ++i) {
     size_t j = 0;
-    while (j < needle.size() && fold(hay[i + j]) == fold(needle[j])) ++j;
+    while (j < needle.size() && text::upper(hay[i + j]) == text::upper(needle[j])) ++j;
     if (j == needle.size()) return i;
   }
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include "platform/input/timer.h"
 #include "platform/kit/line_editor.h"
 #include "platform/screen/display.h"
+#include "platform/text/trim.h"
 #include "viewer/view_screen.h"
 
 namespace viewer {
@@ -224,7 +225,7 @@ void Viewer::findNext() {
 }
 
 void Viewer::runSearch(uint64_t from) {
-  while (!search_.empty() && search_.back() == ' ') search_.pop_back();
+  search_ = text::trimRight(search_);
   if (search_.empty()) return;
   searched_ = true;
   if (auto hit = searcher_.find(search_, from, index_.end(), &index_)) {

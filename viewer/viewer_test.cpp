@@ -10,6 +10,7 @@
 #include "platform/input/console.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/timer.h"
+#include "platform/text/trim.h"
 #include "viewer/dos_file.h"
 #include "viewer/view_screen.h"
 
@@ -27,17 +28,12 @@ std::string numbered(int count, const std::string& eol = "\r\n") {
   return text;
 }
 
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 struct ViewerFixture {
   explicit ViewerFixture(std::string text, ViewOptions options = {})
       : src(std::move(text)), view(src, titleLine("C:\\TEXT.TXT"), kColours, kRows, options) {
     view.start();
   }
-  std::string row(int r) { return trimmed(console.video().readText(r, 0, screen::kColumns)); }
+  std::string row(int r) { return text::trimRight(console.video().readText(r, 0, screen::kColumns)); }
   uint8_t attr(int r) { return console.video().attrAt(r, 0); }
   void press(std::initializer_list<input::KeyCode> keys) {
     for (input::KeyCode k : keys) view.handleKey({k, 0});
@@ -259,7 +255,7 @@ TEST(Viewer, TheMessageWhenNothingIsFound) {
   f.console.pushKey('x');
   bool sawMessage = false;
   input::setKeyHook([&] {
-    if (trimmed(f.console.video().readText(kRows + 1, 0, 80)) == kNotFound) sawMessage = true;
+    if (text::trimRight(f.console.video().readText(kRows + 1, 0, 80)) == kNotFound) sawMessage = true;
   });
   f.press({'f'});
   input::setKeyHook(nullptr);
@@ -365,7 +361,7 @@ TEST(Viewer, AFilePast4GBOpensPagesSearchesAndReachesItsEnd) {
   EXPECT_EQ(file.size(), size);
   Viewer view(file, titleLine("C:\\BIG.TXT"), kColours, kRows);
   view.start();
-  auto row = [&](int r) { return trimmed(console.video().readText(r, 0, screen::kColumns)); };
+  auto row = [&](int r) { return text::trimRight(console.video().readText(r, 0, screen::kColumns)); };
   // Lines: 0 "first line", 1 zeros, 2 "past 4 GB", 3 zeros, 4-63 "line 0" to "line 59",
   // 64 the marker, 65 "last line".
   EXPECT_EQ(row(1), "first line");

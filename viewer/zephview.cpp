@@ -5,6 +5,7 @@
 
 #include "platform/input/keyboard.h"
 #include "platform/screen/display.h"
+#include "platform/text/letter_case.h"
 #include "viewer/dos_file.h"
 #include "viewer/view_screen.h"
 #include "viewer/viewer_settings.h"
@@ -38,10 +39,7 @@ void leave(const ViewerColours& colours) {
 }  // namespace
 
 std::string upperCased(std::string_view name) {
-  std::string up(name);
-  for (char& c : up)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return up;
+  return text::upper(name);
 }
 
 int zephview(const std::vector<std::string>& args, ViewOptions options) {

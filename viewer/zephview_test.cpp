@@ -10,6 +10,7 @@
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
 #include "settings/settings_block.h"
+#include "platform/text/trim.h"
 #include "viewer/view_screen.h"
 
 namespace viewer {
@@ -26,11 +27,6 @@ std::string settingsImage(const std::string& rows, uint8_t text = 0x1E, uint8_t 
   return std::string(block.image().begin(), block.image().end());
 }
 
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 // The screen as it stood when the first scripted key arrived.
 struct ScreenAtFirstKey {
   ScreenAtFirstKey() {
@@ -40,7 +36,7 @@ struct ScreenAtFirstKey {
     });
   }
   ~ScreenAtFirstKey() { input::setKeyHook(nullptr); }
-  std::string row(int r) const { return trimmed(shot.readText(r, 0, screen::kColumns)); }
+  std::string row(int r) const { return text::trimRight(shot.readText(r, 0, screen::kColumns)); }
   screen::Screen shot;
   bool taken = false;
 };
@@ -157,7 +153,7 @@ TEST(Zephview, ColoursNameAndTheWayOut) {
   EXPECT_EQ(zephview({"c:\\text.txt"}), 0);
   input::setKeyHook(nullptr);
   ASSERT_TRUE(seen);
-  EXPECT_EQ(trimmed(beforeQuit.readText(0, 0, 80)), " ZEPHVIEW read-only \x10 C:\\TEXT.TXT");
+  EXPECT_EQ(text::trimRight(beforeQuit.readText(0, 0, 80)), " ZEPHVIEW read-only \x10 C:\\TEXT.TXT");
   EXPECT_EQ(beforeQuit.attrAt(0, 0), 0x4F);
   EXPECT_EQ(beforeQuit.attrAt(1, 0), 0x1E);
   EXPECT_EQ(beforeQuit.attrAt(2, 0), 0x3A);  // the hit line

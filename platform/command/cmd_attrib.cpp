@@ -9,6 +9,7 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/messages.h"
 #include "platform/command/path_join.h"
 #include "platform/command/program_words.h"
 #include "platform/dos/dos.h"
@@ -98,13 +99,13 @@ int runAttrib(Interpreter&, std::string_view args) {
     if (u == "/S") {
       subfolders = true;
     } else if (isSwitch(u)) {
-      outLine("Invalid switch - " + u);
+      outLine(kInvalidSwitch + u);
       return 1;
     } else if ((u[0] == '+' || u[0] == '-') && u.size() >= 2) {
       for (size_t i = 0; i < u.size(); i += 2) {
         uint8_t bit = i + 1 < u.size() && (u[i] == '+' || u[i] == '-') ? attributeBit(u[i + 1]) : 0;
         if (bit == 0) {
-          outLine("Invalid parameter - " + u);
+          outLine(kInvalidParameter + u);
           return 1;
         }
         (u[i] == '+' ? change.set : change.clear) |= bit;
@@ -113,7 +114,7 @@ int runAttrib(Interpreter&, std::string_view args) {
     } else if (spec.empty()) {
       spec = w;
     } else {
-      outLine("Too many parameters - " + w);
+      outLine(kTooManyParameters + w);
       return 1;
     }
   }
@@ -131,7 +132,7 @@ int runAttrib(Interpreter&, std::string_view args) {
   splitDirectory(pattern, dir, name);
   bool failed = false;
   if (walk(dir, name, subfolders, change, failed) == 0) {
-    outLine("File not found - " + displayPath(pattern));
+    outLine(kFileNotFoundNamed + displayPath(pattern));
     return 1;
   }
   return failed ? 1 : 0;

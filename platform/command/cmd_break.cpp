@@ -4,6 +4,7 @@
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/dos/dos.h"
+#include "platform/command/messages.h"
 
 namespace command {
 
@@ -16,7 +17,7 @@ void cmdBreak(Interpreter&, std::string_view args) {
   else if (word == "OFF")
     dos::setBreakFlag(false);
   else
-    outLine("Must specify ON or OFF");
+    outLine(kMustSpecifyOnOrOff);
 }
 
 }  // namespace command

@@ -2,6 +2,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -22,7 +23,7 @@ void cmdCd(Interpreter&, std::string_view args) {
   if (e == dos::Error::InvalidDrive)
     outLine(errorText(static_cast<int>(dos::Error::InvalidDrive)));
   else if (e != dos::Error::None)
-    outLine("Invalid directory");
+    outLine(kInvalidDirectory);
 }
 
 }  // namespace command

@@ -9,6 +9,7 @@
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/messages.h"
 #include "platform/command/overwrite_choice.h"
 #include "platform/command/program_input.h"
 #include "platform/command/program_words.h"
@@ -18,6 +19,8 @@
 namespace command {
 
 namespace {
+
+constexpr char kOntoItself[] = "File cannot be copied onto itself";
 
 void reportCount(int copied) {
   char line[48];
@@ -69,7 +72,7 @@ std::string asciiPart(std::string data) {
 }
 
 void reportWriteError(dos::Error e) {
-  outLine(e == dos::Error::PathNotFound || e == dos::Error::InvalidDrive ? "File creation error"
+  outLine(e == dos::Error::PathNotFound || e == dos::Error::InvalidDrive ? kFileCreationError
                                                                          : errorText(static_cast<int>(e)));
 }
 
@@ -93,7 +96,7 @@ void concatenate(Interpreter& in, const std::vector<Operand>& sources, const std
       for (const auto& e : entries) pieces.push_back({dir + e.name, mode});
   }
   if (pieces.empty()) {
-    outLine("File not found - " + upper(sources.front().name));
+    outLine(kFileNotFoundNamed + upper(sources.front().name));
     reportCount(0);
     return;
   }
@@ -136,7 +139,7 @@ void concatenate(Interpreter& in, const std::vector<Operand>& sources, const std
 // COPY CON NAME: what is typed up to Ctrl+Z becomes the file.
 void copyConsole(Interpreter& in, const std::optional<Operand>& target, int yes) {
   if (!target || isConsole(target->name)) {
-    outLine("File cannot be copied onto itself");
+    outLine(kOntoItself);
     reportCount(0);
     return;
   }
@@ -195,7 +198,7 @@ void cmdCopy(Interpreter& in, std::string_view args) {
       } else if (u == "/Y" || u == "/-Y") {
         yes = u == "/Y" ? 1 : -1;
       } else if (isSwitch(t)) {
-        outLine("Invalid switch - " + u);
+        outLine(kInvalidSwitch + u);
         return;
       } else if (sources.empty() || plusPending) {
         sources.push_back({t, mode});
@@ -205,13 +208,13 @@ void cmdCopy(Interpreter& in, std::string_view args) {
         target = Operand{t, mode};
         last = &*target;
       } else {
-        outLine("Too many parameters - " + t);
+        outLine(kTooManyParameters + t);
         return;
       }
     }
   }
   if (sources.empty()) {
-    outLine("Required parameter missing");
+    outLine(kRequiredParameterMissing);
     return;
   }
   if (isConsole(sources.front().name) && sources.size() == 1) {
@@ -232,7 +235,7 @@ void cmdCopy(Interpreter& in, std::string_view args) {
   std::string sourceDir;
   std::vector<MatchedEntry> entries;
   if (matchEntries(source, 0, sourceDir, entries) != dos::Error::None) {
-    outLine("File not found - " + upper(src.name));
+    outLine(kFileNotFoundNamed + upper(src.name));
     reportCount(0);
     return;
   }
@@ -257,7 +260,7 @@ void cmdCopy(Interpreter& in, std::string_view args) {
     std::string fullFrom, fullTo;
     dos::fullPath(from, fullFrom);
     if (dos::fullPath(to, fullTo) == dos::Error::None && upper(fullFrom) == upper(fullTo)) {
-      outLine("File cannot be copied onto itself");
+      outLine(kOntoItself);
       continue;
     }
     if (exists(to)) {

@@ -2,6 +2,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/messages.h"
 
 namespace command {
 
@@ -9,7 +10,7 @@ void cmdCtty(Interpreter&, std::string_view args) {
   std::string device = upper(trim(args));
   if (device.ends_with(":")) device.pop_back();
   if (device.empty())
-    outLine("Required parameter missing");
+    outLine(kRequiredParameterMissing);
   else if (device != "CON")
     outLine("Invalid device");
 }

@@ -6,6 +6,7 @@
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/messages.h"
 #include "platform/command/program_words.h"
 #include "platform/dos/dos.h"
 
@@ -39,13 +40,13 @@ void cmdDel(Interpreter&, std::string_view args) {
     if (upper(w) == "/P")
       ask = true;
     else if (isSwitch(w)) {
-      outLine("Invalid switch - " + upper(w));
+      outLine(kInvalidSwitch + upper(w));
       return;
     } else if (pattern.empty())
       pattern = w;
   }
   if (pattern.empty()) {
-    outLine("Required parameter missing");
+    outLine(kRequiredParameterMissing);
     return;
   }
   pattern = expandFolderPattern(pattern);
@@ -57,7 +58,7 @@ void cmdDel(Interpreter&, std::string_view args) {
   std::vector<MatchedEntry> entries;
   dos::Error e = matchEntries(pattern, 0, dir, entries);
   if (e != dos::Error::None) {
-    outLine(e == dos::Error::FileNotFound || e == dos::Error::NoMoreFiles ? "File not found" : errorText(static_cast<int>(e)));
+    outLine(e == dos::Error::FileNotFound || e == dos::Error::NoMoreFiles ? kFileNotFound : errorText(static_cast<int>(e)));
     return;
   }
   for (const auto& entry : entries) {

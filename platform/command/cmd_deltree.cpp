@@ -9,6 +9,7 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/messages.h"
 #include "platform/command/program_words.h"
 #include "platform/command/tree_delete.h"
 #include "platform/dos/dos.h"
@@ -23,13 +24,13 @@ int runDeltree(Interpreter&, std::string_view args) {
     if (u == "/Y")
       yes = true;
     else if (isSwitch(w)) {
-      outLine("Invalid switch - " + u);
+      outLine(kInvalidSwitch + u);
       return 1;
     } else
       names.push_back(w);
   }
   if (names.empty()) {
-    outLine("Required parameter missing");
+    outLine(kRequiredParameterMissing);
     return 1;
   }
   for (const auto& n : names) {

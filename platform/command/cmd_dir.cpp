@@ -10,13 +10,17 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/interpreter.h"
+#include "platform/command/messages.h"
 #include "platform/command/path_join.h"
 #include "platform/command/program_words.h"
 #include "platform/dos/dos.h"
+#include "platform/text/letter_case.h"
 
 namespace command {
 
 namespace {
+
+constexpr char kDirectoryOf[] = " Directory of ";
 
 // Lines a screen holds before /P pauses.
 constexpr int kPageLines = 23;
@@ -67,12 +71,6 @@ std::string entryLine(const MatchedEntry& e) {
     std::snprintf(line, sizeof line, "%-8s %-3s%s %s", base.c_str(), ext.c_str(),
                   sizeColumn(e.size, 14).c_str(), dateTimeText(e.date, e.time).c_str());
   return line;
-}
-
-std::string lower(std::string s) {
-  for (auto& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
 }
 
 struct DirOptions {
@@ -171,7 +169,7 @@ class DirListing {
     outLine(text);
     if (o_.pause && ++lines_ >= kPageLines && !stopped) {
       lines_ = 0;
-      out("Press any key to continue . . .");
+      out(kPressAnyKey);
       auto key = readConsoleKey();
       out("\r\n");
       if (!key || key->code == 0x03 || key->code == input::key::CtrlBreak) {
@@ -180,7 +178,7 @@ class DirListing {
       }
     }
   }
-  std::string shown(const std::string& name) const { return o_.lowerCase ? lower(name) : name; }
+  std::string shown(const std::string& name) const { return o_.lowerCase ? text::lower(name) : name; }
 
   bool stopped = false;
 
@@ -220,7 +218,7 @@ void listFolder(DirListing& out, const DirOptions& o, const std::string& folder,
   Totals here;
   if (!entries.empty() || (first && !o.subfolders)) {
     if (o.subfolders && !o.bare) {
-      out.line(" Directory of " + out.shown(folder));
+      out.line(kDirectoryOf + out.shown(folder));
       out.line("");
     }
     std::string row;
@@ -243,7 +241,7 @@ void listFolder(DirListing& out, const DirOptions& o, const std::string& folder,
           column = 0;
         }
       } else {
-        out.line(o.lowerCase ? lower(entryLine(e)) : entryLine(e));
+        out.line(o.lowerCase ? text::lower(entryLine(e)) : entryLine(e));
       }
     }
     if (!row.empty()) out.line(row);
@@ -281,7 +279,7 @@ void cmdDir(Interpreter& in, std::string_view args) {
     }
   }
   if (o.bad) {
-    outLine("Invalid switch - " + o.badSwitch);
+    outLine(kInvalidSwitch + o.badSwitch);
     return;
   }
   pattern = expandFolderPattern(pattern);
@@ -302,9 +300,9 @@ void cmdDir(Interpreter& in, std::string_view args) {
   DirListing listing(in, o);
   if (!o.bare) {
     out("\r\n");
-    listing.line(std::string(" Volume in drive ") + folder[0] + " has no label");
+    listing.line(volumeLine(folder[0]));
     if (!o.subfolders) {
-      listing.line(" Directory of " + listing.shown(folder));
+      listing.line(kDirectoryOf + listing.shown(folder));
       listing.line("");
     }
   }
@@ -318,7 +316,7 @@ void cmdDir(Interpreter& in, std::string_view args) {
   Totals all;
   listFolder(listing, o, folder, name, all, true);
   if (all.folders == 0 && all.files == 0) {
-    if (!o.bare || o.subfolders) outLine("File not found");
+    if (!o.bare || o.subfolders) outLine(kFileNotFound);
     return;
   }
   if (o.bare || listing.stopped) return;

@@ -2,13 +2,13 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_out.h"
 #include "platform/dos/dos.h"
+#include "platform/text/letter_case.h"
 
 namespace command {
 
 bool changeDriveCommand(std::string_view word) {
   if (word.size() != 2 || word[1] != ':') return false;
-  char c = word[0];
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  char c = text::upper(word[0]);
   if (c < 'A' || c > 'Z') return false;
   int drive = c - 'A';
   dos::Error status = dos::driveStatus(drive);

@@ -8,6 +8,7 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/host_path.h"
+#include "platform/command/messages.h"
 #include "platform/command/program_words.h"
 #include "platform/dos/dos.h"
 
@@ -15,6 +16,7 @@ namespace command {
 
 namespace {
 
+constexpr char kInvalidFilename[] = "Invalid filename - ";
 constexpr const char* kUsualEditors[] = {"editor", "nano", "vim", "vi", "micro", "mcedit", "ne", "jed", "emacs"};
 
 // The editor as program and first arguments; "code -w" is two words.
@@ -45,7 +47,7 @@ int runEdit(Interpreter&, std::string_view args) {
     words.push_back(w);
   }
   if (words.size() > 1) {
-    outLine("Too many parameters - " + words[1]);
+    outLine(kTooManyParameters + words[1]);
     return 1;
   }
   std::vector<std::string> command = editorCommand();
@@ -59,7 +61,7 @@ int runEdit(Interpreter&, std::string_view args) {
     std::string name = words[0];
     if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
     if (hasWildcards(name)) {
-      outLine("Invalid filename - " + upper(name));
+      outLine(kInvalidFilename + upper(name));
       return 1;
     }
     if (dos::Error e = dos::hostPath(name, host); e != dos::Error::None) {
@@ -68,14 +70,14 @@ int runEdit(Interpreter&, std::string_view args) {
     }
     uint8_t attr = 0;
     if (dos::getAttributes(name, attr) == dos::Error::None && (attr & dos::kDirectory)) {
-      outLine("Invalid filename - " + upper(name));
+      outLine(kInvalidFilename + upper(name));
       return 1;
     }
     argv.push_back(host);
   }
   int level = 0;
   if (dos::execArgs(command[0], argv, level) != dos::Error::None) {
-    outLine("Bad command or file name");
+    outLine(kBadCommand);
     return 1;
   }
   return level;

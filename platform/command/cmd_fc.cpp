@@ -19,6 +19,7 @@ namespace command {
 
 namespace {
 
+constexpr char kNoDifferences[] = "FC: no differences encountered";
 constexpr int kSame = 0, kDifferent = 1, kFailed = 2;
 // Beyond this many line pairs the comparison gives up, as FC's own buffer does.
 constexpr size_t kMostLinePairs = 4u * 1024 * 1024;
@@ -56,7 +57,7 @@ int compareBinary(const std::string& nameA, const std::string& a, const std::str
     outLine("FC: " + (a.size() > b.size() ? nameA + " longer than " + nameB : nameB + " longer than " + nameA));
     differ = true;
   }
-  if (!differ) outLine("FC: no differences encountered");
+  if (!differ) outLine(kNoDifferences);
   out("\r\n");
   return differ ? kDifferent : kSame;
 }
@@ -122,7 +123,7 @@ int compareText(const std::string& nameA, const std::string& a, const std::strin
     out("\r\n");
   }
   if (!differ) {
-    outLine("FC: no differences encountered");
+    outLine(kNoDifferences);
     out("\r\n");
   }
   return differ ? kDifferent : kSame;

@@ -9,6 +9,7 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/messages.h"
 #include "platform/command/program_input.h"
 #include "platform/command/program_words.h"
 #include "platform/dos/dos.h"
@@ -16,6 +17,9 @@
 namespace command {
 
 namespace {
+
+constexpr char kBadFormat[] = "FIND: Parameter format not correct";
+constexpr char kFileHeader[] = "\r\n---------- ";
 
 struct FindOptions {
   bool invert = false, count = false, numbers = false, ignoreCase = false;
@@ -33,7 +37,7 @@ std::string folded(std::string_view s, bool ignoreCase) {
 size_t searchText(std::string_view text, const FindOptions& o, const std::string& header) {
   std::string wanted = folded(o.text, o.ignoreCase);
   size_t selected = 0, number = 0;
-  if (!header.empty() && !o.count) outLine("\r\n---------- " + header);
+  if (!header.empty() && !o.count) outLine(kFileHeader + header);
   for (const auto& line : textLines(text)) {
     ++number;
     bool has = folded(line, o.ignoreCase).find(wanted) != std::string::npos;
@@ -42,7 +46,7 @@ size_t searchText(std::string_view text, const FindOptions& o, const std::string
     if (o.count) continue;
     outLine(o.numbers ? "[" + std::to_string(number) + "]" + line : line);
   }
-  if (o.count) outLine(header.empty() ? std::to_string(selected) : "\r\n---------- " + header + ": " + std::to_string(selected));
+  if (o.count) outLine(header.empty() ? std::to_string(selected) : kFileHeader + header + ": " + std::to_string(selected));
   return selected;
 }
 
@@ -65,7 +69,7 @@ int runFind(Interpreter&, std::string_view args) {
       }
     } else if (!haveText) {
       if (w.size() < 2 || w.front() != '"' || w.back() != '"') {
-        outLine("FIND: Parameter format not correct");
+        outLine(kBadFormat);
         return 2;
       }
       // "" inside the quotes stands for one quote.
@@ -82,7 +86,7 @@ int runFind(Interpreter&, std::string_view args) {
     }
   }
   if (!haveText) {
-    outLine("FIND: Parameter format not correct");
+    outLine(kBadFormat);
     return 2;
   }
   if (files.empty()) return searchText(readStandardInput(), o, "") > 0 ? 0 : 1;
@@ -100,14 +104,14 @@ int runFind(Interpreter&, std::string_view args) {
       names.push_back(given);
     }
     if (names.empty()) {
-      outLine("File not found - " + upper(given));
+      outLine(kFileNotFoundNamed + upper(given));
       failed = true;
     }
     for (const auto& name : names) {
       std::string text;
       dos::Error e = readDosFile(name, text);
       if (e == dos::Error::FileNotFound || e == dos::Error::PathNotFound) {
-        outLine("File not found - " + upper(name));
+        outLine(kFileNotFoundNamed + upper(name));
         failed = true;
       } else if (e != dos::Error::None) {
         outLine("FIND: " + errorText(static_cast<int>(e)) + " - " + upper(name));

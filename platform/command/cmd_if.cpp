@@ -5,6 +5,7 @@
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -85,13 +86,13 @@ void cmdIf(Interpreter& in, std::string_view args) {
   if (equalsNoCase(word, "ERRORLEVEL")) {
     std::string_view number = nextWord(probe);
     if (number.empty() || number.size() > 3) {
-      outLine("Syntax error");
+      outLine(kSyntaxError);
       return;
     }
     int n = 0;
     for (char c : number) {
       if (!std::isdigit(static_cast<unsigned char>(c))) {
-        outLine("Syntax error");
+        outLine(kSyntaxError);
         return;
       }
       n = n * 10 + (c - '0');
@@ -101,7 +102,7 @@ void cmdIf(Interpreter& in, std::string_view args) {
   } else if (equalsNoCase(word, "EXIST")) {
     std::string_view pattern = nextWord(probe);
     if (pattern.empty()) {
-      outLine("Syntax error");
+      outLine(kSyntaxError);
       return;
     }
     result = fileExists(std::string(pattern));
@@ -109,13 +110,13 @@ void cmdIf(Interpreter& in, std::string_view args) {
   } else {
     std::string left, right;
     if (!splitComparison(rest, left, right)) {
-      outLine("Syntax error");
+      outLine(kSyntaxError);
       return;
     }
     result = left == right;
   }
   if (trim(rest).empty()) {
-    outLine("Syntax error");
+    outLine(kSyntaxError);
     return;
   }
   if (result != negate) in.execute(rest);

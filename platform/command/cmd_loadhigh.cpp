@@ -4,6 +4,7 @@
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
+#include "platform/command/messages.h"
 
 namespace command {
 
@@ -14,7 +15,7 @@ void cmdLoadhigh(Interpreter& in, std::string_view args) {
     rest = trimLeft(end == std::string_view::npos ? std::string_view() : rest.substr(end));
   }
   if (trim(rest).empty()) {
-    outLine("Required parameter missing");
+    outLine(kRequiredParameterMissing);
     return;
   }
   in.execute(rest);

@@ -2,6 +2,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -9,14 +10,14 @@ namespace command {
 void cmdMd(Interpreter&, std::string_view args) {
   std::string path(trim(args));
   if (path.empty()) {
-    outLine("Required parameter missing");
+    outLine(kRequiredParameterMissing);
     return;
   }
   dos::Error e = dos::makeDirectory(path);
   if (e == dos::Error::InvalidDrive)
     outLine(errorText(static_cast<int>(dos::Error::InvalidDrive)));
   else if (e != dos::Error::None)
-    outLine("Unable to create directory");
+    outLine(kUnableToCreateDirectory);
 }
 
 }  // namespace command

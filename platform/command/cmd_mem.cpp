@@ -7,6 +7,7 @@
 #include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/messages.h"
 #include "platform/command/program_words.h"
 #include "platform/dos/dos.h"
 
@@ -44,7 +45,7 @@ int runMem(Interpreter&, std::string_view args) {
     for (const char* s : {"/C", "/CLASSIFY", "/D", "/DEBUG", "/F", "/FREE", "/M", "/MODULE", "/P", "/PAGE"})
       known = known || u == s || (u.starts_with("/M:") || u.starts_with("/MODULE:"));
     if (!known && isSwitch(w)) {
-      outLine("Invalid parameter - " + u);
+      outLine(kInvalidParameter + u);
       return 1;
     }
   }

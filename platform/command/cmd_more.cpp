@@ -14,6 +14,7 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
+#include "platform/command/messages.h"
 #include "platform/command/program_input.h"
 #include "platform/command/program_words.h"
 #include "platform/input/typeahead_file.h"
@@ -60,7 +61,7 @@ int runMore(Interpreter& in, std::string_view args) {
   std::vector<std::string> files;
   for (const auto& w : programWords(args)) {
     if (isSwitch(w)) {
-      outLine("Invalid switch - " + upper(w));
+      outLine(kInvalidSwitch + upper(w));
       return 1;
     }
     files.push_back(w);
@@ -70,7 +71,7 @@ int runMore(Interpreter& in, std::string_view args) {
   for (const auto& f : files) {
     std::string part;
     if (dos::Error e = readDosFile(f, part); e != dos::Error::None) {
-      outLine(e == dos::Error::FileNotFound || e == dos::Error::PathNotFound ? "File not found - " + upper(f)
+      outLine(e == dos::Error::FileNotFound || e == dos::Error::PathNotFound ? kFileNotFoundNamed + upper(f)
                                                                              : errorText(static_cast<int>(e)));
       return 1;
     }

@@ -8,6 +8,7 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/messages.h"
 #include "platform/command/overwrite_choice.h"
 #include "platform/command/path_join.h"
 #include "platform/command/program_words.h"
@@ -52,7 +53,7 @@ int runMove(Interpreter& in, std::string_view args) {
     } else if (u == "/-Y") {
       yes = -1;
     } else if (isSwitch(w)) {
-      outLine("Invalid switch - " + u);
+      outLine(kInvalidSwitch + u);
       return 1;
     } else {
       size_t start = 0;  // sources may be given as A,B,C
@@ -65,7 +66,7 @@ int runMove(Interpreter& in, std::string_view args) {
     }
   }
   if (names.size() < 2) {
-    outLine("Required parameter missing");
+    outLine(kRequiredParameterMissing);
     return 1;
   }
   std::string target = names.back();
@@ -82,7 +83,7 @@ int runMove(Interpreter& in, std::string_view args) {
     std::string dir;
     std::vector<MatchedEntry> entries;
     if (matchEntries(n, 0, dir, entries) != dos::Error::None) {
-      outLine("File not found - " + displayPath(n));  // DOS goes on with the others
+      outLine(kFileNotFoundNamed + displayPath(n));  // DOS goes on with the others
       failed = true;
       continue;
     }

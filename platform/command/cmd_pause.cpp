@@ -3,11 +3,12 @@
 #include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
 #include "platform/command/interpreter.h"
+#include "platform/command/messages.h"
 
 namespace command {
 
 void cmdPause(Interpreter& in, std::string_view) {
-  out("Press any key to continue . . .");
+  out(kPressAnyKey);
   auto key = readConsoleKey();
   out("\r\n");
   if (key && (key->code == 0x03 || key->code == input::key::CtrlBreak)) in.breakRequested = true;

@@ -2,6 +2,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -9,7 +10,7 @@ namespace command {
 void cmdRd(Interpreter&, std::string_view args) {
   std::string path(trim(args));
   if (path.empty()) {
-    outLine("Required parameter missing");
+    outLine(kRequiredParameterMissing);
     return;
   }
   dos::Error e = dos::removeDirectory(path);

@@ -3,15 +3,18 @@
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/messages.h"
 #include "platform/command/wildcard_name.h"
 #include "platform/dos/dos.h"
 
 namespace command {
 
+constexpr char kDuplicateOrNotFound[] = "Duplicate file name or file not found";
+
 void cmdRen(Interpreter&, std::string_view args) {
   auto words = splitBatchParameters(args);
   if (words.size() < 2) {
-    outLine("Required parameter missing");
+    outLine(kRequiredParameterMissing);
     return;
   }
   const std::string& from = words[0];
@@ -23,13 +26,13 @@ void cmdRen(Interpreter&, std::string_view args) {
   std::string dir;
   std::vector<MatchedEntry> entries;
   if (matchEntries(from, 0, dir, entries) != dos::Error::None) {
-    outLine("Duplicate file name or file not found");
+    outLine(kDuplicateOrNotFound);
     return;
   }
   for (const auto& entry : entries) {
     std::string newName = applyNamePattern(to, entry.name);
     if (newName.empty() || dos::rename(dir + entry.name, dir + newName) != dos::Error::None)
-      outLine("Duplicate file name or file not found");
+      outLine(kDuplicateOrNotFound);
   }
 }
 

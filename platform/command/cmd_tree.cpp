@@ -8,10 +8,12 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/messages.h"
 #include "platform/command/path_join.h"
 #include "platform/command/program_words.h"
 #include "platform/command/volume_serial.h"
 #include "platform/dos/dos.h"
+#include "platform/text/trim.h"
 
 namespace command {
 
@@ -33,9 +35,8 @@ std::vector<std::string> namesIn(const std::string& folder, bool folders) {
   return names;
 }
 
-void outTrimmed(std::string line) {
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  outLine(line);
+void outTrimmed(std::string_view line) {
+  outLine(text::trimRight(line));
 }
 
 // The files and folders below `folder`, each line after `indent`; true when a folder was shown.
@@ -65,11 +66,11 @@ int runTree(Interpreter&, std::string_view args) {
     if (u == "/F") files = true;
     else if (u == "/A") ascii = true;
     else if (isSwitch(w)) {
-      outLine("Invalid switch - " + u);
+      outLine(kInvalidSwitch + u);
       return 1;
     } else if (path.empty()) path = w;
     else {
-      outLine("Too many parameters - " + w);
+      outLine(kTooManyParameters + w);
       return 1;
     }
   }
@@ -79,7 +80,7 @@ int runTree(Interpreter&, std::string_view args) {
   if (e == dos::Error::None && folder.size() > 3 && folder.back() == '\\') folder.pop_back();
   if (e == dos::Error::None) e = dos::getAttributes(folder, attr);
   if (e != dos::Error::None || !(attr & dos::kDirectory)) {
-    outLine(e == dos::Error::InvalidDrive ? "Invalid drive specification" : "Invalid path - " + upper(path));
+    outLine(e == dos::Error::InvalidDrive ? kInvalidDriveSpecification : "Invalid path - " + upper(path));
     return 1;
   }
   outLine("Directory PATH listing");

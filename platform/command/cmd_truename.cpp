@@ -2,6 +2,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -15,7 +16,7 @@ void cmdTruename(Interpreter&, std::string_view args) {
     outLine(full);
     return;
   }
-  outLine(e == dos::Error::InvalidDrive ? "Invalid drive" : "Path not found");
+  outLine(e == dos::Error::InvalidDrive ? kInvalidDrive : kPathNotFound);
 }
 
 }  // namespace command

@@ -2,6 +2,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -10,7 +11,7 @@ void cmdType(Interpreter&, std::string_view args) {
   std::string_view text = trim(args);
   std::string name(text.substr(0, text.find_first_of(" \t")));
   if (name.empty()) {
-    outLine("Required parameter missing");
+    outLine(kRequiredParameterMissing);
     return;
   }
   if (hasWildcards(name)) {
@@ -20,7 +21,7 @@ void cmdType(Interpreter&, std::string_view args) {
   dos::Handle h = 0;
   if (dos::Error e = dos::open(name, dos::Access::Read, h); e != dos::Error::None) {
     if (e == dos::Error::FileNotFound || e == dos::Error::PathNotFound)
-      outLine("File not found - " + upper(name));
+      outLine(kFileNotFoundNamed + upper(name));
     else
       outLine(errorText(static_cast<int>(e)) + " - " + upper(name));
     return;

@@ -9,6 +9,7 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/interpreter.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -102,12 +103,12 @@ int runUndelete(Interpreter&, std::string_view args) {
       } else if (u == "/ALL") {
         if (mode != Mode::List) mode = Mode::All;
       } else if (u.starts_with("/")) {
-        outLine("Invalid switch - " + piece);
+        outLine(kInvalidSwitch + piece);
         return 1;
       } else if (pattern.empty()) {
         pattern = piece;
       } else {
-        outLine("Too many parameters - " + piece);
+        outLine(kTooManyParameters + piece);
         return 1;
       }
     }
@@ -118,7 +119,7 @@ int runUndelete(Interpreter&, std::string_view args) {
   std::vector<dos::TrashedFile> files;
   dos::Error e = dos::listTrash(pattern, files);
   if (e != dos::Error::None) {
-    outLine(e == dos::Error::FileNotFound ? "File not found" : errorText(static_cast<int>(e)));
+    outLine(e == dos::Error::FileNotFound ? kFileNotFound : errorText(static_cast<int>(e)));
     return 1;
   }
   outLine("");

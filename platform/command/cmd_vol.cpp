@@ -2,6 +2,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/messages.h"
 #include "platform/command/volume_serial.h"
 #include "platform/dos/dos.h"
 
@@ -13,14 +14,14 @@ void cmdVol(Interpreter&, std::string_view args) {
   if (!text.empty()) {
     char letter = static_cast<char>(dos::upperCase(static_cast<uint8_t>(text[0])));
     if (text.size() != 2 || text[1] != ':' || letter < 'A' || letter > 'Z') {
-      outLine("Invalid drive specification");
+      outLine(kInvalidDriveSpecification);
       return;
     }
     drive = letter - 'A';
   }
   dos::Error e = dos::driveStatus(drive);
   if (e == dos::Error::InvalidDrive) {
-    outLine("Invalid drive specification");
+    outLine(kInvalidDriveSpecification);
     return;
   }
   if (e != dos::Error::None) {
@@ -29,7 +30,7 @@ void cmdVol(Interpreter&, std::string_view args) {
   }
   char letter = static_cast<char>('A' + drive);
   out("\r\n");
-  outLine(std::string(" Volume in drive ") + letter + " has no label");
+  outLine(volumeLine(letter));
   outLine(" Volume Serial Number is " + volumeSerial(drive));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
+#include "platform/command/messages.h"
 #include "platform/command/overwrite_choice.h"
 #include "platform/command/path_join.h"
 #include "platform/command/program_words.h"
@@ -94,7 +95,7 @@ void copyFolder(XcopyRun& run, const std::string& from, const std::string& to) {
       std::string target = run.toFolder ? joinPath(to, e.name) : run.targetFile;
       if (run.toFolder && !made) {
         if (dos::Error m = makeFolders(to); m != dos::Error::None) {
-          outLine("Unable to create directory");
+          outLine(kUnableToCreateDirectory);
           run.result = kBadStart;
           return;
         }
@@ -154,12 +155,12 @@ int runXcopy(Interpreter& in, std::string_view args) {
       }
       run.hasDate = true;
     } else {
-      outLine("Invalid parameter - " + u);
+      outLine(kInvalidParameter + u);
       return kBadStart;
     }
   }
   if (names.empty() || names.size() > 2) {
-    outLine(names.empty() ? "Required parameter missing" : "Invalid number of parameters");
+    outLine(names.empty() ? kRequiredParameterMissing : "Invalid number of parameters");
     return kBadStart;
   }
   run.empty = run.empty && run.subfolders;
@@ -170,7 +171,7 @@ int runXcopy(Interpreter& in, std::string_view args) {
   } else {
     splitDirectory(names[0], from, pattern);
     if (!from.empty() && !isFolder(from)) {
-      outLine("Invalid path");
+      outLine(kInvalidPath);
       return kBadStart;
     }
   }
@@ -179,11 +180,11 @@ int runXcopy(Interpreter& in, std::string_view args) {
   std::string target = names.size() > 1 ? names[1] : ".";
   std::string fullFrom, fullTarget;
   if (dos::Error e = dos::fullPath(from.empty() ? "." : from, fullFrom); e != dos::Error::None) {
-    outLine(e == dos::Error::InvalidDrive ? "Invalid drive specification" : "Invalid path");
+    outLine(e == dos::Error::InvalidDrive ? kInvalidDriveSpecification : kInvalidPath);
     return kBadStart;
   }
   if (dos::Error e = dos::fullPath(target, fullTarget); e != dos::Error::None) {
-    outLine(e == dos::Error::InvalidDrive ? "Invalid drive specification" : "Invalid path");
+    outLine(e == dos::Error::InvalidDrive ? kInvalidDriveSpecification : kInvalidPath);
     return kBadStart;
   }
   if (run.subfolders && (upper(fullTarget) + "\\").starts_with(upper(fullFrom) + (fullFrom.ends_with("\\") ? "" : "\\"))) {
@@ -211,7 +212,7 @@ int runXcopy(Interpreter& in, std::string_view args) {
   }
   outLine("Reading source file(s)...");
   copyFolder(run, from, target);
-  if (run.matched == 0 && !run.result) outLine("File not found - " + upper(names[0]));
+  if (run.matched == 0 && !run.result) outLine(kFileNotFoundNamed + upper(names[0]));
   char line[48];
   std::snprintf(line, sizeof line, "%9d File(s) copied", run.copied);
   outLine(line);

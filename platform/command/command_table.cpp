@@ -1,6 +1,7 @@
 // The table of internal commands and the split of a line into command name and rest.
 #include "platform/command/commands.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -65,17 +66,17 @@ CommandWord splitCommandWord(std::string_view line) {
 
 std::string errorText(int dosError) {
   switch (static_cast<dos::Error>(dosError)) {
-    case dos::Error::FileNotFound: return "File not found";
-    case dos::Error::PathNotFound: return "Path not found";
+    case dos::Error::FileNotFound: return kFileNotFound;
+    case dos::Error::PathNotFound: return kPathNotFound;
     case dos::Error::TooManyOpenFiles: return "Too many open files";
     case dos::Error::AccessDenied: return "Access denied";
-    case dos::Error::InvalidDrive: return "Invalid drive";
+    case dos::Error::InvalidDrive: return kInvalidDrive;
     case dos::Error::NotSameDevice: return "Not same device";
-    case dos::Error::WriteProtect: return "Write protect error";
+    case dos::Error::WriteProtect: return kWriteProtectError;
     case dos::Error::NotReady: return "Drive not ready";
     case dos::Error::DiskFull: return "Insufficient disk space";
     case dos::Error::FileExists: return "File exists";
-    default: return "General failure";
+    default: return kGeneralFailure;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
 #include "platform/input/keys.h"
+#include "platform/text/letter_case.h"
 
 namespace command {
 
@@ -23,7 +24,7 @@ char askKey(std::string_view question, std::string_view keys) {
     }
     if (k->code > 0xFF) continue;
     char typed = static_cast<char>(k->code);
-    char c = typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
+    char c = text::upper(typed);
     if (keys.find(c) != std::string_view::npos) {
       out(std::string(1, typed) + "\r\n");
       return c;

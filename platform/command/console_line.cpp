@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/command/console_out.h"
+#include "platform/text/utf8.h"
 
 namespace command {
 
@@ -27,7 +28,7 @@ std::optional<std::string> readConsoleLine() {
     return std::nullopt;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  line = toCp437(line);
+  line = text::toCp437(line);
   if (!::isatty(STDIN_FILENO)) outLine(line);
   return line;
 }

@@ -1,12 +1,11 @@
-// The interpreter's console output and the CP437 / UTF-8 conversions at the host edge.
+// The interpreter's console output.
 #include "platform/command/console_out.h"
 
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 
-#include "platform/screen/cp437.h"
+#include "platform/text/utf8.h"
 
 namespace command {
 
@@ -23,40 +22,6 @@ void writeAll(std::string_view bytes) {
   }
 }
 
-void appendUtf8(std::string& s, char32_t cp) {
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | (cp >> 6));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (cp >> 18));
-    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Decodes one UTF-8 sequence at text[i]; 0 length when it is not a valid one.
-size_t decodeUtf8(std::string_view text, size_t i, char32_t& cp) {
-  auto b = static_cast<uint8_t>(text[i]);
-  size_t len = b >= 0xF0 && b < 0xF5 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
-  if (len == 0 || i + len > text.size()) return 0;
-  cp = b & (0x3F >> (len - 1));
-  for (size_t k = 1; k < len; ++k) {
-    auto c = static_cast<uint8_t>(text[i + k]);
-    if ((c & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return 0;
-  return len;
-}
-
 }  // namespace
 
 void out(std::string_view text) {
@@ -64,7 +29,7 @@ void out(std::string_view text) {
     writeAll(text);
     return;
   }
-  std::string utf8 = toUtf8(text);
+  std::string utf8 = text::toUtf8(text);
   writeAll(utf8);
 }
 
@@ -72,48 +37,6 @@ void outLine(std::string_view text) {
   std::string line(text);
   line += "\r\n";
   out(line);
-}
-
-std::string toUtf8(std::string_view cp437) {
-  std::string s;
-  s.reserve(cp437.size());
-  for (char c : cp437) {
-    auto b = static_cast<uint8_t>(c);
-    if (b < 0x80)
-      s += c;
-    else
-      appendUtf8(s, screen::cp437ToUnicode(b));
-  }
-  return s;
-}
-
-std::string toCp437(std::string_view text) {
-  bool multiByte = false;
-  for (size_t i = 0; i < text.size();) {
-    if (static_cast<uint8_t>(text[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    char32_t cp = 0;
-    size_t len = decodeUtf8(text, i, cp);
-    if (len == 0) return std::string(text);  // not UTF-8: already CP437
-    multiByte = true;
-    i += len;
-  }
-  if (!multiByte) return std::string(text);
-  std::string s;
-  for (size_t i = 0; i < text.size();) {
-    char32_t cp = static_cast<uint8_t>(text[i]);
-    size_t len = cp < 0x80 ? 1 : decodeUtf8(text, i, cp);
-    if (cp < 0x80) {
-      s += static_cast<char>(cp);
-    } else {
-      auto b = screen::unicodeToCp437(cp);
-      s += b ? static_cast<char>(*b) : '?';
-    }
-    i += len;
-  }
-  return s;
 }
 
 }  // namespace command

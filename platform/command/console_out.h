@@ -1,4 +1,4 @@
-// The interpreter's console: CP437 text to stdout (as UTF-8 on a terminal) and host text in.
+// The interpreter's console: CP437 text to stdout (as UTF-8 on a terminal).
 #pragma once
 
 #include <string>
@@ -11,12 +11,5 @@ namespace command {
 void out(std::string_view text);
 // The same followed by CR LF.
 void outLine(std::string_view text);
-
-// Text that arrived from the host (argv, a terminal line) as CP437: valid UTF-8 with
-// multi-byte characters is converted (a character CP437 lacks becomes '?'); anything
-// else is taken as CP437 bytes already.
-std::string toCp437(std::string_view text);
-// CP437 text as UTF-8, for host programs.
-std::string toUtf8(std::string_view cp437);
 
 }  // namespace command

@@ -6,6 +6,8 @@
 
 #include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
+#include "platform/command/messages.h"
+#include "platform/text/letter_case.h"
 
 namespace command {
 
@@ -13,11 +15,11 @@ namespace {
 
 const char* kindText(dos::CriticalKind kind) {
   switch (kind) {
-    case dos::CriticalKind::WriteProtect: return "Write protect error";
+    case dos::CriticalKind::WriteProtect: return kWriteProtectError;
     case dos::CriticalKind::NotReady: return "Not ready";
     case dos::CriticalKind::GeneralFailure: break;
   }
-  return "General failure";
+  return kGeneralFailure;
 }
 
 }  // namespace
@@ -33,8 +35,7 @@ dos::CriticalAnswer askCriticalError(dos::CriticalKind kind, int drive, bool wri
       out("\r\n");
       return dos::CriticalAnswer::Fail;  // nobody to answer
     }
-    char c = static_cast<char>(key->code);
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    char c = text::upper(static_cast<char>(key->code));
     if (c == 'A' || c == 'R' || c == 'I' || c == 'F') {
       out(std::string(1, c) + "\r\n");
       if (c == 'R') return dos::CriticalAnswer::Retry;

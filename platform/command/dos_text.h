@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/letter_case.h"
+
 namespace command {
 
-std::string upper(std::string_view s);
-bool equalsNoCase(std::string_view a, std::string_view b);
+using text::equalsNoCase;
+using text::upper;
 std::string_view trimLeft(std::string_view s);
 std::string_view trim(std::string_view s);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/dos/dos.h"
+#include "platform/text/letter_case.h"
 
 namespace command {
 
@@ -32,9 +33,7 @@ void rememberHostPath() {
 std::optional<std::string> findOnHostPath(const std::string& name) {
   if (!saved()) return dos::findHostProgram(name);  // not remembered: the PATH of now
   if (name.empty() || name.find_first_of("/\\:") != std::string::npos) return std::nullopt;
-  std::string lower = name;
-  for (auto& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::string lower = text::lower(name);
   const std::string& path = *saved();
   size_t start = 0;
   while (start < path.size()) {

@@ -16,18 +16,19 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/expand.h"
+#include "platform/command/messages.h"
 #include "platform/command/program_search.h"
 #include "platform/command/program_words.h"
 #include "platform/command/prompt_text.h"
 #include "platform/command/redirection.h"
 #include "platform/command/usage_text.h"
 #include "platform/dos/dos.h"
+#include "platform/text/utf8.h"
 
 namespace command {
 
 namespace {
 
-constexpr std::string_view kBadCommand = "Bad command or file name";
 constexpr std::string_view kLineTooLong = "Line too long";
 // How many batch files may be running at once, CALLed ones included.
 constexpr size_t kMaxBatchNesting = 64;
@@ -45,7 +46,7 @@ std::string hostArgument(const std::string& arg) {
   if (!arg.empty() && dos::getAttributes(arg, attr) == dos::Error::None &&
       dos::hostPath(arg, host) == dos::Error::None)
     return host;
-  return toUtf8(arg);
+  return text::toUtf8(arg);
 }
 
 }  // namespace
@@ -181,7 +182,7 @@ void Interpreter::runPipeline(const std::vector<std::string>& parts) {
 void Interpreter::runSimple(std::string_view line, bool call) {
   Redirection r;
   if (!parseRedirection(line, r)) {
-    outLine("Syntax error");
+    outLine(kSyntaxError);
     return;
   }
   CommandWord w = splitCommandWord(r.command);
@@ -294,7 +295,7 @@ void Interpreter::interactive() {
     bool echoBefore = echo;
     ranBatch = false;
     takeBreak();  // a Ctrl+C at the prompt only dropped the line being typed
-    runCommandLine(toCp437(line));
+    runCommandLine(text::toCp437(line));
     if (ranBatch) echo = echoBefore;  // a batch's ECHO OFF ends with it
   }
 }

@@ -15,8 +15,10 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/host_path.h"
 #include "platform/command/interpreter.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 #include "platform/screen/terminal_session.h"
+#include "platform/text/utf8.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
     std::string line;
     for (int i = 2; i < argc; ++i) {
       if (i > 2) line += ' ';
-      line += command::toCp437(argv[i]);
+      line += text::toCp437(argv[i]);
     }
     in.runCommandLine(line);
     return in.errorlevel;
@@ -103,20 +105,20 @@ int main(int argc, char** argv) {
     command::out(kUsage);
     return 1;
   }
-  std::string path = batchPath(command::toCp437(first));
+  std::string path = batchPath(text::toCp437(first));
   if (path.empty()) {
-    command::outLine("Bad command or file name");
+    command::outLine(command::kBadCommand);
     return 1;
   }
   std::string tail;
   for (int i = 2; i < argc; ++i) {
     tail += ' ';
-    tail += command::toCp437(argv[i]);
+    tail += text::toCp437(argv[i]);
   }
   // The restart chain's programs come and go inside one alternate screen.
   screen::TerminalSession session;
   // A host path means nothing to a batch file: its %0 is then the DOS path.
-  std::string typed = first.find('/') != std::string::npos ? path : command::toCp437(first);
+  std::string typed = first.find('/') != std::string::npos ? path : text::toCp437(first);
   in.startBatch(path, typed, tail, false);
   in.runBatches();
   return in.errorlevel;

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/command/console_out.h"
+#include "platform/text/utf8.h"
 
 namespace command {
 
@@ -49,7 +49,7 @@ std::string readStandardInput() {
     if (terminal && text.find('\x1A') != std::string::npos) break;
   }
   if (keepSignals) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-  return terminal ? toCp437(text) : text;
+  return terminal ? text::toCp437(text) : text;
 }
 
 std::vector<std::string> textLines(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_path.h"
 
@@ -94,28 +95,28 @@ std::string RedirectScope::apply(const Redirection& r) {
       fd = openConsole(STDIN_FILENO);
     else if (dos::hostPath(r.input, host) == dos::Error::None)
       fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return "File not found";
+    if (fd < 0) return kFileNotFound;
     redirectFd(fd, STDIN_FILENO, savedIn_);
   }
   if (!r.output.empty() && isConsole(r.output)) {
     int fd = openConsole(STDOUT_FILENO);
-    if (fd < 0) return "File creation error";
+    if (fd < 0) return kFileCreationError;
     redirectFd(fd, STDOUT_FILENO, savedOut_);
   } else if (!r.output.empty()) {
     uint8_t attr = 0;
     bool exists = dos::getAttributes(r.output, attr) == dos::Error::None;
-    if (exists && (attr & dos::kDirectory)) return "File creation error";
+    if (exists && (attr & dos::kDirectory)) return kFileCreationError;
     if (!exists || !r.append) {
       // Created through the DOS services so the host name and attributes follow DOS rules.
       dos::Handle h = 0;
-      if (dos::create(r.output, 0, h) != dos::Error::None) return "File creation error";
+      if (dos::create(r.output, 0, h) != dos::Error::None) return kFileCreationError;
       dos::close(h);
     }
     std::string host;
     int fd = -1;
     if (dos::hostPath(r.output, host) == dos::Error::None)
       fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC | (r.append ? O_APPEND : 0));
-    if (fd < 0) return "File creation error";
+    if (fd < 0) return kFileCreationError;
     redirectFd(fd, STDOUT_FILENO, savedOut_);
   }
   return {};

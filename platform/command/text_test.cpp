@@ -4,7 +4,6 @@
 
 #include "platform/command/batch_file.h"
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/expand.h"
 #include "platform/command/redirection.h"
@@ -121,14 +120,6 @@ TEST(WildcardNameTest, BuildsNewNamesFromPatterns) {
       {"LONGERNAME.TEXT", "A.B", "LONGERNA.TEX"},
   };
   for (const auto& c : cases) EXPECT_EQ(applyNamePattern(c.pattern, c.old), c.expected) << c.pattern;
-}
-
-TEST(Cp437Test, HostTextBecomesCp437OnlyWhenItIsUtf8) {
-  EXPECT_EQ(toCp437("plain"), "plain");
-  EXPECT_EQ(toCp437("caf\xC3\xA9"), "caf\x82");       // UTF-8 e-acute
-  EXPECT_EQ(toCp437("caf\x82"), "caf\x82");           // already CP437
-  EXPECT_EQ(toCp437("\xE2\x82\xAC"), "?");            // the euro sign has no CP437 byte
-  EXPECT_EQ(toUtf8("\xC9\xCD\xBB"), "\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97");  // box corners
 }
 
 }  // namespace

@@ -13,6 +13,62 @@ struct Usage {
   std::string_view text;
 };
 
+// Texts that two names of one command share.
+constexpr std::string_view kChdirText =
+    "Displays the name of or changes the current directory.\n"
+    "\n"
+    "CHDIR [drive:][path]\n"
+    "CHDIR[..]\n"
+    "CD [drive:][path]\n"
+    "CD[..]\n"
+    "\n"
+    "  ..   Specifies that you want to change to the parent directory.\n"
+    "\n"
+    "Type CD drive: to display the current directory in the specified drive.\n"
+    "Type CD without parameters to display the current drive and directory.\n";
+constexpr std::string_view kEraseText =
+    "Deletes one or more files.\n"
+    "\n"
+    "DEL [drive:][path]filename [/P]\n"
+    "ERASE [drive:][path]filename [/P]\n"
+    "\n"
+    "  [drive:][path]filename  Specifies the file(s) to delete.  Specify multiple\n"
+    "                          files by using wildcards.\n"
+    "  /P                      Prompts for confirmation before deleting each file.\n";
+constexpr std::string_view kLoadhighText =
+    "Loads a program into the upper memory area.\n"
+    "\n"
+    "LOADHIGH [drive:][path]filename [parameters]\n"
+    "LOADHIGH [/L:region1[,minsize1][;region2[,minsize2]...] [/S]]\n"
+    "         [drive:][path]filename [parameters]\n"
+    "\n"
+    "/L:region1[,minsize1][;region2[,minsize2]]...\n"
+    "            Specifies the region(s) of memory into which to load\n"
+    "            the program.\n"
+    "/S          Shrinks a UMB to its minimum size while the program\n"
+    "            is loading.\n"
+    "parameters  Specifies any command-line information required by\n"
+    "            the program.\n"
+    "\n"
+    "There is no upper memory here: the program simply runs.\n";
+constexpr std::string_view kMkdirText =
+    "Creates a directory.\n"
+    "\n"
+    "MKDIR [drive:]path\n"
+    "MD [drive:]path\n";
+constexpr std::string_view kRmdirText =
+    "Removes (deletes) a directory.\n"
+    "\n"
+    "RMDIR [drive:]path\n"
+    "RD [drive:]path\n";
+constexpr std::string_view kRenameText =
+    "Renames a file or files.\n"
+    "\n"
+    "RENAME [drive:][path]filename1 filename2\n"
+    "REN [drive:][path]filename1 filename2\n"
+    "\n"
+    "Note that you cannot specify a new drive or path for your destination file.\n";
+
 constexpr Usage kUsages[] = {
     {"ATTRIB",
      "Displays or changes file attributes.\n"
@@ -39,18 +95,7 @@ constexpr Usage kUsages[] = {
      "\n"
      "  batch-parameters   Specifies any command-line information required by the\n"
      "                     batch program.\n"},
-    {"CD",
-     "Displays the name of or changes the current directory.\n"
-     "\n"
-     "CHDIR [drive:][path]\n"
-     "CHDIR[..]\n"
-     "CD [drive:][path]\n"
-     "CD[..]\n"
-     "\n"
-     "  ..   Specifies that you want to change to the parent directory.\n"
-     "\n"
-     "Type CD drive: to display the current directory in the specified drive.\n"
-     "Type CD without parameters to display the current drive and directory.\n"},
+    {"CD", kChdirText},
     {"CHCP",
      "Displays or sets the active code page number.\n"
      "\n"
@@ -60,18 +105,7 @@ constexpr Usage kUsages[] = {
      "\n"
      "Type CHCP without a parameter to display the active code page number.\n"
      "Code page 437 is the only one here.\n"},
-    {"CHDIR",
-     "Displays the name of or changes the current directory.\n"
-     "\n"
-     "CHDIR [drive:][path]\n"
-     "CHDIR[..]\n"
-     "CD [drive:][path]\n"
-     "CD[..]\n"
-     "\n"
-     "  ..   Specifies that you want to change to the parent directory.\n"
-     "\n"
-     "Type CD drive: to display the current directory in the specified drive.\n"
-     "Type CD without parameters to display the current drive and directory.\n"},
+    {"CHDIR", kChdirText},
     {"CHKDSK",
      "Checks a disk and displays a status report.\n"
      "\n"
@@ -136,15 +170,7 @@ constexpr Usage kUsages[] = {
      "DEFRAG [drive:] [/F] [/S[:]order] [/B] [/SKIPHIGH] [/LCD | /BW | /G0] [/H]\n"
      "\n"
      "Drives here are folders of this computer: DEFRAG changes nothing.\n"},
-    {"DEL",
-     "Deletes one or more files.\n"
-     "\n"
-     "DEL [drive:][path]filename [/P]\n"
-     "ERASE [drive:][path]filename [/P]\n"
-     "\n"
-     "  [drive:][path]filename  Specifies the file(s) to delete.  Specify multiple\n"
-     "                          files by using wildcards.\n"
-     "  /P                      Prompts for confirmation before deleting each file.\n"},
+    {"DEL", kEraseText},
     {"DELTREE",
      "Deletes a directory and all the subdirectories and files in it.\n"
      "\n"
@@ -203,15 +229,7 @@ constexpr Usage kUsages[] = {
      "\n"
      "The editor is the one named by VISUAL or EDITOR, else one installed on\n"
      "this computer.\n"},
-    {"ERASE",
-     "Deletes one or more files.\n"
-     "\n"
-     "DEL [drive:][path]filename [/P]\n"
-     "ERASE [drive:][path]filename [/P]\n"
-     "\n"
-     "  [drive:][path]filename  Specifies the file(s) to delete.  Specify multiple\n"
-     "                          files by using wildcards.\n"
-     "  /P                      Prompts for confirmation before deleting each file.\n"},
+    {"ERASE", kEraseText},
     {"EXIT",
      "Quits the command interpreter.\n"
      "\n"
@@ -300,43 +318,9 @@ constexpr Usage kUsages[] = {
      "                    match.\n"
      "  EXIST filename    Specifies a true condition if the specified filename\n"
      "                    exists.\n"},
-    {"LH",
-     "Loads a program into the upper memory area.\n"
-     "\n"
-     "LOADHIGH [drive:][path]filename [parameters]\n"
-     "LOADHIGH [/L:region1[,minsize1][;region2[,minsize2]...] [/S]]\n"
-     "         [drive:][path]filename [parameters]\n"
-     "\n"
-     "/L:region1[,minsize1][;region2[,minsize2]]...\n"
-     "            Specifies the region(s) of memory into which to load\n"
-     "            the program.\n"
-     "/S          Shrinks a UMB to its minimum size while the program\n"
-     "            is loading.\n"
-     "parameters  Specifies any command-line information required by\n"
-     "            the program.\n"
-     "\n"
-     "There is no upper memory here: the program simply runs.\n"},
-    {"LOADHIGH",
-     "Loads a program into the upper memory area.\n"
-     "\n"
-     "LOADHIGH [drive:][path]filename [parameters]\n"
-     "LOADHIGH [/L:region1[,minsize1][;region2[,minsize2]...] [/S]]\n"
-     "         [drive:][path]filename [parameters]\n"
-     "\n"
-     "/L:region1[,minsize1][;region2[,minsize2]]...\n"
-     "            Specifies the region(s) of memory into which to load\n"
-     "            the program.\n"
-     "/S          Shrinks a UMB to its minimum size while the program\n"
-     "            is loading.\n"
-     "parameters  Specifies any command-line information required by\n"
-     "            the program.\n"
-     "\n"
-     "There is no upper memory here: the program simply runs.\n"},
-    {"MD",
-     "Creates a directory.\n"
-     "\n"
-     "MKDIR [drive:]path\n"
-     "MD [drive:]path\n"},
+    {"LH", kLoadhighText},
+    {"LOADHIGH", kLoadhighText},
+    {"MD", kMkdirText},
     {"MEM",
      "Displays the amount of used and free memory in your system.\n"
      "\n"
@@ -353,11 +337,7 @@ constexpr Usage kUsages[] = {
      "                   This option must be followed by the name of a module,\n"
      "                   optionally separated from /M by a colon.\n"
      "  /PAGE or /P      Pauses after each screenful of information.\n"},
-    {"MKDIR",
-     "Creates a directory.\n"
-     "\n"
-     "MKDIR [drive:]path\n"
-     "MD [drive:]path\n"},
+    {"MKDIR", kMkdirText},
     {"MORE",
      "Displays output one screen at a time.\n"
      "\n"
@@ -431,34 +411,14 @@ constexpr Usage kUsages[] = {
      "  $_   Carriage return and linefeed\n"
      "\n"
      "Type PROMPT without parameters to reset the prompt to the default setting.\n"},
-    {"RD",
-     "Removes (deletes) a directory.\n"
-     "\n"
-     "RMDIR [drive:]path\n"
-     "RD [drive:]path\n"},
+    {"RD", kRmdirText},
     {"REM",
      "Records comments (remarks) in a batch file.\n"
      "\n"
      "REM [comment]\n"},
-    {"REN",
-     "Renames a file or files.\n"
-     "\n"
-     "RENAME [drive:][path]filename1 filename2\n"
-     "REN [drive:][path]filename1 filename2\n"
-     "\n"
-     "Note that you cannot specify a new drive or path for your destination file.\n"},
-    {"RENAME",
-     "Renames a file or files.\n"
-     "\n"
-     "RENAME [drive:][path]filename1 filename2\n"
-     "REN [drive:][path]filename1 filename2\n"
-     "\n"
-     "Note that you cannot specify a new drive or path for your destination file.\n"},
-    {"RMDIR",
-     "Removes (deletes) a directory.\n"
-     "\n"
-     "RMDIR [drive:]path\n"
-     "RD [drive:]path\n"},
+    {"REN", kRenameText},
+    {"RENAME", kRenameText},
+    {"RMDIR", kRmdirText},
     {"SCANDISK",
      "Checks a drive for damage and repairs it.\n"
      "\n"

@@ -11,6 +11,7 @@
 #include "platform/dos/drives.h"
 #include "platform/dos/errors.h"
 #include "platform/dos/short_names.h"
+#include "platform/text/letter_case.h"
 
 namespace dos {
 namespace {
@@ -76,8 +77,7 @@ Error parsePath(std::string_view path, DosPath& out, bool allowWildLast) {
   DosPath p;
   p.drive = currentDrive();
   if (path.size() >= 2 && path[1] == ':') {
-    char l = path[0];
-    if (l >= 'a' && l <= 'z') l = static_cast<char>(l - 'a' + 'A');
+    char l = text::upper(path[0]);
     if (l < 'A' || l > 'Z') return Error::InvalidDrive;
     p.drive = l - 'A';
     path.remove_prefix(2);

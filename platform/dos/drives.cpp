@@ -9,6 +9,7 @@
 
 #include "platform/dos/dos_path.h"
 #include "platform/dos/machine_state.h"
+#include "platform/text/letter_case.h"
 
 namespace dos {
 namespace {
@@ -130,8 +131,7 @@ std::vector<std::pair<int, std::string>> parseDriveMap(std::string_view text, st
     auto entry = text.substr(i, j - i);
     i = j + 1;
     if (entry.size() < 3 || entry[1] != '=') continue;
-    char letter = entry[0];
-    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    char letter = text::upper(entry[0]);
     if (letter < 'A' || letter > 'Z') continue;
     std::string host(entry.substr(2));
     if (host[0] != '/') host = std::string(cwd) + "/" + host;

@@ -9,29 +9,19 @@
 #include <utility>
 
 #include "platform/dos/dos.h"
+#include "platform/text/letter_case.h"
 
 extern char** environ;
 
 namespace dos {
 namespace {
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // The spelling under which a name is held, if it is.
 std::optional<std::string> heldName(std::string_view name) {
   for (char** e = environ; e && *e; ++e) {
     std::string_view kv(*e);
     size_t eq = kv.find('=');
-    if (eq != std::string_view::npos && sameName(kv.substr(0, eq), name)) return std::string(kv.substr(0, eq));
+    if (eq != std::string_view::npos && text::equalsNoCase(kv.substr(0, eq), name)) return std::string(kv.substr(0, eq));
   }
   return std::nullopt;
 }

@@ -15,7 +15,9 @@
 #include <unordered_set>
 
 #include "platform/dos/dos.h"
-#include "platform/screen/cp437.h"
+#include "platform/text/cp437.h"
+#include "platform/text/letter_case.h"
+#include "platform/text/utf8.h"
 
 namespace dos {
 namespace {
@@ -45,32 +47,9 @@ std::vector<HostChar> decodeUtf8(std::string_view s) {
   out.reserve(s.size());
   size_t i = 0;
   while (i < s.size()) {
-    auto b = static_cast<uint8_t>(s[i]);
-    int len = 0;
     char32_t cp = 0;
-    if (b < 0x80) {
-      len = 1;
-      cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      len = 2;
-      cp = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-      len = 3;
-      cp = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-      len = 4;
-      cp = b & 0x07;
-    }
-    bool ok = len > 0 && i + len <= s.size();
-    for (int k = 1; ok && k < len; ++k) {
-      auto c = static_cast<uint8_t>(s[i + k]);
-      if ((c & 0xC0) != 0x80) ok = false;
-      else cp = (cp << 6) | (c & 0x3F);
-    }
-    // Overlong forms, surrogates and out-of-range values are invalid too.
-    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (ok && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-    if (!ok) {
+    size_t len = text::decodeUtf8(s, i, cp);
+    if (len == 0) {
       out.push_back({0, true});
       ++i;
     } else {
@@ -125,14 +104,8 @@ bool plainShape(std::string_view raw, Shape& s) {
     else if (!keptAscii(c)) return false;
   }
   if (raw.empty()) return false;
-  auto upper = [](std::string_view part) {
-    std::string out(part);
-    for (char& c : out)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-  };
-  s.base = upper(raw.substr(0, dot));
-  s.ext = dot == std::string_view::npos ? std::string() : upper(raw.substr(dot + 1));
+  s.base = text::upper(raw.substr(0, dot));
+  s.ext = dot == std::string_view::npos ? std::string() : text::upper(raw.substr(dot + 1));
   bool reserved = std::find(std::begin(kReservedNames), std::end(kReservedNames), s.base) != std::end(kReservedNames);
   s.fits = s.base.size() <= 8 && s.ext.size() <= 3 && !reserved;
   s.plain = s.ext.empty() ? s.base : s.base + "." + s.ext;
@@ -574,19 +547,7 @@ std::string hostNameFor(std::string_view canonical) {
   std::string out;
   for (char ch : canonical) {
     auto b = lower437(static_cast<uint8_t>(ch));
-    if (b < 0x80) {
-      out += static_cast<char>(b);
-      continue;
-    }
-    char32_t cp = screen::cp437ToUnicode(b);
-    if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    text::appendUtf8(out, b < 0x80 ? char32_t(b) : text::cp437ToUnicode(b));
   }
   return out;
 }

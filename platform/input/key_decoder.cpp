@@ -6,7 +6,8 @@
 
 #include "platform/input/keys.h"
 #include "platform/input/mouse.h"
-#include "platform/screen/cp437.h"
+#include "platform/text/cp437.h"
+#include "platform/text/utf8.h"
 
 namespace input {
 namespace {
@@ -107,25 +108,6 @@ uint8_t flagsOfModifier(int m) {
   return f;
 }
 
-// Code point to UTF-8, for the kitty text field kept as bytes.
-void appendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // Length of the UTF-8 sequence a lead byte starts; 0 for a byte that cannot lead.
 size_t utf8Length(unsigned char b) {
   if (b >= 0xC2 && b <= 0xDF) return 2;
@@ -183,7 +165,7 @@ void KeyDecoder::emitNamed(int named, uint8_t flags) {
 // A character typed with modifiers, as the BIOS of a US keyboard reports it.
 void KeyDecoder::emitChar(uint32_t cp, uint8_t flags) {
   if (cp >= 0x80) {
-    std::optional<uint8_t> b = screen::unicodeToCp437(cp);
+    std::optional<uint8_t> b = text::unicodeToCp437(cp);
     if (b && *b >= 0x80) emit(*b, flags);  // characters with no CP437 byte are dropped
     return;
   }
@@ -309,7 +291,7 @@ void KeyDecoder::csiKey(const Csi& c, uint8_t flags) {
     std::string text;
     if (c.fields.size() > 2)
       for (int cp : c.fields[2])
-        if (cp > 0) appendUtf8(text, static_cast<uint32_t>(cp));
+        if (cp > 0) text::appendUtf8(text, static_cast<char32_t>(cp));
     return unicodeKey(static_cast<uint32_t>(k), static_cast<uint32_t>(std::max(c.param(0, 1), 0)), flags, text);
   }
   if (c.final == 'Z') return emitNamed(kTab, flags | kLeftShift);

@@ -28,6 +28,18 @@ std::string slurp(const std::string& path) {
   return ss.str();
 }
 
+TEST(Keys, UpperKeyFoldsOnlyLowerCaseLetters) {
+  struct Case {
+    KeyCode in, out;
+  };
+  const Case cases[] = {
+      {'a', 'A'}, {'z', 'Z'}, {'Q', 'Q'}, {'`', '`'}, {'{', '{'}, {0x82, 0x82},
+      {extended(0x61), extended(0x61)},  // an extended key whose scan code is 'a'
+      {key::Enter, key::Enter},
+  };
+  for (const Case& c : cases) EXPECT_EQ(upperKey(c.in), c.out) << c.in;
+}
+
 TEST(Keyboard, StuffedKeysComeBeforeTypedOnesAndTheFileIsEmptied) {
   HeadlessConsole con;
   con.typingGapMs = 0;

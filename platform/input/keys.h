@@ -3,11 +3,15 @@
 
 #include <cstdint>
 
+#include "platform/text/letter_case.h"
+
 namespace input {
 
 using KeyCode = uint16_t;
 
 constexpr KeyCode extended(uint8_t scan) { return static_cast<KeyCode>(0x100 + scan); }
+// The key of the upper-case letter for a lower-case one; every other key as it is.
+constexpr KeyCode upperKey(KeyCode k) { return k < 0x80 ? static_cast<KeyCode>(text::upper(static_cast<char>(k))) : k; }
 
 // BIOS shift flags (0040:0017).
 constexpr uint8_t kRightShift = 0x01;

@@ -7,6 +7,7 @@
 #include "platform/input/mouse.h"
 #include "platform/input/timer.h"
 #include "platform/screen/display.h"
+#include "platform/text/letter_case.h"
 
 namespace kit {
 namespace {
@@ -64,8 +65,7 @@ struct ListBox {
 
   std::optional<int> byHotkey(input::KeyCode code) const {
     if (code >= 0x100) return std::nullopt;
-    char c = static_cast<char>(code);
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    char c = text::upper(static_cast<char>(code));
     for (int i = 0; i < count(); ++i) {
       int hot = hotkeyIndex(items[static_cast<size_t>(i)]);
       if (hot >= 0 && items[static_cast<size_t>(i)][static_cast<size_t>(hot)] == c) return i;

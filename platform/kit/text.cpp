@@ -28,9 +28,4 @@ std::vector<std::string> wordWrap(std::string_view text, int width) {
   return lines;
 }
 
-std::string trimRight(std::string_view text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
 }  // namespace kit

@@ -1,4 +1,4 @@
-// The screen kit's string routines: number to text, word wrap, trailing blanks, upper case.
+// The screen kit's string routines: number to text and word wrap.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,5 @@ std::string numberToText(uint32_t n, int width = 0);
 // Splits text into lines of at most `width` characters at blanks; a word longer than the
 // width is cut.
 std::vector<std::string> wordWrap(std::string_view text, int width);
-// The text without its trailing blanks (fixed fields are space-filled).
-std::string trimRight(std::string_view text);
-// An ASCII letter in upper case; every other byte as it is.
-constexpr char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace kit

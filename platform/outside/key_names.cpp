@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "platform/text/letter_case.h"
+
 namespace outside {
 
 namespace {
@@ -22,17 +24,10 @@ constexpr std::array<NamedKey, 17> kCtrlKeys = {{
     {"PGDN", input::key::CtrlPgDn}, {"ENTER", input::key::CtrlEnter},
 }};
 
-std::string upper(std::string_view s) {
-  std::string r(s);
-  for (auto& c : r)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return r;
-}
-
 }  // namespace
 
 std::optional<input::KeyEvent> ctrlKey(std::string_view name) {
-  std::string n = upper(name);
+  std::string n = text::upper(name);
   for (const auto& k : kCtrlKeys)
     if (k.name == n) return input::KeyEvent{k.code, input::kCtrl};
   if (n.size() == 1 && n[0] >= 'A' && n[0] <= 'Z')
@@ -41,7 +36,7 @@ std::optional<input::KeyEvent> ctrlKey(std::string_view name) {
 }
 
 size_t ctrlKeyNameLength(std::string_view text) {
-  std::string t = upper(text);
+  std::string t = text::upper(text);
   size_t best = 0;
   for (const auto& k : kCtrlKeys)
     if (t.starts_with(k.name) && k.name.size() > best) best = k.name.size();

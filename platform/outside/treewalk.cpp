@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/command/console_out.h"
+#include "platform/command/messages.h"
 #include "platform/dos/dos.h"
+#include "platform/text/utf8.h"
 
 namespace {
 
@@ -64,11 +66,11 @@ int main(int argc, char** argv) {
   std::string line;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) line += ' ';
-    line += command::toCp437(argv[i]);
+    line += text::toCp437(argv[i]);
   }
   std::string start;
   if (dos::fullPath(".", start) != dos::Error::None) {
-    command::outLine("Invalid directory");
+    command::outLine(command::kInvalidDirectory);
     return 1;
   }
   int highest = 0;

@@ -8,6 +8,7 @@
 #include "platform/command/console_out.h"
 #include "platform/input/typeahead_file.h"
 #include "platform/outside/key_names.h"
+#include "platform/text/utf8.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
   std::vector<input::KeyEvent> keys;
   bool lastWasText = false;
   for (int i = 1; i < argc; ++i) {
-    if (!addArgument(command::toCp437(argv[i]), keys, lastWasText)) {
+    if (!addArgument(text::toCp437(argv[i]), keys, lastWasText)) {
       command::outLine(kUsage);
       return 1;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
+#include "platform/text/utf8.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
   std::string question;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) question += ' ';
-    question += command::toCp437(argv[i]);
+    question += text::toCp437(argv[i]);
   }
   command::out(question + " ");
   for (;;) {

@@ -1,7 +1,8 @@
 // Diff rendering: changed cells, the shortest cursor moves and minimal attribute changes.
 #include "platform/screen/frame_renderer.h"
 
-#include "platform/screen/cp437.h"
+#include "platform/text/cp437.h"
+#include "platform/text/utf8.h"
 
 namespace screen {
 namespace {
@@ -9,19 +10,6 @@ namespace {
 // Perceived brightness of the 16 DOS colours, to pick normal or reverse video on a
 // terminal without colours.
 constexpr int kBrightness[16] = {0, 1, 4, 5, 2, 3, 6, 8, 4, 6, 11, 12, 7, 9, 14, 15};
-
-void appendUtf8(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
 
 // Stand-ins for the graphic glyphs where the terminal cannot show Unicode.
 char asciiGlyph(uint8_t ch) {
@@ -204,7 +192,7 @@ void FrameRenderer::putGlyph(uint8_t ch, std::string& out) {
   else if (ch == 0x00 || ch == 0xFF)
     out.push_back(' ');
   else
-    appendUtf8(cp437ToUnicode(ch), out);
+    text::appendUtf8(out, text::cp437ToUnicode(ch));
 }
 
 void FrameRenderer::render(const Screen& s, std::string& out) {

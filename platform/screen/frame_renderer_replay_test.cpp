@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen/cp437.h"
 #include "platform/screen/frame_renderer.h"
+#include "platform/text/cp437.h"
 
 namespace screen {
 namespace {
@@ -157,7 +157,7 @@ class TerminalModel {
   std::string error_;
 };
 
-char32_t expectedGlyph(uint8_t ch) { return ch == 0x00 || ch == 0xFF ? U' ' : cp437ToUnicode(ch); }
+char32_t expectedGlyph(uint8_t ch) { return ch == 0x00 || ch == 0xFF ? U' ' : text::cp437ToUnicode(ch); }
 
 // Compares everything the user can see: glyphs, colours (a blank's ink does not show), cursor.
 ::testing::AssertionResult looksLike(const TerminalModel& t, const Screen& s, const TerminalCaps& caps,

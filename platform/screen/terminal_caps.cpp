@@ -2,6 +2,7 @@
 #include "platform/screen/terminal_caps.h"
 
 #include "platform/screen/terminfo.h"
+#include "platform/text/letter_case.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -86,7 +87,7 @@ std::optional<bool> utf8FromLocaleName(std::string_view name) {
   codeset = codeset.substr(0, codeset.find('@'));
   std::string folded;
   for (char c : codeset)
-    if (c != '-' && c != '_') folded += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (c != '-' && c != '_') folded += text::lower(c);
   // A UTF-8 locale, or one not installed (taken as UTF-8 as well).
   if (folded == "utf8") return true;
   return std::nullopt;

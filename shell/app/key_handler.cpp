@@ -21,7 +21,6 @@ constexpr uint8_t kFirstKeyHandled = 2;
 constexpr uint8_t kEnterScanCode = 0x1C;
 
 bool isLetter(uint16_t k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
-uint16_t upper(uint16_t k) { return (k >= 'a' && k <= 'z') ? uint16_t(k - 32) : k; }
 
 void runTool(App& app, int slot, bool alt) {
   tools::RunOptions opt;
@@ -121,7 +120,7 @@ void applyFreezeRule(App& app, uint16_t key) {
     case 0: return;
     case 2: s.setFreezeState(1); return;
     default:
-      if (key <= 0xFF && kFreezeStays.find(char(upper(key))) != std::string_view::npos) return;
+      if (key <= 0xFF && kFreezeStays.find(char(input::upperKey(key))) != std::string_view::npos) return;
       selectMenu(app.shell, kMainMenu);
   }
 }
@@ -134,8 +133,8 @@ void handleKey(App& app, input::KeyEvent k) {
   shell.menu.lastShift = k.shift;
   bool done = false;
   if (classifyKey(shell, k) == KeyRoute::Command) {
-    if (dispatchCommand(app, upper(k.code))) {
-      applyFreezeRule(app, upper(k.code));
+    if (dispatchCommand(app, input::upperKey(k.code))) {
+      applyFreezeRule(app, input::upperKey(k.code));
       done = true;
     }
   } else if (shell.menu.singleWindowMode) {
@@ -145,11 +144,11 @@ void handleKey(App& app, input::KeyEvent k) {
       // Alt+Enter runs the highlighted tool, asking for its input.
     } else {
       const char letter = k.code > 0xFF ? input::letterOfScanCode(uint8_t(k.code & 0xFF))
-                          : isLetter(k.code) ? char(upper(k.code)) : '\0';
+                          : isLetter(k.code) ? char(input::upperKey(k.code)) : '\0';
       done = letter == '\0' || runHotkey(app, uint16_t(letter), true);
     }
   } else if (isLetter(k.code)) {
-    done = runHotkey(app, upper(k.code), false);
+    done = runHotkey(app, input::upperKey(k.code), false);
   }
   if (!done) otherKey(app, k);
   shell.menu.editMode = false;

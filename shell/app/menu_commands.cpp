@@ -6,6 +6,7 @@
 
 #include "shell/app/context_help.h"
 #include "shell/app/system_menu.h"
+#include "platform/text/trim.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
@@ -95,13 +96,11 @@ void directoryMenuCmd(App& a, uint16_t) {
 }
 void moreFileMenuCmd(App& a, uint16_t) { openMenu(a, kMoreFileMenu); }
 void showVariable1Cmd(App& a, uint16_t) {
-  std::string name = a.shell.settings.variable1();
-  while (!name.empty() && name.back() == ' ') name.pop_back();
+  std::string name = text::trimRight(a.shell.settings.variable1());
   if (!name.empty()) showFileByName(a.shell, name);
 }
 void showVariable2Cmd(App& a, uint16_t) {
-  std::string name = a.shell.settings.variable2();
-  while (!name.empty() && name.back() == ' ') name.pop_back();
+  std::string name = text::trimRight(a.shell.settings.variable2());
   if (!name.empty()) showFileByName(a.shell, name);
 }
 

@@ -20,6 +20,7 @@
 #include "shell/tools/pages_file.h"
 #include "shell/tools/safety_mode.h"
 #include "shell/tools/system_tools.h"
+#include "shell/tools/tools_file.h"
 
 namespace core {
 namespace {
@@ -88,7 +89,7 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   }
 
   shell.files.pages = openSystemFile(shell, tools::kPagesFileName, dos::Access::ReadWrite);
-  shell.files.tools = openSystemFile(shell, "KZ_TOOLS.DAT", dos::Access::ReadWrite);
+  shell.files.tools = openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
 
   paintMainScreen(shell);
   tools::drawSafetyIndicator(shell);

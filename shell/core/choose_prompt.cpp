@@ -1,6 +1,7 @@
 // Choice prompts on the menu lines (tool input source, bookmarks).
 #include "shell/core/choose_prompt.h"
 
+#include "platform/text/letter_case.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/navigation.h"
 
@@ -16,8 +17,7 @@ size_t choosePrompt(Shell& shell, size_t menu, std::string_view keys) {
   while (at == std::string_view::npos) {
     input::KeyEvent k = navigationLoop(shell);
     if (k.code > 0xFF) continue;
-    char c = char(k.code);
-    if (c >= 'a' && c <= 'z') c = char(c - 32);
+    char c = text::upper(char(k.code));
     at = keys.find(c);
   }
   selectMenu(shell, previous);

@@ -22,7 +22,6 @@ constexpr Element kElements[12] = {
     {21, 15, 5, Content::FileMeaning}, {21, 55, 4, Content::TaggedCount}, {24, 53, 17, Content::Target},
 };
 
-constexpr std::string_view kOrderNames = "NAME TYPE SIZE DATE";
 constexpr size_t kPaddedText = 12;
 
 // Elements kept padded in their own storage, as the settings file then holds them.
@@ -96,7 +95,7 @@ void drawElement(Shell& shell, int bit) {
       break;
     case Content::Order: {
       size_t at = std::min<size_t>(s.orderLabel(), 15);
-      text = std::string(kOrderNames.substr(at, 4));
+      text = std::string(kOrderLabels.substr(at, 4));
       break;
     }
     case Content::FileMeaning: text = tagged == 0 ? "Current File" : "Tagged Files"; break;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/console.h"
+#include "platform/text/trim.h"
 #include "shell/core/menu_table.h"
 
 namespace core {
@@ -86,11 +87,6 @@ constexpr Row kUpperMode[] = {
      "^                  ^                 ^         ^           ^  ^ ^^^^^"},
 };
 
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 struct MenuLinesTest : ::testing::Test {
   input::HeadlessConsole console;
   Shell shell;
@@ -103,8 +99,8 @@ struct MenuLinesTest : ::testing::Test {
       std::string hot;
       for (int c = 0; c < screen::kColumns; ++c)
         hot += shell.video().attrAt(r, c) == shell.colour(ColourItem::MenuHotkeys) ? '^' : ' ';
-      EXPECT_EQ(trimmed(shell.video().readText(r, 0, 80)), rows[r].text) << "menu " << menu << " row " << r;
-      EXPECT_EQ(trimmed(hot), rows[r].hotkeys) << "menu " << menu << " row " << r;
+      EXPECT_EQ(text::trimRight(shell.video().readText(r, 0, 80)), rows[r].text) << "menu " << menu << " row " << r;
+      EXPECT_EQ(text::trimRight(hot), rows[r].hotkeys) << "menu " << menu << " row " << r;
     }
     EXPECT_EQ(shell.video().attrAt(0, 0), shell.colour(ColourItem::CommandLines));
   }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/kit/text.h"
+#include "platform/text/letter_case.h"
 
 namespace core {
 
@@ -90,7 +90,7 @@ size_t freezeLabelAt(std::string_view text) {
   // The hotkey letter follows the hotkey mode: "free~ze" or "free~Ze".
   constexpr std::string_view kLabel = "free~ze";
   const auto it = std::search(text.begin(), text.end(), kLabel.begin(), kLabel.end(),
-                              [](char a, char b) { return kit::upper(a) == kit::upper(b); });
+                              [](char a, char b) { return text::upper(a) == text::upper(b); });
   const size_t at = it == text.end() ? std::string_view::npos : size_t(it - text.begin());
   return at == std::string_view::npos || at < 2 ? std::string_view::npos : at - 2;
 }

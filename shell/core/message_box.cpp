@@ -7,6 +7,7 @@
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
 #include "platform/input/timer.h"
+#include "platform/text/trim.h"
 #include "shell/core/record_file.h"
 
 namespace core {
@@ -26,13 +27,7 @@ constexpr int kLetters = 26;
 constexpr int kMouseReleaseMs = 266;
 constexpr std::string_view kNameSymbols = "_!-&$#^@~%(){}*?\\.:'`";
 
-uint16_t upperKey(uint16_t k) { return (k >= 'a' && k <= 'z') ? uint16_t(k - 32) : k; }
-
 bool mouseOn(const Shell& shell) { return shell.settings.mouse() && input::mousePresent(); }
-
-void trimRight(std::string& s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-}
 
 // A click on one of the box's targets, as the key it stands for.
 std::optional<input::KeyEvent> clickTarget(Shell& shell, int x, int y) {
@@ -100,7 +95,7 @@ uint16_t answer(Shell& shell, uint8_t flags, std::string* buffer, size_t length,
       opt.masked = shell.box.maskInput;
       opt.firstKeyReplaces = (flags & MbReplace) != 0;
       k.code = kit::editLine(*buffer, opt);
-      trimRight(*buffer);
+      *buffer = text::trimRight(*buffer);
       shell.box.lastInputLength = buffer->size();
       if ((flags & MbValidateName) && k.code != input::key::Esc && !isValidName(*buffer)) {
         bool inner = shell.box.innerBox;
@@ -114,7 +109,7 @@ uint16_t answer(Shell& shell, uint8_t flags, std::string* buffer, size_t length,
       k = waitKeyOrClick(shell);
       shell.box.lastAnswerShift = uint8_t(k.shift & input::kShiftBits);
     }
-    shell.box.lastAnswer = upperKey(k.code);
+    shell.box.lastAnswer = input::upperKey(k.code);
     if (k.code == input::key::Esc) {
       if (flags & MbEsc) return k.code;
     } else if (k.code == input::key::Enter) {
@@ -167,8 +162,8 @@ bool isValidNameChar(uint8_t c) {
 }
 
 bool isValidName(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::all_of(text.begin(), text.end(), [](char c) { return isValidNameChar(uint8_t(c)); });
+  const std::string name = text::trimRight(text);
+  return std::all_of(name.begin(), name.end(), [](char c) { return isValidNameChar(uint8_t(c)); });
 }
 
 uint16_t messageBox(Shell& shell, uint8_t flags, std::string_view text) {

@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/text/letter_case.h"
 #include "shell/core/fatal_error.h"
 
 namespace core {
 namespace {
 
 constexpr uint8_t kCtrlZ = 0x1A;
-
-uint8_t upper(uint8_t c) { return (c >= 'a' && c <= 'z') ? uint8_t(c - 32) : c; }
 
 void storeLine(Shell& shell, const uint8_t* data, size_t n) {
   std::memcpy(shell.files.lineBuffer.data(), data, n);
@@ -22,8 +21,7 @@ void storeLine(Shell& shell, const uint8_t* data, size_t n) {
 // The first position at or after filePos where the key occurs, letters folded.
 std::optional<uint32_t> locate(Shell& shell, dos::Handle h, std::string_view key) {
   if (key.empty()) return shell.files.filePos;
-  std::string folded(key);
-  for (char& c : folded) c = char(upper(uint8_t(c)));
+  const std::string folded = text::upper(key);
   dos::Block chunk = allocateBlock(shell, kSearchChunk / 16);
   uint32_t start = shell.files.filePos;
   std::optional<uint32_t> found;
@@ -41,9 +39,9 @@ std::optional<uint32_t> locate(Shell& shell, dos::Handle h, std::string_view key
     if (n < folded.size()) break;
     const uint8_t* data = chunk.data;
     for (uint32_t i = 0; i + folded.size() <= n; ++i) {
-      if (upper(data[i]) != uint8_t(folded[0])) continue;
+      if (text::upper(char(data[i])) != folded[0]) continue;
       size_t k = 1;
-      while (k < folded.size() && upper(data[i + k]) == uint8_t(folded[k])) ++k;
+      while (k < folded.size() && text::upper(char(data[i + k])) == folded[k]) ++k;
       if (k == folded.size()) {
         found = start + i;
         break;

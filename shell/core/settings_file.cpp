@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/text/letter_case.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
 
@@ -52,8 +53,7 @@ std::string homeDirOf(std::string_view programPath) {
   std::string dir(programPath);
   size_t slash = dir.rfind('\\');
   dir = slash == std::string::npos ? dir.substr(0, 2) : dir.substr(0, slash + 1);
-  for (char& c : dir) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return dir;
+  return text::upper(dir);
 }
 
 std::string settingsFileName(char initDigit) { return std::string("KZ_INIT") + initDigit + ".DAT"; }

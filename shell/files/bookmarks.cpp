@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/text/letter_case.h"
 #include "shell/core/choose_prompt.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
@@ -23,15 +24,9 @@ constexpr std::string_view kNotFound = "Directory pointed to by bookmark could n
 constexpr size_t kSlotField = 20;
 constexpr size_t kNameField = 12;
 
-std::string upperText(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // The node's name and the component as the tree compares them: 12 columns, blank-padded.
 std::string nameKey(std::string_view name) {
-  std::string key = upperText(name.substr(0, std::min(name.size(), kNameField)));
+  std::string key = text::upper(name.substr(0, std::min(name.size(), kNameField)));
   key.resize(kNameField, ' ');
   return key;
 }

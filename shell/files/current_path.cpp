@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/text/trim.h"
 
 namespace files {
 
@@ -50,8 +51,7 @@ void warnAccessFailed(std::string_view path, MessageSink& sink) {
 }
 
 bool enterPath(std::string_view path, MessageSink& sink) {
-  std::string text(path);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
+  std::string text = text::trimRight(path);
   bool ok = text.size() >= 2 && text[1] == ':';
   if (ok) {
     const int drive = std::toupper(static_cast<unsigned char>(text[0])) - 'A';

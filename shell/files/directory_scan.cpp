@@ -1,6 +1,8 @@
 // One search of a DOS directory, shared by the directory tree and the file window.
 #include "shell/files/directory_scan.h"
 
+#include "platform/text/trim.h"
+
 namespace files {
 
 namespace {
@@ -10,8 +12,7 @@ constexpr uint8_t kSearchAttributes = dos::kHidden | dos::kSystem | dos::kDirect
 }  // namespace
 
 std::string patternIn(std::string_view directory, std::string_view pattern) {
-  std::string text(directory);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
+  std::string text = text::trimRight(directory);
   if (!text.empty() && text.back() != '\\' && text.back() != ':') text.push_back('\\');
   text += pattern;
   return text;

@@ -4,16 +4,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/text/letter_case.h"
+
 namespace files {
 
 namespace {
 
 constexpr size_t kLineWidth = 18;
 
-uint8_t folded(char c) {
-  auto u = static_cast<uint8_t>(c);
-  return (u >= 'a' && u <= 'z') ? static_cast<uint8_t>(u - 32) : u;
-}
+uint8_t folded(char c) { return static_cast<uint8_t>(text::upper(c)); }
 
 // All 16 bytes, letters without case; depth and marker are equal within one block.
 bool nodeLess(const TreeNode& a, const TreeNode& b) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/text/trim.h"
 #include "shell/files/current_path.h"
 #include "shell/files/test_sink.h"
 #include "shell/files/tree_commands.h"
@@ -33,9 +34,7 @@ struct FakeDisk {
 std::vector<std::string> lines(const DirectoryTree& tree) {
   std::vector<std::string> out;
   for (size_t i = 1; i <= tree.count(); ++i) {
-    std::string line = tree.lineText(i);
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    out.push_back(line);
+    out.push_back(text::trimRight(tree.lineText(i)));
   }
   return out;
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/dos/test_folder.h"
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/files/current_path.h"
 #include "shell/files/directory_scan.h"
 #include "shell/files/file_list.h"
@@ -147,7 +147,7 @@ TEST_F(DiskTest, ALinkBackUpThePathIsShownButNotEntered) {
     tree.currentIndex = c.start;
     expandSubtree(context);
     std::vector<std::string> shown;
-    for (size_t i = 1; i <= tree.count(); ++i) shown.push_back(kit::trimRight(tree.lineText(i)));
+    for (size_t i = 1; i <= tree.count(); ++i) shown.push_back(text::trimRight(tree.lineText(i)));
     EXPECT_EQ(shown, c.shown) << c.start;
     EXPECT_EQ(tree.currentIndex, c.start);
   }

@@ -6,7 +6,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/input/keys.h"
-#include "platform/kit/text.h"
+#include "platform/text/letter_case.h"
 #include "shell/core/message_box.h"
 #include "shell/files/bookmarks.h"
 #include "shell/files/file_manager.h"
@@ -15,9 +15,7 @@ namespace files {
 
 namespace {
 
-constexpr std::string_view kDriveNotFound = "Drive not found!";
-
-char pathDrive(std::string_view path) { return path.empty() ? 0 : kit::upper(path[0]); }
+char pathDrive(std::string_view path) { return path.empty() ? 0 : text::upper(path[0]); }
 
 // The BIOS was asked three times before a drive counted as not ready; a drive folder
 // that comes back between two looks is ready.
@@ -44,7 +42,7 @@ uint16_t drivePrompt(core::Shell& shell) {
 }
 
 bool changeDrive(core::Shell& shell, FileManager& files, char letter, bool quiet) {
-  letter = kit::upper(letter);
+  letter = text::upper(letter);
   if (letter < 'A' || letter > 'Z') {  // a damaged bookmark
     core::messageBox(shell, core::MbContinue, kDriveNotFound);
     return false;

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "shell/core/shell.h"
 
 namespace files {
 
 class FileManager;
+
+constexpr std::string_view kDriveNotFound = "Drive not found!";
 
 // "Enter (or click on) drive:" with the drive list; a click on a letter is that letter.
 // Returns the key (Esc for cancel, letters upper case).

@@ -4,10 +4,11 @@
 
 #include "platform/dos/dos.h"
 #include "platform/input/keys.h"
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "shell/files/current_path.h"
+#include "shell/files/drives.h"
 #include "shell/files/file_manager.h"
 #include "shell/files/file_operations.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr std::string_view kCopyOne = "COPY file to:             (include new file name at end of path name - wildcards okay)";
 constexpr std::string_view kCopyTagged = "COPY all tagged files to: (include new file names at end of path name - wildcards okay)";
-constexpr std::string_view kDriveNotFound = "Drive not found!";
 constexpr size_t kTargetLength = 65;
 constexpr uint8_t kProtectedBits = dos::kReadOnly | dos::kHidden | dos::kSystem;
 
@@ -102,7 +102,7 @@ void FileOperations::endDestinationChoice(core::FileCommand how) {
     files_.onTreeMove();
   }
   switch (how) {
-    case FileCommand::DestinationTarget: s.setCurrentPath(kit::trimRight(s.targetDirectory())); break;
+    case FileCommand::DestinationTarget: s.setCurrentPath(text::trimRight(s.targetDirectory())); break;
     case FileCommand::DestinationBookmark: {
       std::optional<std::string> path = bookmarkDestination ? bookmarkDestination() : std::nullopt;
       if (!path) return;  // Esc or an unset slot: the choice goes on
@@ -137,7 +137,7 @@ void FileOperations::endDestinationChoice(core::FileCommand how) {
   bool go = !escaped;
   std::string targetText;
   if (go) {
-    targetText = kit::trimRight(destination);
+    targetText = text::trimRight(destination);
     if (targetText.empty() || targetText.back() != '\\') targetText += '\\';
     targetText += "*.*";
     std::string prompt(files_.list().taggedCount > 0 ? kCopyTagged : kCopyOne);
@@ -187,7 +187,7 @@ void FileOperations::copyFiles(Mode mode, const std::string& sourcePath, const s
   bool more = true;
   while (more) {
     more = files_.nextIteratedFile(true);
-    const std::string name = kit::trimRight(shell_.settings.currentFileName());
+    const std::string name = text::trimRight(shell_.settings.currentFileName());
     if (name.empty()) break;
     if (one(name, uint8_t(files_.currentAttributes() & ~dos::kDirectory))) break;
   }

@@ -4,15 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/text/trim.h"
+
 namespace files {
 
 namespace {
-
-std::string trimmed(const char* text, size_t size) {
-  std::string s(text, size);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 void twoDigits(std::string& out, int value) {
   out.push_back(static_cast<char>('0' + (value / 10) % 10));
@@ -22,8 +18,8 @@ void twoDigits(std::string& out, int value) {
 }  // namespace
 
 std::string FileEntry::fileName() const {
-  std::string text = trimmed(name, sizeof name);
-  std::string extension = trimmed(ext, sizeof ext);
+  std::string text = text::trimRight(std::string_view(name, sizeof name));
+  std::string extension = text::trimRight(std::string_view(ext, sizeof ext));
   if (!extension.empty()) text += "." + extension;
   return text;
 }

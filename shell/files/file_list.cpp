@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/dos/dos.h"
+#include "platform/text/trim.h"
 #include "shell/files/directory_scan.h"
 
 namespace files {
@@ -18,12 +19,6 @@ constexpr std::string_view kNotOnDirectories =
 constexpr std::string_view kEnterFilter = "Enter filter:";
 constexpr size_t kMaskLength = 12;
 constexpr uint32_t kFirstListParagraphs = 7200 / 16;
-
-std::string withoutTrailingBlanks(std::string_view text) {
-  std::string s(text);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 bool sameFolded(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -76,7 +71,7 @@ const FileEntry* FileList::currentEntry() const {
 }
 
 bool FileList::read(MessageSink& sink, const ListGeometry& geometry, bool storedBitsLater) {
-  std::string pattern = withoutTrailingBlanks(mask());
+  std::string pattern = text::trimRight(mask());
   ScanResult scan = scanDirectory(pattern, storedBitsLater ? ScanKind::EverythingStoredBitsLater : ScanKind::Everything, sink);
   later_ = scan.later;
   load(scan.entries, geometry);
@@ -231,7 +226,7 @@ bool FileList::checkCurrentFile(bool singleWindowMode, MessageSink& sink) const 
 
 bool FileList::askMask(MessageSink& sink) {
   std::optional<std::string> entered =
-      sink.askName(kEnterFilter, withoutTrailingBlanks(mask()), kMaskLength);
+      sink.askName(kEnterFilter, text::trimRight(mask()), kMaskLength);
   if (!entered) return false;
   setMask(entered->substr(0, kMaskLength));
   return true;

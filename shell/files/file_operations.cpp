@@ -5,7 +5,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/input/keys.h"
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_table.h"
 #include "shell/files/file_manager.h"
@@ -103,7 +103,7 @@ void FileOperations::rename() {
   bool more = true;
   while (more) {
     more = files_.nextIteratedFile(true);
-    const std::string name = kit::trimRight(shell_.settings.currentFileName());
+    const std::string name = text::trimRight(shell_.settings.currentFileName());
     if (name.empty()) break;
     if (dos::rename(name, targetName(name, pattern)) != dos::Error::None &&
         core::messageBox(shell_, core::MbEsc, withName(kRenameFailed, name)) == input::key::Esc)
@@ -135,7 +135,7 @@ bool FileOperations::deleteLoop() {
   bool stopped = false;
   while (more && !stopped) {
     more = files_.nextIteratedFile(true);
-    const std::string name = kit::trimRight(shell_.settings.currentFileName());
+    const std::string name = text::trimRight(shell_.settings.currentFileName());
     if (name.empty()) break;
     const uint8_t attr = files_.currentAttributes();
     if (!(attr & kProtectedBits) || warnAll_ || askContinue(kProtectedFile, name, warnAll_)) {
@@ -162,7 +162,7 @@ void FileOperations::changeAttribute(uint16_t key, uint8_t shift) {
   bool more = true;
   while (more) {
     more = files_.nextIteratedFile(true);
-    const std::string name = kit::trimRight(shell_.settings.currentFileName());
+    const std::string name = text::trimRight(shell_.settings.currentFileName());
     if (name.empty()) break;
     const uint8_t current = files_.currentAttributes();
     const uint8_t value = off ? uint8_t(current & ~dos::kDirectory & ~bit) : uint8_t((current & ~dos::kDirectory) | bit);

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/text/letter_case.h"
+
 namespace files {
 
 namespace {
@@ -24,8 +26,7 @@ constexpr size_t kSizeBytesAt = offsetof(FileEntry, sizeBytes);
 CompareImage compareImage(const FileEntry& e) {
   CompareImage img;
   std::memcpy(img.data(), &e, sizeof e);
-  for (size_t i = 0; i < 12; ++i)
-    if (img[i] >= 'a' && img[i] <= 'z') img[i] = static_cast<uint8_t>(img[i] - 32);
+  for (size_t i = 0; i < 12; ++i) img[i] = static_cast<uint8_t>(text::upper(static_cast<char>(img[i])));
   const uint64_t size = e.size();
   const uint64_t key = e.isDirectory() ? 0 : size == UINT64_MAX ? size : size + 1;
   for (size_t i = 0; i < sizeof e.sizeText; ++i) img[kSizeTextAt + i] = static_cast<uint8_t>(key >> (8 * (7 - i)));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "settings/settings_block.h"
 #include "shell/files/file_entry.h"
 
 namespace files {
@@ -22,8 +23,7 @@ struct OrderChoice {
   uint16_t labelOffset;  // into kOrderLabels
 };
 
-// "NAME TYPE SIZE DATE": the "Order:" element shows the four letters at the offset.
-constexpr std::string_view kOrderLabels = "NAME TYPE SIZE DATE";
+using core::kOrderLabels;
 
 constexpr std::array<OrderChoice, 6> kOrderChoices{{
     {'N', "name", {'A', 0, 12}, 0},

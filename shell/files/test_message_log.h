@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/screen/headless_display.h"
+#include "platform/text/trim.h"
 
 namespace files::testing {
 
@@ -17,8 +18,7 @@ class MessageLog : public screen::HeadlessDisplay {
     if (buttons.find("<ENTER>") == std::string::npos && buttons.find("<ESCAPE>") == std::string::npos) return;
     std::string text;
     for (int row = 8; row < 12; ++row) {
-      std::string line = s.readText(row, 24, 31);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
+      std::string line = text::trimRight(s.readText(row, 24, 31));
       if (line.empty()) continue;
       if (!text.empty()) text += ' ';
       text += line;

@@ -4,7 +4,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/input/keys.h"
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
@@ -73,7 +73,7 @@ struct Copier {
     bool more = true;
     while (more && !stop) {
       more = files.nextIteratedFile(true);
-      const std::string name = kit::trimRight(shell.settings.currentFileName());
+      const std::string name = text::trimRight(shell.settings.currentFileName());
       if (name.empty()) break;
       const std::string to = patternIn(created, name);
       if (exists(to))
@@ -130,10 +130,10 @@ void finishTreeCopy(core::Shell& shell, FileManager& files, TreeCopyMode mode,
     endTreeCopy(shell, files, source, row);
     return;
   }
-  const std::string sourcePath = kit::trimRight(shell.settings.currentPath());
+  const std::string sourcePath = text::trimRight(shell.settings.currentPath());
   Copier copier{shell, files};
   copier.sourceBase = sourcePath.size() == 3 ? sourcePath.substr(0, 2) : sourcePath;
-  std::string chosen = kit::trimRight(*destination);
+  std::string chosen = text::trimRight(*destination);
   copier.counted = chosen.size();
   if (!chosen.empty() && chosen.back() == '\\') chosen.pop_back();
   // The source's own name part: "\NAME", or the backslash alone for a root.

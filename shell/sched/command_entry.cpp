@@ -5,7 +5,7 @@
 
 #include "platform/input/keyboard.h"
 #include "platform/kit/line_editor.h"
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/message_box.h"
 #include "shell/core/record_file.h"
@@ -104,7 +104,7 @@ class CommandEntry {
     opt.attr = shell_.colour(ColourItem::InputFields);
     opt.endOnUpDown = true;
     input::KeyCode end = kit::editLine(text, opt);
-    text = kit::trimRight(text);
+    text = text::trimRight(text);
     if (p == 0)
       entry_ = text;
     else if (text != stack_.text(p))  // untouched slots keep their bytes

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/input/keys.h"
-#include "platform/kit/text.h"
+#include "platform/text/letter_case.h"
 #include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
@@ -220,7 +220,7 @@ class JobListScreen {
       const input::KeyEvent k = core::navigationLoop(shell_);
       if (k.code == key::Esc) return;
       if (k.code > 0xFF) continue;
-      const char c = kit::upper(char(k.code));
+      const char c = text::upper(char(k.code));
       const bool any = !entries_.empty();
       if (c == 'X') return;
       if (c == 'A') add();

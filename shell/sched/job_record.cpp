@@ -1,7 +1,7 @@
 // Job headers: field checks, the date-time text, adding a repeat with carry.
 #include "shell/sched/job_record.h"
 
-#include "platform/kit/text.h"
+#include "platform/text/letter_case.h"
 #include "shell/core/record_file.h"
 #include "shell/sched/calendar.h"
 
@@ -114,7 +114,7 @@ bool applyJobEntry(JobRecord& job, std::string_view text, std::string_view flags
     at += 2;
     // After the fifth field anything but "R" and two digits is not looked at.
     int r = 0;
-    if (at < text.size() && kit::upper(text[at]) == 'R' && (f < 4 || twoDigits(text, at + 1, r))) {
+    if (at < text.size() && text::upper(text[at]) == 'R' && (f < 4 || twoDigits(text, at + 1, r))) {
       if (repeated || !twoDigits(text, at + 1, amount)) return false;
       repeated = true;
       unit = f + 1;
@@ -133,7 +133,7 @@ bool applyJobEntry(JobRecord& job, std::string_view text, std::string_view flags
   if (amount > kRepeatLimits[size_t(unit)]) return false;
   if (amount == 0) unit = RepeatYear;
   if (flags.size() < 2) return false;
-  const char mode = kit::upper(flags[0]), kind = kit::upper(flags[1]);
+  const char mode = text::upper(flags[0]), kind = text::upper(flags[1]);
   if (kRunModes.find(mode) == std::string_view::npos || kKinds.find(kind) == std::string_view::npos) return false;
   JobRecord edited = job;
   edited.header = {kLiveJob, core::kRecordMark, uint8_t(year), uint8_t(values[1]), uint8_t(values[2]),

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/input/keys.h"
-#include "platform/kit/text.h"
+#include "platform/text/letter_case.h"
 #include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
@@ -133,7 +133,7 @@ class TodoScreen {
       const input::KeyEvent k = core::navigationLoop(shell_);
       if (k.code == key::Esc) return;
       if (k.code > 0xFF) continue;
-      const char c = kit::upper(char(k.code));
+      const char c = text::upper(char(k.code));
       const bool any = !list_.items.empty();
       if (c == 'X') return;
       if (c == 'A') {

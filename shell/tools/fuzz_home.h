@@ -9,6 +9,7 @@
 
 #include "platform/dos/test_folder.h"
 #include "platform/input/console.h"
+#include "platform/text/letter_case.h"
 #include "shell/core/record_file.h"
 #include "settings/settings_block.h"
 #include "shell/core/shell.h"
@@ -21,11 +22,10 @@ inline void require(bool ok) {
 
 // Occurrences of the key in the file, letters folded as the record search folds them.
 inline size_t occurrences(std::string_view bytes, std::string_view key) {
-  auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; };
   size_t n = 0;
   for (size_t i = 0; i + key.size() <= bytes.size(); ++i) {
     size_t k = 0;
-    while (k < key.size() && fold(bytes[i + k]) == fold(key[k])) ++k;
+    while (k < key.size() && text::upper(bytes[i + k]) == text::upper(key[k])) ++k;
     if (k == key.size()) ++n;
   }
   return n;

@@ -4,13 +4,14 @@
 #include <cctype>
 
 #include "platform/input/keyboard.h"
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
+#include "shell/tools/tool_editor.h"
 
 namespace tools {
 
-using kit::trimRight;
+using text::trimRight;
 
 namespace {
 
@@ -21,8 +22,6 @@ constexpr std::string_view kCopyPrompt = "Copy contents of current page to new p
 constexpr std::string_view kDeleteConfirm = "Current page will be deleted.";
 constexpr std::string_view kNotInToolWindow = "You must be in the tool window to perform this operation.";
 constexpr std::string_view kPageFull = "Page is already full.";
-constexpr std::string_view kMovePrompt =
-    "Use up/down arrow keys to move entry. Any other key will exit this move mode.";
 constexpr std::string_view kNamePrompt = "Edit Tool Name:";
 constexpr std::string_view kHotkeyPrompt = "Edit Tool Hotkey:";
 constexpr std::string_view kBadHotkey = "Valid hotkeys are <A-Z,space>!";
@@ -120,7 +119,7 @@ void removeReference(core::Shell& shell, ToolsState& tools) {
 
 void moveReference(core::Shell& shell, ToolsState& tools) {
   if (!referenceChosen(shell, tools)) return;
-  core::messageBox(shell, core::MbAnyKey | core::MbNoEnter, kMovePrompt);
+  core::messageBox(shell, core::MbAnyKey | core::MbNoEnter, kMoveModeText);
   uint16_t key = shell.box.lastAnswer;
   for (;;) {
     core::WindowRecord& w = toolWindow(shell);

@@ -3,12 +3,13 @@
 
 #include <algorithm>
 
-#include "platform/kit/text.h"
+#include "platform/text/letter_case.h"
+#include "platform/text/trim.h"
 #include "shell/tools/tool_record.h"
 
 namespace tools {
 
-using kit::trimRight;
+using text::trimRight;
 
 namespace {
 
@@ -17,8 +18,8 @@ constexpr char kMark = static_cast<char>(0xFE);
 bool lessFolded(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                       [](char x, char y) {
-                                        return static_cast<uint8_t>(kit::upper(x)) <
-                                               static_cast<uint8_t>(kit::upper(y));
+                                        return static_cast<uint8_t>(text::upper(x)) <
+                                               static_cast<uint8_t>(text::upper(y));
                                       });
 }
 
@@ -88,7 +89,7 @@ std::vector<ToolReference> decodeReferenceLine(std::string_view line, size_t cou
 
 std::optional<size_t> findReferenceByHotkey(const std::vector<ToolReference>& refs, char letter) {
   for (size_t i = 0; i < refs.size(); ++i)
-    if (refs[i].hotkey != ' ' && kit::upper(refs[i].hotkey) == kit::upper(letter)) return i;
+    if (refs[i].hotkey != ' ' && text::upper(refs[i].hotkey) == text::upper(letter)) return i;
   return std::nullopt;
 }
 
@@ -97,7 +98,7 @@ std::optional<size_t> findPageByPrefix(const std::vector<std::string>& pages, st
     std::string_view name = pages[i];
     if (name.size() < prefix.size()) continue;
     bool same = true;
-    for (size_t k = 0; k < prefix.size() && same; ++k) same = kit::upper(name[k]) == kit::upper(prefix[k]);
+    for (size_t k = 0; k < prefix.size() && same; ++k) same = text::upper(name[k]) == text::upper(prefix[k]);
     if (same) return i;
   }
   return std::nullopt;

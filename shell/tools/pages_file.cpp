@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
 
 namespace tools {
 
-using kit::trimRight;
+using text::trimRight;
 
 namespace {
 

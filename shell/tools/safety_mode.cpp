@@ -8,7 +8,8 @@
 #include <cctype>
 #include <string>
 
-#include "platform/kit/text.h"
+#include "platform/text/letter_case.h"
+#include "platform/text/trim.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/message_box.h"
 
@@ -22,8 +23,6 @@ constexpr std::string_view kWrongPassword = "Password is incorrect. Safety mode 
 constexpr uint8_t kDigestMark = 0xFF;
 constexpr int kIndicatorRow = 24;
 
-uint8_t upper(uint8_t c) { return static_cast<uint8_t>(std::toupper(c)); }
-
 // A clear password as stored: up to the first zero, space-filled to 8.
 SafetyPassword clearForm(std::span<const uint8_t> stored) {
   SafetyPassword out;
@@ -33,21 +32,21 @@ SafetyPassword clearForm(std::span<const uint8_t> stored) {
 }
 
 bool clearMatches(std::span<const uint8_t> stored, std::string_view typed) {
-  const std::string answer = kit::trimRight(typed);
+  const std::string answer = text::trimRight(typed);
   if (answer.size() > kSafetyPasswordLength) return false;
   SafetyPassword want = clearForm(stored), got;
   got.fill(' ');
   std::copy(answer.begin(), answer.end(), got.begin());
-  return std::equal(want.begin(), want.end(), got.begin(), [](uint8_t a, uint8_t b) { return upper(a) == upper(b); });
+  return std::equal(want.begin(), want.end(), got.begin(), [](uint8_t a, uint8_t b) { return text::upper(char(a)) == text::upper(char(b)); });
 }
 
 }  // namespace
 
 SafetyPassword safetyPasswordDigest(std::string_view typed) {
   SafetyPassword out{};
-  std::string normal = kit::trimRight(typed);
+  std::string normal = text::trimRight(typed);
   if (normal.empty()) return out;
-  for (char& c : normal) c = static_cast<char>(upper(static_cast<uint8_t>(c)));
+  normal = text::upper(normal);
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   EVP_Digest(normal.data(), normal.size(), digest, &size, EVP_sha256(), nullptr);

@@ -4,7 +4,8 @@
 
 #include <cctype>
 
-#include "platform/kit/text.h"
+#include "platform/text/letter_case.h"
+#include "platform/text/trim.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/message_box.h"
@@ -12,7 +13,7 @@
 
 namespace tools {
 
-using kit::trimRight;
+using text::trimRight;
 
 namespace {
 
@@ -53,7 +54,7 @@ void viewBatch(core::Shell& shell, ToolsState& tools) {
 void editVariable(core::Shell& shell, char which) {
   std::string value = trimRight(which == '1' ? shell.settings.variable1() : shell.settings.variable2());
   core::messageBoxInput(shell, core::MbInput, kEditInputPrompt, value, kVariableLength);
-  for (char& c : value) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  value = text::upper(value);
   if (which == '1')
     shell.settings.setVariable1(value);
   else

@@ -7,8 +7,9 @@
 
 #include "platform/kit/line_editor.h"
 #include "platform/kit/popup_list.h"
-#include "platform/kit/text.h"
 #include "platform/screen/display.h"
+#include "platform/text/letter_case.h"
+#include "platform/text/trim.h"
 #include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_command.h"
@@ -19,6 +20,7 @@
 #include "shell/core/navigation.h"
 #include "shell/core/record_file.h"
 #include "shell/tools/line_types.h"
+#include "shell/tools/tool_engine.h"
 #include "shell/tools/tool_list.h"
 #include "shell/tools/tool_slots.h"
 #include "shell/tools/tools_file.h"
@@ -27,15 +29,12 @@ namespace tools {
 namespace {
 
 constexpr std::string_view kMaxLines = "Maximum of 20 command lines in a tool has already been reached.";
-constexpr std::string_view kMoveMode = "Use up/down arrow keys to move entry. Any other key will exit this move mode.";
 constexpr std::string_view kEditMode = "In Line Edit mode. Use <ENTER> or <ESCAPE> keys to exit this mode.";
 constexpr std::string_view kTypePrompt = "Enter letter of command type:  ";
 constexpr std::string_view kSaveAsPrompt = "Provide name of tool to save:";
 constexpr std::string_view kOverwrite = "Tool already exists. It will be overwritten.";
 constexpr std::string_view kOtherFilePrompt = "Enter name of tool file to save current tool to:";
 constexpr std::string_view kNoToolFile = "No such tool file found!";
-constexpr std::string_view kNotFound = "Tool '                could not be Found!";
-constexpr size_t kNotFoundNameAt = 6;
 constexpr std::string_view kNoTagging = "This command is not compatible with file tagging.";
 constexpr std::string_view kNotBatch = "File being imported must be a batch file with an extension of '.BAT'";
 constexpr std::string_view kConfirmImport = "About to import currently selected batch file. Continue?";
@@ -96,8 +95,6 @@ constexpr uint32_t kLineBlockParagraphs = (kToolHeaderLength + kToolLineSlots * 
 constexpr int kPickTop = 8;
 constexpr int kPickLeft = 20;
 
-uint8_t upper(uint16_t c) { return uint8_t(std::toupper(int(c & 0xFF))); }
-
 // "Enter letter of command type:  #,C,D,T,S,U,W,M,P,K,G".
 std::string typePrompt() {
   std::string text(kTypePrompt);
@@ -133,10 +130,7 @@ class ToolEditor {
       switch (loadToolForEditing(s, name, tool_)) {
         case EditLoad::Loaded: break;
         case EditLoad::NotFound: {
-          std::string text(kNotFound);
-          const std::string shown = kit::trimRight(name).substr(0, kToolNameLength) + "'";
-          text.replace(kNotFoundNameAt, shown.size(), shown);
-          core::messageBox(s, core::MbContinue, text);
+          core::messageBox(s, core::MbContinue, toolNotFoundText(text::trimRight(name)));
           return false;
         }
         case EditLoad::Refused: return false;
@@ -255,7 +249,7 @@ class ToolEditor {
   }
 
   void moveMode() {
-    showMode(kMoveMode);
+    showMode(kMoveModeText);
     for (;;) {
       core::highlightBar(shell_, w_, true);
       const input::KeyEvent k = input::readKey();
@@ -279,7 +273,7 @@ class ToolEditor {
       // The old password is never shown: a new one replaces it, typed into a masked field.
       std::string answer;
       if (core::messageBoxPassword(shell_, core::MbEsc, kNewPasswordPrompt, answer, kInlineLength) == input::key::Enter) {
-        selected().text = kit::trimRight(answer);
+        selected().text = text::trimRight(answer);
         edited_ = true;
       }
       return;
@@ -293,7 +287,7 @@ class ToolEditor {
     o.maxLength = int(kInlineLength);
     o.attr = shell_.colour(core::ColourItem::CurrentEntries);
     if (kit::editLine(text, o) == input::key::Enter) {
-      selected().text = kit::trimRight(text);
+      selected().text = text::trimRight(text);
       edited_ = true;
     }
     core::drawMenuLines(shell_);
@@ -303,7 +297,7 @@ class ToolEditor {
     for (;;) {
       const uint16_t k = core::messageBox(shell_, core::MbQuestion, typePrompt());
       if (k == input::key::Esc) return;
-      const LineType* chosen = k > 0xFF ? nullptr : lineTypeOfKey(char(upper(k)));
+      const LineType* chosen = k > 0xFF ? nullptr : lineTypeOfKey(char(input::upperKey(k)));
       if (!chosen) continue;
       const char type = chosen->letter;
       // A password does not become a visible command text.
@@ -342,7 +336,7 @@ class ToolEditor {
 
   ToolHeader headerNamed(std::string_view name) const {
     ToolHeader h = tool_.header;
-    h.name = kit::trimRight(name);
+    h.name = text::trimRight(name);
     return h;
   }
 
@@ -409,10 +403,10 @@ class ToolEditor {
 
   void importCurrentFile() {
     std::string dir = tools_.files.currentDirectory ? tools_.files.currentDirectory()
-                                                    : kit::trimRight(shell_.settings.currentPath());
+                                                    : text::trimRight(shell_.settings.currentPath());
     if (!dir.empty() && dir.back() != '\\') dir += '\\';
     const std::string name = tools_.files.currentFileName ? tools_.files.currentFileName()
-                                                          : kit::trimRight(shell_.settings.currentFileName());
+                                                          : text::trimRight(shell_.settings.currentFileName());
     const ImportResult r = importBatchFile(dir + name, tool_.lines);
     if (r != ImportResult::Ok) core::messageBox(shell_, core::MbContinue, importMessage(r));
     if (r != ImportResult::CannotOpen) core::messageBox(shell_, core::MbContinue, kImportDone);
@@ -472,7 +466,7 @@ const Command ToolEditor::kCommands[] = {
 bool ToolEditor::command(const input::KeyEvent& k) {
   if (k.code == input::key::Esc) return !edited_;
   if (k.code > 0xFF) return false;
-  const Command* row = core::findMenuCommand<ToolEditor>(kCommands, char(upper(k.code)));
+  const Command* row = core::findMenuCommand<ToolEditor>(kCommands, char(input::upperKey(k.code)));
   if (!row) return false;
   closing_ = false;
   row->run(*this, k.code);
@@ -502,7 +496,7 @@ std::string lineLetters(uint8_t condition, char type) {
 }
 
 bool editTool(core::Shell& shell, ToolsState& tools, std::string_view name, const ToolEditorHooks& hooks) {
-  if (kit::trimRight(name).empty()) return false;
+  if (text::trimRight(name).empty()) return false;
   return open(shell, tools, name, false, hooks);
 }
 
@@ -517,10 +511,10 @@ void importToolCommand(core::Shell& shell, ToolsState& tools, const ToolEditorHo
   }
   if (tools.files.checkCurrentFile && !tools.files.checkCurrentFile()) return;
   const std::string name =
-      tools.files.currentFileName ? tools.files.currentFileName() : kit::trimRight(shell.settings.currentFileName());
+      tools.files.currentFileName ? tools.files.currentFileName() : text::trimRight(shell.settings.currentFileName());
   const size_t dot = name.rfind('.');
   std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-  for (char& ch : ext) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+  ext = text::upper(ext);
   if (ext != "BAT") {
     core::messageBox(shell, core::MbContinue, kNotBatch);
     return;

@@ -10,6 +10,9 @@
 
 namespace tools {
 
+// The editor's move mode; moving a page's tool references says the same.
+constexpr std::string_view kMoveModeText = "Use up/down arrow keys to move entry. Any other key will exit this move mode.";
+
 // What the editor takes from the shell above it.
 struct ToolEditorHooks {
   // "?": the shell's context help (asks for the hotkey; menu 8 is current meanwhile).

@@ -5,7 +5,7 @@
 
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/app/app.h"
 #include "shell/app/key_handler.h"
 #include "shell/app/startup.h"
@@ -42,7 +42,7 @@ struct ToolEditorTest : ::testing::Test, testing::TestApp {
 
   ToolEditorTest() {
     core::startUp(app, std::nullopt);
-    input::setKeyHook([this] { boxes.push_back(kit::trimRight(console.text(8, 24, 31))); });
+    input::setKeyHook([this] { boxes.push_back(text::trimRight(console.text(8, 24, 31))); });
   }
   bool seen(std::string_view box) const { return std::find(boxes.begin(), boxes.end(), box) != boxes.end(); }
 };
@@ -67,17 +67,25 @@ TEST_F(ToolEditorTest, ShowsTheOptionsTheLinesWithTheirLettersAndTheBuffer) {
   const std::string legend[] = {"# - DOS Command", "D,C - Description,Comment", "T - Tool", "S - Set Variable",
                                  "U,W - Get User Input", "M - Message", "P - Password", "K - Stuff Keyboard",
                                  "G - Goto Page"};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(kit::trimRight(screen[12 + i].substr(0, 31)), "   " + legend[i]) << 12 + i;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(text::trimRight(screen[12 + i].substr(0, 31)), "   " + legend[i]) << 12 + i;
   EXPECT_EQ(screen[24].substr(7, 11), "p,1,f,w,>,<");
   // Letters end in column 35; the text starts in column 40.
   EXPECT_EQ(screen[4].substr(32, 18), " pf#    copy %i a:");
   EXPECT_EQ(screen[5].substr(32, 18), "  1T    OTHER,x   ");
   EXPECT_EQ(screen[6].substr(32, 22), "  wW    Which drive?  ");
-  EXPECT_EQ(kit::trimRight(screen[7].substr(33, 45)), "");
+  EXPECT_EQ(text::trimRight(screen[7].substr(33, 45)), "");
   EXPECT_EQ(screen[24].substr(33, 36), "Buffer: <                       ...>");
   EXPECT_EQ(toolsFileNow(), kVersion + header("SHOWN", char(0x31)) + line('\x61', '#', "copy %i a:") +
                                 line('\x28', 'N', "OTHER,x") + line('\x30', 'W', "Which drive?") + header("NEXT", 0))
       << "q closes without writing";
+}
+
+TEST_F(ToolEditorTest, AMissingToolIsNamedAndNothingOpens) {
+  toolsFile(header("SHOWN", 0));
+  keys({{'\r', 0}});
+  EXPECT_FALSE(editTool(shell, app.tools, "NOSUCH   "));
+  EXPECT_TRUE(seen("Tool 'NOSUCH'         could")) << (boxes.empty() ? "" : boxes.front());
+  EXPECT_EQ(toolsFileNow(), kVersion + header("SHOWN", 0));
 }
 
 TEST_F(ToolEditorTest, LetterTableCoversEveryConditionAndTheImbedType) {
@@ -115,8 +123,8 @@ TEST_F(ToolEditorTest, TheTypeQuestionNamesTheTypesAndEveryKeyGivesItsType) {
                                   header("T", 0) + encodeCommandLine({kConditionBase, c.type, "x"}))
         << c.key;
     ASSERT_EQ(question.size(), 25u);
-    EXPECT_EQ(kit::trimRight(question[8].substr(24, 31)), "Enter letter of command type:");
-    EXPECT_EQ(kit::trimRight(question[9].substr(24, 31)), "#,C,D,T,S,U,W,M,P,K,G");
+    EXPECT_EQ(text::trimRight(question[8].substr(24, 31)), "Enter letter of command type:");
+    EXPECT_EQ(text::trimRight(question[9].substr(24, 31)), "#,C,D,T,S,U,W,M,P,K,G");
   }
 }
 
@@ -235,7 +243,7 @@ TEST_F(ToolEditorTest, OpeningNeedsTheToolAndItsPassword) {
   toolsFile(header("LOCKED", 0) + line('\x20', 'P', passwordDigestText("secret")) + line('\x20', '#', "del *.*"));
   std::vector<uint8_t> menus;
   input::setKeyHook([&] {
-    boxes.push_back(kit::trimRight(console.text(8, 24, 31)));
+    boxes.push_back(text::trimRight(console.text(8, 24, 31)));
     menus.push_back(shell.settings.currentMenu());
   });
   keys({{key::Enter, 0}});
@@ -329,8 +337,8 @@ TEST_F(ToolEditorTest, FormatInfoOpensTheManualAtTheLineFormatsAndLooksUpNamesIn
   toolsFile(header("SYS_HELP", 0x20) + line('\x20', 'M', "help %U/%W") + header("ZED", 0));
   std::vector<std::string> listed;
   input::setKeyHook([&] {
-    boxes.push_back(kit::trimRight(console.text(8, 24, 31)));
-    listed.push_back(kit::trimRight(console.text(6, 42, 14)));
+    boxes.push_back(text::trimRight(console.text(8, 24, 31)));
+    listed.push_back(text::trimRight(console.text(6, 42, 14)));
   });
   keys({{'f', 0}, {key::Enter, 0}, {'l', 0}, {'e', 0}, {'x', 0}, {'q', 0}});
   newTool(shell, app.tools);
@@ -354,7 +362,7 @@ struct ToolEditorWaysInTest : ::testing::Test, testing::TestApp {
     home.write("NOTES.TXT", "text\r\n");
     core::startUp(app, std::nullopt);
     input::setKeyHook([this] {
-      boxes.push_back(kit::trimRight(console.text(8, 24, 31)));
+      boxes.push_back(text::trimRight(console.text(8, 24, 31)));
       menus.push_back(shell.settings.currentMenu());
     });
   }
@@ -452,7 +460,7 @@ TEST_F(ToolEditorWaysInTest, ToolListEditAndNewOpenTheEditor) {
   std::vector<std::string> bars;
   input::setKeyHook([&] {
     const core::WindowRecord& w = shell.window(core::kToolListWindow);
-    bars.push_back(kit::trimRight(console.text(w.cursorRow, w.left, w.width)));
+    bars.push_back(text::trimRight(console.text(w.cursorRow, w.left, w.width)));
   });
   keys({{'e', 0}, {'g', 0}, {'s', 0},            // PAGED: all tagged files
         {'n', 0}, {'a', 0}, {'s', 0}});
@@ -484,7 +492,7 @@ TEST(ToolEditorRows, FiftyRowsRunTheEditorAtTwentyFiveAndComeBack) {
   std::vector<std::string> boxes;
   input::setKeyHook([&] {
     rows.push_back(screen::video().rows());
-    boxes.push_back(kit::trimRight(console.text(8, 24, 31)));
+    boxes.push_back(text::trimRight(console.text(8, 24, 31)));
   });
   console.pushKey('a');
   console.pushKey('a');

@@ -1,13 +1,13 @@
 // Running a tool: its lines by type and condition, imbeds, passes over tagged files, launch.
 #include "shell/tools/tool_engine.h"
 
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/tools/line_types.h"
 #include "shell/tools/variables.h"
 
 namespace tools {
 
-using kit::trimRight;
+using text::trimRight;
 
 namespace {
 
@@ -36,6 +36,8 @@ std::string withName(std::string_view templ, std::string_view name) {
 }
 
 }  // namespace
+
+std::string toolNotFoundText(std::string_view name) { return withName(kToolNotFound, name); }
 
 // An answer reaches the DOS line as typed, so in safety mode a pipe or a redirection in it
 // could run or overwrite what no safe tool meant to.
@@ -153,7 +155,7 @@ bool ToolEngine::enterTool(std::string_view name, int level, std::vector<ToolLin
   ToolHeader header;
   lines.clear();
   if (!host_.loadTool(name, header, lines)) {
-    host_.showMessage(withName(level == 0 ? kToolNotFound : kImbedNotFound, name), false);
+    host_.showMessage(level == 0 ? toolNotFoundText(name) : withName(kImbedNotFound, name), false);
     abort();
     return false;
   }

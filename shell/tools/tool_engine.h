@@ -11,6 +11,9 @@
 
 namespace tools {
 
+// "Tool '...' could not be Found!" with the name in the quotes.
+std::string toolNotFoundText(std::string_view name);
+
 // What a run needs from the rest of the shell. The shell implements it over its message
 // box, the tools file, the run batch, the file window and the variables; tests fake it.
 class RunHost {

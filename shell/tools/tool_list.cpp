@@ -6,7 +6,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/kit/text.h"
+#include "platform/text/letter_case.h"
+#include "platform/text/trim.h"
 #include "shell/core/layout.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
@@ -44,7 +45,7 @@ constexpr screen::Rect kBox{3, 18, 22, 60};
 // Inner frames around the commands and the list.
 constexpr screen::Rect kInnerFrames[] = {{4, 21, 21, 38}, {4, 41, 21, 56}};
 
-uint8_t upper(char c) { return static_cast<uint8_t>(std::toupper(static_cast<unsigned char>(c))); }
+uint8_t upper(char c) { return static_cast<uint8_t>(text::upper(c)); }
 
 bool lessFolded(const std::array<char, kEntrySize>& a, const std::array<char, kEntrySize>& b) {
   return std::lexicographical_compare(a.begin(), a.begin() + kToolNameLength, b.begin(), b.begin() + kToolNameLength,
@@ -63,7 +64,7 @@ class NameList {
   // Entry i (0-based), without its space fill.
   std::string name(size_t i) const {
     const char* e = reinterpret_cast<const char*>(block_.data + kEntriesAt + i * kEntrySize);
-    return kit::trimRight(std::string_view(e, kToolNameLength));
+    return text::trimRight(std::string_view(e, kToolNameLength));
   }
 
   void read() {

@@ -5,7 +5,7 @@
 
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
-#include "platform/kit/text.h"
+#include "platform/text/trim.h"
 #include "shell/app/app.h"
 #include "shell/app/key_handler.h"
 #include "shell/app/startup.h"
@@ -36,8 +36,8 @@ struct ToolListTest : ::testing::Test, testing::TestApp {
     input::setKeyHook([this] {
       boxes.push_back(screen::video().readText(8, 24, 31));
       const core::WindowRecord& w = shell.window(core::kToolListWindow);
-      bars.push_back(kit::trimRight(screen::video().readText(w.cursorRow, w.left, w.width)));
-      counts.push_back(kit::trimRight(screen::video().readText(shell.layout.toolListRow(20), 23, 15)));
+      bars.push_back(text::trimRight(screen::video().readText(w.cursorRow, w.left, w.width)));
+      counts.push_back(text::trimRight(screen::video().readText(shell.layout.toolListRow(20), 23, 15)));
     });
   }
   std::optional<std::string> open(ToolListMode mode = ToolListMode::Full, const ToolListEditor& editor = {}) {
@@ -51,7 +51,7 @@ TEST_F(ToolListTest, ListsAllToolsSortedWithoutCaseAndRunsTheChosenOneAfterClosi
             tool("SYS_VIEW"));
   std::vector<std::string> shown;
   input::setKeyHook([&] {
-    for (int r = 6; r <= 10; ++r) shown.push_back(kit::trimRight(row(r, 42, 14)));
+    for (int r = 6; r <= 10; ++r) shown.push_back(text::trimRight(row(r, 42, 14)));
     shown.push_back(row(20, 23, 12));
   });
   keys({{key::Down, 0}, {key::Enter, 0}});
@@ -197,7 +197,7 @@ TEST_F(ToolListTest, LookUpModeOnlyNavigatesFindsAndExits) {
   keys({{key::Enter, 0}, {'e', 0}, {'n', 0}, {'d', 0}, {'r', 0}, {'N', kLeftShift}, {'x', 0}});
   input::setKeyHook([&, hook = std::function<void()>([this] {
                           boxes.push_back(row(8, 24, 31));
-                          bars.push_back(kit::trimRight(row(shell.window(core::kToolListWindow).cursorRow, 42, 14)));
+                          bars.push_back(text::trimRight(row(shell.window(core::kToolListWindow).cursorRow, 42, 14)));
                         })] {
     hook();
     EXPECT_EQ(row(8, 23, 13), std::string(13, ' ')) << "no command texts";
@@ -238,7 +238,7 @@ TEST(ToolListRows, FiftyRowsMoveTheWholeScreenSixRowsDown) {
   app.shell.settings.setRowCountText("50");
   std::vector<std::string> shown;
   input::setKeyHook([&] {
-    for (int r : {11, 12, 13, 14, 26}) shown.push_back(kit::trimRight(screen::video().readText(r, 23, 33)));
+    for (int r : {11, 12, 13, 14, 26}) shown.push_back(text::trimRight(screen::video().readText(r, 23, 33)));
   });
   console.pushKey(input::key::Esc);
   // The row count takes effect at the next start.

@@ -6,19 +6,14 @@
 
 #include <cctype>
 
-#include "platform/kit/text.h"
+#include "platform/text/letter_case.h"
+#include "platform/text/trim.h"
 
 namespace tools {
 
-using kit::trimRight;
+using text::trimRight;
 
 namespace {
-
-std::string upperCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 }  // namespace
 
@@ -37,7 +32,7 @@ std::string toolKey(std::string_view name) {
 }
 
 bool isSystemToolName(std::string_view name) {
-  return name.size() >= 4 && upperCase(name.substr(0, 4)) == "SYS_";
+  return name.size() >= 4 && text::upper(name.substr(0, 4)) == "SYS_";
 }
 
 std::string encodeHeaderLine(const ToolHeader& h) {
@@ -87,7 +82,7 @@ std::optional<ToolLine> decodeCommandLine(std::string_view line) {
 }
 
 std::string passwordDigestText(std::string_view password) {
-  std::string normal = upperCase(trimRight(password));
+  std::string normal = text::upper(trimRight(password));
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   EVP_Digest(normal.data(), normal.size(), digest, &size, EVP_sha256(), nullptr);

@@ -2,8 +2,8 @@
 #include "shell/tools/tools_state.h"
 
 #include "platform/input/keyboard.h"
-#include "platform/kit/text.h"
 #include "platform/screen/display.h"
+#include "platform/text/trim.h"
 #include "shell/core/choose_prompt.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/main_screen.h"
@@ -18,7 +18,7 @@
 
 namespace tools {
 
-using kit::trimRight;
+using text::trimRight;
 
 namespace {
 
@@ -137,7 +137,7 @@ class ShellRunHost : public RunHost {
     if (tools_.restoreHooks) tools_.restoreHooks();
     // The batch may have left DOS on another drive or directory: the shell's own comes back.
     std::string path = trimRight(shell_.settings.currentPath());
-    if (path.size() >= 2 && path[1] == ':') (void)dos::selectDrive(kit::upper(path[0]) - 'A');
+    if (path.size() >= 2 && path[1] == ':') (void)dos::selectDrive(text::upper(path[0]) - 'A');
     if (!path.empty()) (void)dos::changeDirectory(path);
     video.setCursorShape(screen::CursorShape::Hidden);
     video.restore(saved);

@@ -1,20 +1,13 @@
 // The % variables of tool lines and typed commands: expansion and the S line.
 #include "shell/tools/variables.h"
 
-#include "platform/kit/text.h"
+#include "platform/text/letter_case.h"
+#include "platform/text/trim.h"
 
 namespace tools {
 
-namespace {
-
-void trimTrailingSpaces(std::string& s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-}
-
-}  // namespace
-
 const Variable* findVariable(char letter) {
-  const char upper = kit::upper(letter);
+  const char upper = text::upper(letter);
   for (const Variable& v : kVariables)
     if (v.letter == upper) return &v;
   return nullptr;
@@ -43,7 +36,7 @@ std::string expandVariables(std::string_view text, const VariableLookup& lookup,
     out.append(text.substr(i, percent - i));
     i = percent + 1;
     if (i >= text.size()) break;  // a lone "%" at the end is dropped
-    char letter = kit::upper(text[i]);
+    char letter = text::upper(text[i]);
     if (letter == '%') {
       out.push_back('%');
       ++i;
@@ -53,16 +46,15 @@ std::string expandVariables(std::string_view text, const VariableLookup& lookup,
     ++i;
     bool toUpper = false;
     bool extensionOnly = false;
-    if (i < text.size() && kit::upper(text[i]) == 'U') {
+    if (i < text.size() && text::upper(text[i]) == 'U') {
       toUpper = true;
       ++i;
     }
-    if (i < text.size() && kit::upper(text[i]) == 'E') {
+    if (i < text.size() && text::upper(text[i]) == 'E') {
       extensionOnly = true;
       ++i;
     }
-    std::string value = lookup(letter);
-    trimTrailingSpaces(value);
+    std::string value = text::trimRight(lookup(letter));
     if (extensionOnly) {
       size_t dot = value.find('.');
       value = dot == std::string::npos ? std::string() : value.substr(dot + 1);
@@ -70,7 +62,7 @@ std::string expandVariables(std::string_view text, const VariableLookup& lookup,
       value.resize(2);  // "C:\" becomes "C:" so that "%D\NAME" has one backslash
     }
     if (toUpper) {
-      for (char& c : value) c = kit::upper(c);
+      for (char& c : value) c = text::upper(c);
     }
     out.append(value);
   }
@@ -133,7 +125,7 @@ std::optional<VariableAssignment> parseSetLine(std::string_view text, const Vari
   size_t bar = value.find('|');
   if (bar != std::string::npos) value = rewriteFileName(value.substr(0, bar), value.substr(bar + 1));
   VariableAssignment a;
-  a.letter = kit::upper(letter);
+  a.letter = text::upper(letter);
   if (value.size() > variableCapacity(a.letter)) value.resize(variableCapacity(a.letter));
   a.value = std::move(value);
   return a;

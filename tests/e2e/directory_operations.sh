@@ -52,6 +52,8 @@ keys Enter
 # The prompt goes with the next frame, once the copy is over.
 wait_gone 'You may edit the new'
 wait_until pane_has 'Commands: copy move' || fail "the main menu did not come back"
+# The busy line stands over the main menu while the copy runs.
+wait_gone 'VORTALIX is busy working'
 host_has DEST/WORK/SUB/B.TXT || fail "the tree copy did not arrive"
 host_has DEST/WORK/A.TXT || fail "the tree copy left out A.TXT"
 host_has WORK/SUB/B.TXT || fail "the tree copy took its source"
@@ -93,6 +95,7 @@ keys i e
 wait_until pane_has 'WARNING!! Directory is' || fail "no warning before emptying"
 keys Enter
 wait_gone 'WARNING!! Directory is'
+wait_gone 'VORTALIX is busy working'
 host_lacks WORK/OLD || fail "e did not remove OLD"
 host_lacks WORK/A.TXT || fail "e left A.TXT"
 host_has WORK || fail "e removed WORK itself"

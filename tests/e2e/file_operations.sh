@@ -42,12 +42,13 @@ wait_until host_file "$drive/DEST" A.TXT || fail "A.TXT was not copied to DEST"
 host_file "$drive/WORK" A.TXT || fail "the copy removed its source"
 no_host_file "$drive/DEST" B.TXT || fail "the copy took an untagged file"
 wait_until pane_has 'Commands: copy move' || fail "the main menu did not come back"
+# Keys typed while the busy line stands are dropped with it.
+wait_gone 'VORTALIX is busy working'
 pane_has '%d=C:\WORK' || fail "the current path is not the source again"
 
 # Move B.TXT the same way.
+wait_until cells_are 6 49 ' B        TXT' || fail "no B.TXT"
 keys Down
-b_listed() { cells_are 5 49 ' B        TXT' || cells_are 6 49 ' B        TXT'; }
-wait_until b_listed || fail "no B.TXT"
 keys m
 wait_until pane_has 'Move to: selected_directory' || fail "m did not open the Move to menu"
 keys Up Up s
@@ -56,6 +57,7 @@ keys Enter
 wait_gone 'MOVE file to:'
 wait_until no_host_file "$drive/WORK" B.TXT || fail "B.TXT is still in WORK"
 host_file "$drive/DEST" B.TXT || fail "B.TXT did not arrive in DEST"
+wait_gone 'VORTALIX is busy working'
 
 # Esc in the Copy to menu does nothing.
 wait_until pane_has 'Commands: copy move' || fail "no main menu after the move"

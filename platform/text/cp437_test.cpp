@@ -1,5 +1,5 @@
 // CP437 glyphs checked against the reference table in testdata.
-#include "platform/screen/cp437.h"
+#include "platform/text/cp437.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <sstream>
 #include <string>
 
-namespace screen {
+namespace text {
 namespace {
 
 std::string fixturePath() {
   const char* src = std::getenv("VORTALIX_SOURCE");
-  return std::string(src ? src : ".") + "/platform/screen/testdata/cp437.txt";
+  return std::string(src ? src : ".") + "/platform/text/testdata/cp437.txt";
 }
 
 TEST(Cp437, EveryByteMatchesTheReferenceTable) {
@@ -63,4 +63,4 @@ TEST(Cp437, ReverseLookupOfSpecialCodePoints) {
 }
 
 }  // namespace
-}  // namespace screen
+}  // namespace text

@@ -1,11 +1,11 @@
 // CP437 glyph table and its reverse lookup.
-#include "platform/screen/cp437.h"
+#include "platform/text/cp437.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace screen {
+namespace text {
 namespace {
 
 // Text-mode glyphs, so the control bytes show as the PC draws them.
@@ -60,4 +60,4 @@ std::optional<uint8_t> unicodeToCp437(char32_t cp) {
   return std::nullopt;
 }
 
-}  // namespace screen
+}  // namespace text

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <optional>
 
-namespace screen {
+namespace text {
 
 char32_t cp437ToUnicode(uint8_t byte);
 // The CP437 byte for a code point, if it has one (0x00-0x1F glyphs are not matched back
 // from control code points).
 std::optional<uint8_t> unicodeToCp437(char32_t cp);
 
-}  // namespace screen
+}  // namespace text

@@ -1,0 +1,31 @@
+// The interpreter's messages that more than one command gives, worded as DOS words them.
+#pragma once
+
+#include <string>
+
+namespace command {
+
+inline constexpr char kBadCommand[] = "Bad command or file name";
+inline constexpr char kFileCreationError[] = "File creation error";
+inline constexpr char kFileNotFound[] = "File not found";
+inline constexpr char kFileNotFoundNamed[] = "File not found - ";
+inline constexpr char kGeneralFailure[] = "General failure";
+inline constexpr char kInvalidDirectory[] = "Invalid directory";
+inline constexpr char kInvalidDrive[] = "Invalid drive";
+inline constexpr char kInvalidDriveSpecification[] = "Invalid drive specification";
+inline constexpr char kInvalidParameter[] = "Invalid parameter - ";
+inline constexpr char kInvalidPath[] = "Invalid path";
+inline constexpr char kInvalidSwitch[] = "Invalid switch - ";
+inline constexpr char kMustSpecifyOnOrOff[] = "Must specify ON or OFF";
+inline constexpr char kPathNotFound[] = "Path not found";
+inline constexpr char kPressAnyKey[] = "Press any key to continue . . .";
+inline constexpr char kRequiredParameterMissing[] = "Required parameter missing";
+inline constexpr char kSyntaxError[] = "Syntax error";
+inline constexpr char kTooManyParameters[] = "Too many parameters - ";
+inline constexpr char kUnableToCreateDirectory[] = "Unable to create directory";
+inline constexpr char kWriteProtectError[] = "Write protect error";
+
+// The volume line of DIR and VOL; drives here carry no label.
+inline std::string volumeLine(char drive) { return std::string(" Volume in drive ") + drive + " has no label"; }
+
+}  // namespace command
