@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/dos/dos.h"
+#include "platform/text/letter_case.h"
 #include "platform/text/trim.h"
 #include "shell/files/directory_scan.h"
 
@@ -19,14 +20,6 @@ constexpr std::string_view kNotOnDirectories =
 constexpr std::string_view kEnterFilter = "Enter filter:";
 constexpr size_t kMaskLength = 12;
 constexpr uint32_t kFirstListParagraphs = 7200 / 16;
-
-bool sameFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 }  // namespace
 
@@ -261,7 +254,7 @@ void FileList::toggleDisplayMode() {
 
 uint16_t FileList::indexOfName(std::string_view name12) const {
   for (size_t i = 0; i < entries.size(); ++i)
-    if (sameFolded(std::string_view(entries[i].name, 12), name12)) return static_cast<uint16_t>(i + 1);
+    if (text::equalsNoCase(std::string_view(entries[i].name, 12), name12)) return static_cast<uint16_t>(i + 1);
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/trim.h"
 #include "shell/core/shell.h"
 #include "shell/files/directory_tree.h"
 #include "shell/files/file_list.h"
@@ -150,11 +151,7 @@ class FileManager {
 // endTagged, currentDirectory, forgetTags and checkCurrentFile.
 template <class Side>
 void connectToolSide(FileManager& files, core::Shell& shell, Side& side) {
-  side.currentFileName = [&shell] {
-    std::string name = shell.settings.currentFileName();
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return name;
-  };
+  side.currentFileName = [&shell] { return text::trimRight(shell.settings.currentFileName()); };
   side.setCurrentFileName = [&shell](std::string name) { shell.settings.setCurrentFileName(name); };
   side.attributes = [&files] { return files.currentAttributeLetters(); };
   side.beginTagged = [&files] { return files.beginTaggedFiles(); };
