@@ -217,17 +217,12 @@ Error write(Handle h, const void* buf, uint32_t count, uint32_t& done) {
 }
 
 Error seek(Handle h, int32_t offset, Origin origin, uint32_t& pos) {
-  OpenFile* f = lookup(h);
-  if (!f) return Error::InvalidHandle;
-  if (f->fd < 0) {
-    pos = 0;
-    return Error::None;
-  }
-  int whence = origin == Origin::Start ? SEEK_SET : origin == Origin::Current ? SEEK_CUR : SEEK_END;
-  off_t r = ::lseek(f->fd, origin == Origin::Start ? static_cast<off_t>(static_cast<uint32_t>(offset)) : offset, whence);
-  if (r < 0) return errno == ESPIPE ? Error::None : errorFromErrno(errno);
-  pos = r > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(r);
-  return Error::None;
+  // DOS takes an offset from the start as unsigned; a position past 4 GiB clamps.
+  const int64_t from = origin == Origin::Start ? int64_t(uint32_t(offset)) : int64_t(offset);
+  uint64_t wide = 0;
+  Error e = seek64(h, from, origin, wide);
+  pos = wide > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(wide);
+  return e;
 }
 
 Error seek64(Handle h, int64_t offset, Origin origin, uint64_t& pos) {
