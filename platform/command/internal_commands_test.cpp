@@ -129,9 +129,12 @@ TEST(InternalCommandsTest, DirSwitches) {
                       {{"a.txt", "aaaa"}, 5},
                       {{"h.txt", "h"}, 3}});
   runDoscmd(folder, {"/C", "attrib +h h.txt"});
+  // DIR's header is VOL's: the label line and the same serial number.
+  const std::string head = runDoscmd(folder, {"/C", "vol"}).output;
+  ASSERT_TRUE(head.ends_with("\r\n")) << head;
   struct Case {
     const char* line;
-    const char* expected;
+    std::string expected;
     const char* dircmd = "";
   } cases[] = {
       {"dir /b", "A.TXT\r\nC.DAT\r\nSUB\r\n"},
@@ -150,18 +153,17 @@ TEST(InternalCommandsTest, DirSwitches) {
       {"dir /s /b", "C:\\A.TXT\r\nC:\\C.DAT\r\nC:\\SUB\r\nC:\\SUB\\B.TXT\r\nC:\\SUB\\DEEP\r\n"},
       {"dir /s /b *.txt", "C:\\A.TXT\r\nC:\\SUB\\B.TXT\r\n"},
       {"dir /s *.txt",
-       "\r\n Volume in drive C has no label\r\n"
-       " Directory of C:\\\r\n\r\nA        TXT             4 03-05-24   2:05p\r\n       1 file(s)              4 bytes\r\n\r\n"
+       head + "\r\n Directory of C:\\\r\n\r\nA        TXT             4 03-05-24   2:05p\r\n       1 file(s)              4 bytes\r\n\r\n"
        " Directory of C:\\SUB\r\n\r\nB        TXT             2 03-05-24   2:01p\r\n       1 file(s)              2 bytes\r\n\r\n"
        "Total files listed:\r\n       2 file(s)              6 bytes\r\n"},
       {"dir /w",
-       "\r\n Volume in drive C has no label\r\n Directory of C:\\\r\n\r\n"
+       head + " Directory of C:\\\r\n\r\n"
        "A.TXT           C.DAT           [SUB]           \r\n       2 file(s)              7 bytes\r\n"},
       {"dir /l c.dat",
-       "\r\n Volume in drive C has no label\r\n Directory of c:\\\r\n\r\n"
+       head + " Directory of c:\\\r\n\r\n"
        "c        dat             3 03-05-24   2:02p\r\n       1 file(s)              3 bytes\r\n"},
       {"dir", "A.TXT\r\nC.DAT\r\nSUB\r\n", "/B"},
-      {"dir /-b /o-n *.dat", "\r\n Volume in drive C has no label\r\n Directory of C:\\\r\n\r\n"
+      {"dir /-b /o-n *.dat", head + " Directory of C:\\\r\n\r\n"
                              "C        DAT             3 03-05-24   2:02p\r\n       1 file(s)              3 bytes\r\n", "/b"},
       {"dir /s /b *.zip", "File not found\r\n"},
       {"dir /z", "Invalid switch - /Z\r\n"},
