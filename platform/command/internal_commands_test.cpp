@@ -240,5 +240,45 @@ TEST(InternalCommandsTest, DelAsksForEachFile) {
   });
 }
 
+// Every file a command writes carries the DOS clock's time, whoever wrote it; a copy keeps
+// its source's.
+TEST(InternalCommandsTest, WrittenFilesCarryTheDosClock) {
+  using namespace std::chrono;
+  const sys_seconds source = sys_days{February / 3 / 2001} + hours(4) + minutes(5);
+  const sys_seconds clock = sys_days{June / 7 / 1995} + hours(8) + minutes(9);
+  struct Case {
+    const char* line;
+    const char* file;
+    sys_seconds expected;
+  } cases[] = {
+      {"echo hi > new.txt", "new.txt", clock},
+      {"echo more >> old.txt", "old.txt", clock},
+      {"echo more >> new.txt", "new.txt", clock},
+      {"hello > new.txt", "new.txt", clock},  // a host program writes it
+      {"find \"a\" old.txt > new.txt", "new.txt", clock},
+      {"type old.txt | sort > new.txt", "new.txt", clock},
+      {"copy old.txt+old.txt new.txt", "new.txt", clock},
+      {"copy old.txt new.txt", "new.txt", source},
+      {"xcopy old.txt sub\\", "sub/old.txt", source},
+      {"type old.txt > nul", "old.txt", source},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    writeFiles(folder, {{"old.txt", "a\r\n"}, {"hello.exe", "#!/bin/sh\necho hi\n"}, {"sub/", nullptr}});
+    std::filesystem::last_write_time(folder.path() + "/old.txt", file_clock::from_sys(source));
+    runDoscmd(folder, {"/C", c.line}, "", {{"TZ", "UTC"}, {"DOS_CLOCK", "1995-06-07 08:09"}});
+    auto written = time_point_cast<seconds>(file_clock::to_sys(std::filesystem::last_write_time(folder.path() + "/" + c.file)));
+    // The DOS clock runs on from its start while the command runs.
+    EXPECT_GE(written, c.expected) << c.line;
+    EXPECT_LT(written, c.expected + minutes(10)) << c.line;
+  }
+  // The clock DATE sets in a batch stamps the files after it.
+  TempFolder folder;
+  writeFiles(folder, {{"t.bat", "@date 06-07-1995\r\n@echo hi > new.txt\r\n"}});
+  runDoscmd(folder, {"t.bat"}, "", {{"TZ", "UTC"}});
+  auto written = file_clock::to_sys(std::filesystem::last_write_time(folder.path() + "/new.txt"));
+  EXPECT_EQ(floor<days>(written), sys_days{June / 7 / 1995});
+}
+
 }  // namespace
 }  // namespace command_test
