@@ -145,16 +145,34 @@ TEST(DosProgramsTest, Move) {
        {{"a.txt", nullptr}, {"dst/a.txt", "new"}}},
       {"/Y asks nothing", {{"a.txt", "new"}, {"dst/a.txt", "old"}}, "move /y a.txt dst", nullptr,
        "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0, {{"dst/a.txt", "new"}}},
-      {"several onto one file", {{"a.txt", "a"}, {"b.txt", "b"}}, "move *.txt c.txt", nullptr,
-       "Cannot move multiple files to a single file\r\n", 1, {{"a.txt", "a"}}},
+      {"several onto one file", {{"a.txt", "a"}, {"b.txt", "b"}, {"c.dat", "c"}}, "move *.txt c.dat", nullptr,
+       "Cannot move multiple files to a single file\r\n", 1, {{"a.txt", "a"}, {"c.dat", "c"}}},
+      {"several to a missing folder: made", {{"a.txt", "a"}, {"b.txt", "b"}}, "move *.txt dst", "y",
+       "Make directory \"C:\\DST\"? [yn] y\r\nC:\\A.TXT => C:\\DST\\A.TXT [ok]\r\nC:\\B.TXT => C:\\DST\\B.TXT [ok]\r\n", 0,
+       {{"a.txt", nullptr}, {"dst/a.txt", "a"}, {"dst/b.txt", "b"}}},
+      {"a list to a missing folder: not made", {{"a.txt", "a"}, {"b.txt", "b"}}, "move a.txt,b.txt sub\\dst", "n",
+       "Make directory \"C:\\SUB\\DST\"? [yn] n\r\n", 1, {{"a.txt", "a"}, {"sub", nullptr}}},
+      {"input ends at the question", {{"a.txt", "a"}, {"b.txt", "b"}}, "move *.txt dst", "",
+       "Make directory \"C:\\DST\"? [yn] \r\n", 1, {{"a.txt", "a"}, {"dst", nullptr}}},
+      {"/Y makes it without asking", {{"a.txt", "a"}, {"b.txt", "b"}}, "move /y *.txt dst", nullptr,
+       "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\nC:\\B.TXT => C:\\DST\\B.TXT [ok]\r\n", 0, {{"dst/b.txt", "b"}}},
+      {"one file into a missing folder", {{"a.txt", "a"}}, "move a.txt dst\\", "y",
+       "Make directory \"C:\\DST\"? [yn] y\r\nC:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0, {{"dst/a.txt", "a"}}},
+      {"one file to a missing name: renamed", {{"a.txt", "a"}}, "move a.txt dst", nullptr,
+       "C:\\A.TXT => C:\\DST [ok]\r\n", 0, {{"a.txt", nullptr}, {"dst", "a"}}},
       {"missing source", {}, "move nofile.txt x.txt", nullptr, "File not found - C:\\NOFILE.TXT\r\n", 1},
       {"one argument", {{"a.txt", "a"}}, "move a.txt", nullptr, "Required parameter missing\r\n", 1},
   });
   runCases({{"COPYCMD /-Y asks in a batch too", {{"a.txt", "new"}, {"dst/a.txt", "old"}, {"t.bat", "@move a.txt dst\r\n"}},
-             "t.bat", "n", "Overwrite C:\\DST\\A.TXT (Yes/No/All)?n\r\n", 0, {{"dst/a.txt", "old"}}}},
+             "t.bat", "n", "Overwrite C:\\DST\\A.TXT (Yes/No/All)?n\r\n", 0, {{"dst/a.txt", "old"}}},
+            {"COPYCMD /-Y asks for the folder in a batch", {{"a.txt", "a"}, {"b.txt", "b"}, {"t.bat", "@move *.txt dst\r\n"}},
+             "t.bat", "n", "Make directory \"C:\\DST\"? [yn] n\r\n", 1, {{"dst", nullptr}}}},
            {{"COPYCMD", "/-Y"}});
   runCases({{"a batch overwrites without asking", {{"a.txt", "new"}, {"dst/a.txt", "old"}, {"t.bat", "@move a.txt dst\r\n"}},
-             "t.bat", nullptr, "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0, {{"dst/a.txt", "new"}}}});
+             "t.bat", nullptr, "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0, {{"dst/a.txt", "new"}}},
+            {"a batch makes the folder without asking", {{"a.txt", "a"}, {"b.txt", "b"}, {"t.bat", "@move *.txt dst\r\n"}},
+             "t.bat", nullptr, "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\nC:\\B.TXT => C:\\DST\\B.TXT [ok]\r\n", 0,
+             {{"dst/a.txt", "a"}}}});
 }
 
 TEST(DosProgramsTest, Deltree) {
