@@ -1,7 +1,11 @@
 // The DOS programs and the internal commands a DOS user types, run by the built doscmd in
 // a temporary drive C:, checked by output, errorlevel and the files left on the host.
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -356,6 +360,53 @@ TEST(DosProgramsTest, MorePagesWithConsoleKeys) {
   EXPECT_TRUE(r.output.ends_with("line 24\r\n-- More --\r\n")) << r.output;
   r = runDoscmd(folder, {"/C", "more nofile.txt"});
   EXPECT_EQ(r.output, "File not found - NOFILE.TXT\r\n");
+}
+
+std::string numberedLines(int from, int to) {
+  std::string text;
+  for (int i = from; i <= to; ++i) text += "line " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+// Without a terminal LINES gives the screen's rows.
+TEST(DosProgramsTest, MorePagesByLines) {
+  TempFolder folder;
+  folder.write("long.txt", numberedLines(1, 12));
+  folder.write("keys", "0020 00\n");
+  RunResult r = runDoscmd(folder, {"/C", "more long.txt"}, "", {{"DOS_TYPEAHEAD", folder.path() + "/keys"}, {"LINES", "10"}});
+  EXPECT_EQ(r.output, numberedLines(1, 9) + "-- More --\r\n" + numberedLines(10, 12));
+}
+
+// On a terminal its own rows count, whatever LINES says.
+TEST(DosProgramsTest, MorePagesByTheTerminalsRows) {
+  TempFolder folder;
+  folder.write("long.txt", numberedLines(1, 15));
+  folder.write("keys", "0020 00\n");
+  int master = -1, slave = -1;
+  winsize size{12, 80, 0, 0};
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+  termios modes{};
+  ::tcgetattr(slave, &modes);
+  ::cfmakeraw(&modes);  // the bytes as written
+  ::tcsetattr(slave, TCSANOW, &modes);
+  const std::string doscmd = binary("doscmd"), drives = "C=" + folder.path(), keys = folder.path() + "/keys";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(slave, STDOUT_FILENO);
+    ::setenv("DOS_DRIVES", drives.c_str(), 1);
+    ::setenv("DOS_TYPEAHEAD", keys.c_str(), 1);
+    ::setenv("LINES", "40", 1);
+    ::execl(doscmd.c_str(), "doscmd", "/C", "more long.txt", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(slave);
+  std::string output;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(master, buf, sizeof buf)) > 0;) output.append(buf, static_cast<size_t>(n));
+  ::close(master);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_EQ(output, numberedLines(1, 11) + "-- More --\r\n" + numberedLines(12, 15));
 }
 
 TEST(DosProgramsTest, MemFromTheLayersMemory) {
