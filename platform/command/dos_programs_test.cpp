@@ -297,6 +297,8 @@ TEST(DosProgramsTest, Tree) {
 TEST(DosProgramsTest, Fc) {
   const File p = {"p.txt", "one\r\ntwo\r\nthree\r\nfour\r\n"};
   const File q = {"q.txt", "one\r\nTWO\r\nthree\r\nfour\r\nfive\r\n"};
+  const File odd = {"a.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n"}, even = {"b.txt", "1\r\nX\r\n3\r\nY\r\n5\r\n"};
+  const File three = {"a.txt", "s\r\n1\r\n2\r\n3\r\ne\r\n"}, ends = {"b.txt", "s\r\ne\r\n"};
   runCases({
       {"the same", {p}, "fc p.txt p.txt", nullptr, "Comparing files P.TXT and P.TXT\r\nFC: no differences encountered\r\n\r\n", 0},
       {"differences with the lines around", {p, q}, "fc p.txt q.txt", nullptr,
@@ -312,6 +314,24 @@ TEST(DosProgramsTest, Fc) {
        "Comparing files P.TXT and Q.TXT\r\n00000005: 74 54\r\n00000006: 77 57\r\n00000007: 6F 4F\r\nFC: Q.TXT longer than P.TXT\r\n\r\n", 1},
       {"programs compare as bytes", {{"a.exe", "AB"}, {"b.exe", "AC"}}, "fc a.exe b.exe", nullptr,
        "Comparing files A.EXE and B.EXE\r\n00000001: 42 43\r\n\r\n", 1},
+      {"in step after two lines by default", {odd, even}, "fc a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\n***** A.TXT\r\n1\r\n2\r\n3\r\n4\r\n5\r\n***** B.TXT\r\n1\r\nX\r\n3\r\nY\r\n5\r\n"
+       "*****\r\n\r\n", 1},
+      {"/1: in step after one line", {odd, even}, "fc /1 a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\n***** A.TXT\r\n1\r\n2\r\n3\r\n***** B.TXT\r\n1\r\nX\r\n3\r\n*****\r\n\r\n"
+       "***** A.TXT\r\n3\r\n4\r\n5\r\n***** B.TXT\r\n3\r\nY\r\n5\r\n*****\r\n\r\n", 1},
+      {"/LB3: three mismatched lines fit", {three, ends}, "fc /lb3 a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\n***** A.TXT\r\ns\r\n1\r\n2\r\n3\r\ne\r\n***** B.TXT\r\ns\r\ne\r\n*****\r\n\r\n", 1},
+      {"/LB2: they do not", {three, ends}, "fc /LB2 a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\nResync failed.  Files are too different.\r\n", 1},
+      {"tabs expand to every eighth column", {{"a.txt", "x\ty\r\n"}, {"b.txt", "x       y\r\n"}}, "fc a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\nFC: no differences encountered\r\n\r\n", 0},
+      {"and show expanded", {{"a.txt", "ab\tc\r\n"}, {"b.txt", "ab\td\r\n"}}, "fc a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\n***** A.TXT\r\nab      c\r\n***** B.TXT\r\nab      d\r\n*****\r\n\r\n", 1},
+      {"/T keeps them", {{"a.txt", "x\ty\r\n"}, {"b.txt", "x       y\r\n"}}, "fc /t a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\n***** A.TXT\r\nx\ty\r\n***** B.TXT\r\nx       y\r\n*****\r\n\r\n", 1},
+      {"a buffer of no lines", {p, q}, "fc /lb0 p.txt q.txt", nullptr, "FC: Invalid switch\r\n", 2},
+      {"a resync of no lines", {p, q}, "fc /0 p.txt q.txt", nullptr, "FC: Invalid switch\r\n", 2},
       {"missing file", {p}, "fc p.txt nofile.txt", nullptr, "FC: cannot open NOFILE.TXT - No such file or directory\r\n", 2},
       {"one file", {p}, "fc p.txt", nullptr, "FC: Insufficient number of file specifications\r\n", 2},
   });
