@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/command/program_cases.h"
@@ -444,10 +445,87 @@ TEST(DosProgramsTest, MemFromTheLayersMemory) {
             "Total under 1 MB     640K      540K      100K\r\n\r\n"
             "Largest executable program size     100K (102,400 bytes)\r\n"
             "Largest free upper memory block       0K       (0 bytes)\r\n");
-  r = runDoscmd(folder, {"/C", "mem /c"});
-  EXPECT_NE(r.output.find("Conventional         640K       17K      623K\r\n"), std::string::npos) << r.output;
   r = runDoscmd(folder, {"/C", "mem /x"});
   EXPECT_EQ(r.output, "Invalid parameter - /X\r\n");
+}
+
+// Each switch shows the same memory its own way: COMMAND and MEM, the program running,
+// which holds what the layer does not give.
+TEST(DosProgramsTest, MemSwitches) {
+  const std::string summary =
+      "Memory Summary:\r\n\r\n"
+      "  Type of Memory       Total   =     Used    +     Free\r\n"
+      "  ----------------  ----------   ----------   ----------\r\n"
+      "  Conventional         655,360      552,960      102,400\r\n"
+      "  Upper                      0            0            0\r\n"
+      "  Reserved             393,216      393,216            0\r\n"
+      "  Extended (XMS)             0            0            0\r\n"
+      "  ----------------  ----------   ----------   ----------\r\n"
+      "  Total memory       1,048,576      946,176      102,400\r\n\r\n"
+      "  Total under 1 MB     655,360      552,960      102,400\r\n\r\n"
+      "  Largest executable program size     102,400 (100K)\r\n"
+      "  Largest free upper memory block           0   (0K)\r\n";
+  const std::string classified =
+      "\r\nModules using memory below 1 MB:\r\n\r\n"
+      "  Name           Total           =   Conventional   +   Upper Memory\r\n"
+      "  --------  ----------------       ----------------     ----------------\r\n"
+      "  MSDOS         9,520   (9K)           9,520   (9K)             0   (0K)\r\n"
+      "  COMMAND       3,184   (3K)           3,184   (3K)             0   (0K)\r\n"
+      "  MEM         540,256 (528K)         540,256 (528K)             0   (0K)\r\n"
+      "  Free        102,400 (100K)         102,400 (100K)             0   (0K)\r\n\r\n" +
+      summary;
+  const std::string command =
+      "\r\nCOMMAND is using the following memory:\r\n\r\n"
+      "  Segment  Region       Total         Type\r\n"
+      "  -------  ------  ----------------  --------\r\n"
+      "   00253               2,928   (3K)  Program\r\n"
+      "   0030A                 256   (0K)  Environment\r\n"
+      "                   ----------------\r\n"
+      "    Total Size:        3,184   (3K)\r\n";
+  struct Case {
+    const char* line;
+    std::string expected;
+    int status;
+  } cases[] = {
+      {"mem /c", classified, 0},
+      {"mem /classify", classified, 0},
+      {"mem /f",
+       "\r\nFree Conventional Memory:\r\n\r\n  Segment         Total\r\n  -------  ----------------\r\n"
+       "   08700     102,400 (100K)\r\n\r\n  Total Free:     102,400 (100K)\r\n\r\nNo upper memory available\r\n", 0},
+      {"mem /m command", command, 0},
+      {"mem /module:Command", command, 0},
+      {"mem /m:mem",
+       "\r\nMEM is using the following memory:\r\n\r\n  Segment  Region       Total         Type\r\n"
+       "  -------  ------  ----------------  --------\r\n   0031A                 256   (0K)  Environment\r\n"
+       "   0032A             540,000 (527K)  Program\r\n                   ----------------\r\n"
+       "    Total Size:      540,256 (528K)\r\n", 0},
+      {"mem /m himem", "HIMEM is not currently in memory.\r\n", 1},
+      {"mem /m", "Required parameter missing\r\n", 1},
+      {"mem /free /q", "Invalid parameter - /Q\r\n", 1},
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    RunResult r = runDoscmd(folder, {"/C", c.line}, "", {{"DOS_MEMORY_KB", "100"}});
+    EXPECT_EQ(r.output, c.expected) << c.line;
+    EXPECT_EQ(r.status, c.status) << c.line;
+  }
+  // /D: every block from the vector table up to the free one at the top, 640K in all.
+  RunResult r = runDoscmd(folder, {"/C", "mem /d"}, "", {{"DOS_MEMORY_KB", "100"}});
+  for (const char* row : {"   00000       1,024   (1K)                 Interrupt Vector\r\n",
+                          "                               CON          System Device Driver\r\n",
+                          "   00253       2,928   (3K)    COMMAND      Program\r\n",
+                          "   0032A     540,000 (527K)    MEM          Program\r\n",
+                          "   08700     102,400 (100K)                 -- Free --\r\n"})
+    EXPECT_NE(r.output.find(row), std::string::npos) << row << r.output;
+  EXPECT_TRUE(r.output.ends_with(summary)) << r.output;
+  // /P: a key after each screen.
+  RunResult paged = runDoscmd(folder, {"/C", "mem /d /p"}, "x", {{"DOS_MEMORY_KB", "100"}});
+  size_t pause = paged.output.find("Press any key to continue . . .\r\n");
+  ASSERT_NE(pause, std::string::npos) << paged.output;
+  EXPECT_EQ(std::count(paged.output.begin(), paged.output.begin() + static_cast<long>(pause), '\n'), 23);
+  std::string unpaged = paged.output;
+  unpaged.erase(pause, std::string("Press any key to continue . . .\r\n").size());
+  EXPECT_EQ(unpaged, r.output);
 }
 
 TEST(DosProgramsTest, DiskProgramsChangeNothing) {
