@@ -136,10 +136,10 @@ int compareText(const std::string& nameA, const std::string& a, const std::strin
     // lines in each: fewest skipped lines first, then fewest of the first file's.
     bool found = false;
     size_t skipA = 0, skipB = 0;
-    for (size_t d = 1; !found && d <= 2 * most; ++d)
-      for (size_t x = d > most ? d - most : 0; !found && x <= std::min(d, most); ++x) {
+    const size_t mostA = std::min(most, n - i), mostB = std::min(most, m - j);
+    for (size_t d = 1; !found && d <= mostA + mostB; ++d)
+      for (size_t x = d > mostB ? d - mostB : 0; !found && x <= std::min(d, mostA); ++x) {
         size_t y = d - x;
-        if (i + x > n || j + y > m) continue;
         if (inStep(ca, i + x, cb, j + y, o.resyncLines)) {
           found = true;
           skipA = x;
