@@ -308,7 +308,7 @@ TEST_F(BatchTest, DirListsSizesDatesAndTotals) {
   std::string listing = r.output.substr(0, r.output.rfind(" bytes free"));
   listing = listing.substr(0, listing.rfind("\r\n") + 2);  // the free space is the host's
   EXPECT_EQ(listing,
-            "\r\n Volume in drive C has no label\r\n Directory of C:\\\r\n\r\n"
+            doscmd({"/C", "vol"}).output + " Directory of C:\\\r\n\r\n"
             "A        TXT             5 03-05-24   2:07p\r\n"
             "BIG      DAT     1,234,567 03-05-24   2:07p\r\n"
             "SUB          <DIR>         03-05-24   2:07p\r\n"

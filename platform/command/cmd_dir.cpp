@@ -13,6 +13,7 @@
 #include "platform/command/messages.h"
 #include "platform/command/path_join.h"
 #include "platform/command/program_words.h"
+#include "platform/command/volume_serial.h"
 #include "platform/dos/dos.h"
 #include "platform/text/letter_case.h"
 
@@ -301,7 +302,10 @@ void cmdDir(Interpreter& in, std::string_view args) {
   if (!o.bare) {
     out("\r\n");
     listing.line(volumeLine(folder[0]));
-    if (!o.subfolders) {
+    listing.line(volumeSerialLine(folder[0] - 'A'));
+    // With /S each folder's block opens with its own " Directory of" after a blank line.
+    if (o.subfolders) listing.line("");
+    else {
       listing.line(kDirectoryOf + listing.shown(folder));
       listing.line("");
     }

@@ -1,7 +1,7 @@
 // FC: compares two files line by line (/C without case, /W with blanks squeezed, /N with
-// line numbers, /A only the first and last line of each difference) or byte by byte
-// (/B, and for programs). Errorlevel 0 the same, 1 different, 2 when a file could not
-// be read.
+// line numbers, /A only the first and last line of each difference, /T tabs kept rather
+// than expanded, /LBn and /nnnn for how it finds its step again) or byte by byte (/B,
+// and for programs). Errorlevel 0 the same, 1 different, 2 when a file could not be read.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -21,12 +21,26 @@ namespace {
 
 constexpr char kNoDifferences[] = "FC: no differences encountered";
 constexpr int kSame = 0, kDifferent = 1, kFailed = 2;
-// Beyond this many line pairs the comparison gives up, as FC's own buffer does.
-constexpr size_t kMostLinePairs = 4u * 1024 * 1024;
+constexpr size_t kTabStop = 8;
 
 struct FcOptions {
   bool binary = false, ignoreCase = false, squeeze = false, numbers = false, abbreviate = false;
+  bool keepTabs = false;
+  size_t mostMismatches = 100;  // /LBn: the most lines one difference may span in a file
+  size_t resyncLines = 2;       // /nnnn: lines that must match again to end a difference
 };
+
+std::string expandTabs(const std::string& line) {
+  std::string r;
+  for (char c : line) {
+    if (c != '\t') {
+      r += c;
+      continue;
+    }
+    r.append(kTabStop - r.size() % kTabStop, ' ');
+  }
+  return r;
+}
 
 std::string comparable(const std::string& line, const FcOptions& o) {
   std::string r;
@@ -41,6 +55,13 @@ std::string comparable(const std::string& line, const FcOptions& o) {
     r += o.ignoreCase ? static_cast<char>(dos::upperCase(static_cast<uint8_t>(c))) : c;
   }
   return r;
+}
+
+// "/LB25" or "/25": the number after the prefix, 0 when there is none or it is no number.
+size_t switchNumber(const std::string& u, size_t prefix) {
+  std::string digits = u.substr(prefix);
+  if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return static_cast<size_t>(std::stoul(digits));
 }
 
 int compareBinary(const std::string& nameA, const std::string& a, const std::string& nameB, const std::string& b) {
@@ -83,22 +104,27 @@ void showBlock(const std::string& name, const std::vector<std::string>& lines, s
   for (size_t i = from; i < to; ++i) show(i);
 }
 
+// The files are in step again at lines i and j when the next `count` lines match, or
+// those left match and both files end together.
+bool inStep(const std::vector<std::string>& a, size_t i, const std::vector<std::string>& b, size_t j, size_t count) {
+  for (size_t k = 0; k < count; ++k, ++i, ++j) {
+    if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+    if (a[i] != b[j]) return false;
+  }
+  return true;
+}
+
 int compareText(const std::string& nameA, const std::string& a, const std::string& nameB, const std::string& b,
                 const FcOptions& o) {
   std::vector<std::string> la = textLines(a), lb = textLines(b);
+  if (!o.keepTabs) {
+    for (auto& l : la) l = expandTabs(l);
+    for (auto& l : lb) l = expandTabs(l);
+  }
   std::vector<std::string> ca, cb;
   for (const auto& l : la) ca.push_back(comparable(l, o));
   for (const auto& l : lb) cb.push_back(comparable(l, o));
-  size_t n = ca.size(), m = cb.size();
-  if ((n + 1) * (m + 1) > kMostLinePairs) {
-    outLine("Resync failed.  Files are too different.");
-    return kDifferent;
-  }
-  // Longest common subsequence, from the ends.
-  std::vector<std::vector<uint32_t>> lcs(n + 1, std::vector<uint32_t>(m + 1, 0));
-  for (size_t i = n; i-- > 0;)
-    for (size_t j = m; j-- > 0;)
-      lcs[i][j] = ca[i] == cb[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+  const size_t n = ca.size(), m = cb.size(), most = o.mostMismatches;
   bool differ = false;
   size_t i = 0, j = 0;
   while (i < n || j < m) {
@@ -106,19 +132,31 @@ int compareText(const std::string& nameA, const std::string& a, const std::strin
       ++i, ++j;
       continue;
     }
-    size_t si = i, sj = j;
-    while ((i < n || j < m) && !(i < n && j < m && ca[i] == cb[j])) {
-      if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j]))
-        ++j;
-      else
-        ++i;
+    // The nearest place where both files are in step again, skipping at most `most`
+    // lines in each: fewest skipped lines first, then fewest of the first file's.
+    bool found = false;
+    size_t skipA = 0, skipB = 0;
+    const size_t mostA = std::min(most, n - i), mostB = std::min(most, m - j);
+    for (size_t d = 1; !found && d <= mostA + mostB; ++d)
+      for (size_t x = d > mostB ? d - mostB : 0; !found && x <= std::min(d, mostA); ++x) {
+        size_t y = d - x;
+        if (inStep(ca, i + x, cb, j + y, o.resyncLines)) {
+          found = true;
+          skipA = x;
+          skipB = y;
+        }
+      }
+    if (!found) {
+      outLine("Resync failed.  Files are too different.");
+      return kDifferent;
     }
     differ = true;
     // Each side with the matching line before and after the difference, as FC shows it.
-    size_t fromA = si > 0 ? si - 1 : si, fromB = sj > 0 ? sj - 1 : sj;
-    size_t toA = std::min(i + 1, n), toB = std::min(j + 1, m);
-    showBlock(nameA, la, fromA, toA, o);
-    showBlock(nameB, lb, fromB, toB, o);
+    size_t fromA = i > 0 ? i - 1 : i, fromB = j > 0 ? j - 1 : j;
+    i += skipA;
+    j += skipB;
+    showBlock(nameA, la, fromA, std::min(i + 1, n), o);
+    showBlock(nameB, lb, fromB, std::min(j + 1, m), o);
     outLine("*****");
     out("\r\n");
   }
@@ -151,9 +189,9 @@ int runFc(Interpreter&, std::string_view args) {
     else if (u == "/N") o.numbers = true;
     else if (u == "/A") o.abbreviate = true;
     else if (u == "/L") text = true;
-    else if (u == "/T" || (u.starts_with("/LB") && u.size() > 3) ||
-             (u.size() > 1 && u.find_first_not_of("0123456789", 1) == std::string::npos))
-      continue;  // tabs are compared as they are; the resync sizes need no limit here
+    else if (u == "/T") o.keepTabs = true;
+    else if (u.starts_with("/LB") && switchNumber(u, 3) > 0) o.mostMismatches = switchNumber(u, 3);
+    else if (switchNumber(u, 1) > 0) o.resyncLines = switchNumber(u, 1);
     else {
       outLine("FC: Invalid switch");
       return kFailed;

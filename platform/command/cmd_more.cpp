@@ -1,9 +1,11 @@
-// MORE: shows a file or standard input a screen at a time, "-- More --" and a key
-// between screens; the keys come from the console, never from the piped text.
+// MORE: shows a file or standard input a screen at a time (the terminal's rows, else
+// LINES, else 25), "-- More --" and a key between screens; the keys come from the
+// console, never from the piped text.
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,16 +19,26 @@
 #include "platform/command/messages.h"
 #include "platform/command/program_input.h"
 #include "platform/command/program_words.h"
-#include "platform/input/typeahead_file.h"
 #include "platform/dos/dos.h"
+#include "platform/input/typeahead_file.h"
+#include "platform/screen/terminal_size.h"
 
 namespace command {
 
 namespace {
 
-// A screen of 25 rows keeps the last for the prompt.
-constexpr size_t kPageRows = 24;
 constexpr size_t kColumns = 80;
+constexpr size_t kDefaultRows = 25;
+
+// The screen's rows: the terminal's when the text goes to one, else LINES, else 25.
+size_t screenRows() {
+  int rows = 0, cols = 0;
+  if (::isatty(STDOUT_FILENO) && screen::terminalSize(STDOUT_FILENO, rows, cols)) return static_cast<size_t>(rows);
+  std::string lines = dos::getEnv("LINES").value_or("");
+  if (!lines.empty() && lines.size() < 5 && lines.find_first_not_of("0123456789") == std::string::npos)
+    return static_cast<size_t>(std::stoi(lines));
+  return kDefaultRows;
+}
 
 // A key from the type-ahead, else the terminal itself; nullopt when there is no console
 // to ask, and the text then flows on.
@@ -78,11 +90,13 @@ int runMore(Interpreter& in, std::string_view args) {
     text += part.substr(0, part.find('\x1A'));
     if (!text.empty() && text.back() != '\n') text += "\r\n";
   }
+  // The last row is kept for the prompt.
+  const size_t pageRows = std::max<size_t>(screenRows(), 2) - 1;
   size_t rows = 0;
   bool paging = true;
   for (const auto& line : textLines(text)) {
     size_t needs = line.empty() ? 1 : (line.size() + kColumns - 1) / kColumns;
-    if (paging && rows + needs > kPageRows) {
+    if (paging && rows + needs > pageRows) {
       out("-- More --");
       auto key = consoleKey();
       out("\r\n");

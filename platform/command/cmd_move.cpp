@@ -1,9 +1,11 @@
-// MOVE: moves files to another folder or drive (renaming a single one on the way), and
-// renames folders. Errorlevel 0, or 1 when something could not be moved.
+// MOVE: moves files to another folder or drive (renaming a single one on the way, making
+// a missing folder for several), and renames folders. Errorlevel 0, or 1 when something
+// could not be moved.
 #include <string>
 #include <vector>
 
 #include "platform/command/commands.h"
+#include "platform/command/console_ask.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
@@ -90,6 +92,21 @@ int runMove(Interpreter& in, std::string_view args) {
     for (const auto& e : entries) sources.push_back(dir + e.name);
   }
   bool toFolder = isFolder(target) || target.back() == '\\' || target.back() == ':';
+  // Several files, or one into a folder named with a backslash, need a folder to go to:
+  // one that is missing is made, after asking as the overwrite question is asked.
+  if (!sources.empty() && !exists(target) && target.back() != ':' && (sources.size() > 1 || target.back() == '\\')) {
+    std::string folder = displayPath(target);
+    if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+    if (overwrite.ask) {
+      char k = askKey("Make directory \"" + folder + "\"? [yn] ", "YN");
+      if (k != 'Y') return 1;
+    }
+    if (dos::makeDirectory(folder) != dos::Error::None) {
+      outLine(kUnableToCreateDirectory);
+      return 1;
+    }
+    toFolder = true;
+  }
   if (sources.size() > 1 && !toFolder) {
     outLine("Cannot move multiple files to a single file");
     return 1;

@@ -31,7 +31,7 @@ void cmdVol(Interpreter&, std::string_view args) {
   char letter = static_cast<char>('A' + drive);
   out("\r\n");
   outLine(volumeLine(letter));
-  outLine(" Volume Serial Number is " + volumeSerial(drive));
+  outLine(volumeSerialLine(drive));
 }
 
 }  // namespace command

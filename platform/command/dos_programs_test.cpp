@@ -1,8 +1,13 @@
 // The DOS programs and the internal commands a DOS user types, run by the built doscmd in
 // a temporary drive C:, checked by output, errorlevel and the files left on the host.
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/command/program_cases.h"
@@ -145,16 +150,34 @@ TEST(DosProgramsTest, Move) {
        {{"a.txt", nullptr}, {"dst/a.txt", "new"}}},
       {"/Y asks nothing", {{"a.txt", "new"}, {"dst/a.txt", "old"}}, "move /y a.txt dst", nullptr,
        "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0, {{"dst/a.txt", "new"}}},
-      {"several onto one file", {{"a.txt", "a"}, {"b.txt", "b"}}, "move *.txt c.txt", nullptr,
-       "Cannot move multiple files to a single file\r\n", 1, {{"a.txt", "a"}}},
+      {"several onto one file", {{"a.txt", "a"}, {"b.txt", "b"}, {"c.dat", "c"}}, "move *.txt c.dat", nullptr,
+       "Cannot move multiple files to a single file\r\n", 1, {{"a.txt", "a"}, {"c.dat", "c"}}},
+      {"several to a missing folder: made", {{"a.txt", "a"}, {"b.txt", "b"}}, "move *.txt dst", "y",
+       "Make directory \"C:\\DST\"? [yn] y\r\nC:\\A.TXT => C:\\DST\\A.TXT [ok]\r\nC:\\B.TXT => C:\\DST\\B.TXT [ok]\r\n", 0,
+       {{"a.txt", nullptr}, {"dst/a.txt", "a"}, {"dst/b.txt", "b"}}},
+      {"a list to a missing folder: not made", {{"a.txt", "a"}, {"b.txt", "b"}}, "move a.txt,b.txt sub\\dst", "n",
+       "Make directory \"C:\\SUB\\DST\"? [yn] n\r\n", 1, {{"a.txt", "a"}, {"sub", nullptr}}},
+      {"input ends at the question", {{"a.txt", "a"}, {"b.txt", "b"}}, "move *.txt dst", "",
+       "Make directory \"C:\\DST\"? [yn] \r\n", 1, {{"a.txt", "a"}, {"dst", nullptr}}},
+      {"/Y makes it without asking", {{"a.txt", "a"}, {"b.txt", "b"}}, "move /y *.txt dst", nullptr,
+       "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\nC:\\B.TXT => C:\\DST\\B.TXT [ok]\r\n", 0, {{"dst/b.txt", "b"}}},
+      {"one file into a missing folder", {{"a.txt", "a"}}, "move a.txt dst\\", "y",
+       "Make directory \"C:\\DST\"? [yn] y\r\nC:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0, {{"dst/a.txt", "a"}}},
+      {"one file to a missing name: renamed", {{"a.txt", "a"}}, "move a.txt dst", nullptr,
+       "C:\\A.TXT => C:\\DST [ok]\r\n", 0, {{"a.txt", nullptr}, {"dst", "a"}}},
       {"missing source", {}, "move nofile.txt x.txt", nullptr, "File not found - C:\\NOFILE.TXT\r\n", 1},
       {"one argument", {{"a.txt", "a"}}, "move a.txt", nullptr, "Required parameter missing\r\n", 1},
   });
   runCases({{"COPYCMD /-Y asks in a batch too", {{"a.txt", "new"}, {"dst/a.txt", "old"}, {"t.bat", "@move a.txt dst\r\n"}},
-             "t.bat", "n", "Overwrite C:\\DST\\A.TXT (Yes/No/All)?n\r\n", 0, {{"dst/a.txt", "old"}}}},
+             "t.bat", "n", "Overwrite C:\\DST\\A.TXT (Yes/No/All)?n\r\n", 0, {{"dst/a.txt", "old"}}},
+            {"COPYCMD /-Y asks for the folder in a batch", {{"a.txt", "a"}, {"b.txt", "b"}, {"t.bat", "@move *.txt dst\r\n"}},
+             "t.bat", "n", "Make directory \"C:\\DST\"? [yn] n\r\n", 1, {{"dst", nullptr}}}},
            {{"COPYCMD", "/-Y"}});
   runCases({{"a batch overwrites without asking", {{"a.txt", "new"}, {"dst/a.txt", "old"}, {"t.bat", "@move a.txt dst\r\n"}},
-             "t.bat", nullptr, "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0, {{"dst/a.txt", "new"}}}});
+             "t.bat", nullptr, "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\n", 0, {{"dst/a.txt", "new"}}},
+            {"a batch makes the folder without asking", {{"a.txt", "a"}, {"b.txt", "b"}, {"t.bat", "@move *.txt dst\r\n"}},
+             "t.bat", nullptr, "C:\\A.TXT => C:\\DST\\A.TXT [ok]\r\nC:\\B.TXT => C:\\DST\\B.TXT [ok]\r\n", 0,
+             {{"dst/a.txt", "a"}}}});
 }
 
 TEST(DosProgramsTest, Deltree) {
@@ -275,6 +298,8 @@ TEST(DosProgramsTest, Tree) {
 TEST(DosProgramsTest, Fc) {
   const File p = {"p.txt", "one\r\ntwo\r\nthree\r\nfour\r\n"};
   const File q = {"q.txt", "one\r\nTWO\r\nthree\r\nfour\r\nfive\r\n"};
+  const File odd = {"a.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n"}, even = {"b.txt", "1\r\nX\r\n3\r\nY\r\n5\r\n"};
+  const File three = {"a.txt", "s\r\n1\r\n2\r\n3\r\ne\r\n"}, ends = {"b.txt", "s\r\ne\r\n"};
   runCases({
       {"the same", {p}, "fc p.txt p.txt", nullptr, "Comparing files P.TXT and P.TXT\r\nFC: no differences encountered\r\n\r\n", 0},
       {"differences with the lines around", {p, q}, "fc p.txt q.txt", nullptr,
@@ -290,6 +315,24 @@ TEST(DosProgramsTest, Fc) {
        "Comparing files P.TXT and Q.TXT\r\n00000005: 74 54\r\n00000006: 77 57\r\n00000007: 6F 4F\r\nFC: Q.TXT longer than P.TXT\r\n\r\n", 1},
       {"programs compare as bytes", {{"a.exe", "AB"}, {"b.exe", "AC"}}, "fc a.exe b.exe", nullptr,
        "Comparing files A.EXE and B.EXE\r\n00000001: 42 43\r\n\r\n", 1},
+      {"in step after two lines by default", {odd, even}, "fc a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\n***** A.TXT\r\n1\r\n2\r\n3\r\n4\r\n5\r\n***** B.TXT\r\n1\r\nX\r\n3\r\nY\r\n5\r\n"
+       "*****\r\n\r\n", 1},
+      {"/1: in step after one line", {odd, even}, "fc /1 a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\n***** A.TXT\r\n1\r\n2\r\n3\r\n***** B.TXT\r\n1\r\nX\r\n3\r\n*****\r\n\r\n"
+       "***** A.TXT\r\n3\r\n4\r\n5\r\n***** B.TXT\r\n3\r\nY\r\n5\r\n*****\r\n\r\n", 1},
+      {"/LB3: three mismatched lines fit", {three, ends}, "fc /lb3 a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\n***** A.TXT\r\ns\r\n1\r\n2\r\n3\r\ne\r\n***** B.TXT\r\ns\r\ne\r\n*****\r\n\r\n", 1},
+      {"/LB2: they do not", {three, ends}, "fc /LB2 a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\nResync failed.  Files are too different.\r\n", 1},
+      {"tabs expand to every eighth column", {{"a.txt", "x\ty\r\n"}, {"b.txt", "x       y\r\n"}}, "fc a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\nFC: no differences encountered\r\n\r\n", 0},
+      {"and show expanded", {{"a.txt", "ab\tc\r\n"}, {"b.txt", "ab\td\r\n"}}, "fc a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\n***** A.TXT\r\nab      c\r\n***** B.TXT\r\nab      d\r\n*****\r\n\r\n", 1},
+      {"/T keeps them", {{"a.txt", "x\ty\r\n"}, {"b.txt", "x       y\r\n"}}, "fc /t a.txt b.txt", nullptr,
+       "Comparing files A.TXT and B.TXT\r\n***** A.TXT\r\nx\ty\r\n***** B.TXT\r\nx       y\r\n*****\r\n\r\n", 1},
+      {"a buffer of no lines", {p, q}, "fc /lb0 p.txt q.txt", nullptr, "FC: Invalid switch\r\n", 2},
+      {"a resync of no lines", {p, q}, "fc /0 p.txt q.txt", nullptr, "FC: Invalid switch\r\n", 2},
       {"missing file", {p}, "fc p.txt nofile.txt", nullptr, "FC: cannot open NOFILE.TXT - No such file or directory\r\n", 2},
       {"one file", {p}, "fc p.txt", nullptr, "FC: Insufficient number of file specifications\r\n", 2},
   });
@@ -340,6 +383,53 @@ TEST(DosProgramsTest, MorePagesWithConsoleKeys) {
   EXPECT_EQ(r.output, "File not found - NOFILE.TXT\r\n");
 }
 
+std::string numberedLines(int from, int to) {
+  std::string text;
+  for (int i = from; i <= to; ++i) text += "line " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+// Without a terminal LINES gives the screen's rows.
+TEST(DosProgramsTest, MorePagesByLines) {
+  TempFolder folder;
+  folder.write("long.txt", numberedLines(1, 12));
+  folder.write("keys", "0020 00\n");
+  RunResult r = runDoscmd(folder, {"/C", "more long.txt"}, "", {{"DOS_TYPEAHEAD", folder.path() + "/keys"}, {"LINES", "10"}});
+  EXPECT_EQ(r.output, numberedLines(1, 9) + "-- More --\r\n" + numberedLines(10, 12));
+}
+
+// On a terminal its own rows count, whatever LINES says.
+TEST(DosProgramsTest, MorePagesByTheTerminalsRows) {
+  TempFolder folder;
+  folder.write("long.txt", numberedLines(1, 15));
+  folder.write("keys", "0020 00\n");
+  int master = -1, slave = -1;
+  winsize size{12, 80, 0, 0};
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+  termios modes{};
+  ::tcgetattr(slave, &modes);
+  ::cfmakeraw(&modes);  // the bytes as written
+  ::tcsetattr(slave, TCSANOW, &modes);
+  const std::string doscmd = binary("doscmd"), drives = "C=" + folder.path(), keys = folder.path() + "/keys";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(slave, STDOUT_FILENO);
+    ::setenv("DOS_DRIVES", drives.c_str(), 1);
+    ::setenv("DOS_TYPEAHEAD", keys.c_str(), 1);
+    ::setenv("LINES", "40", 1);
+    ::execl(doscmd.c_str(), "doscmd", "/C", "more long.txt", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(slave);
+  std::string output;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(master, buf, sizeof buf)) > 0;) output.append(buf, static_cast<size_t>(n));
+  ::close(master);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_EQ(output, numberedLines(1, 11) + "-- More --\r\n" + numberedLines(12, 15));
+}
+
 TEST(DosProgramsTest, MemFromTheLayersMemory) {
   TempFolder folder;
   RunResult r = runDoscmd(folder, {"/C", "mem"}, "", {{"DOS_MEMORY_KB", "100"}});
@@ -355,10 +445,87 @@ TEST(DosProgramsTest, MemFromTheLayersMemory) {
             "Total under 1 MB     640K      540K      100K\r\n\r\n"
             "Largest executable program size     100K (102,400 bytes)\r\n"
             "Largest free upper memory block       0K       (0 bytes)\r\n");
-  r = runDoscmd(folder, {"/C", "mem /c"});
-  EXPECT_NE(r.output.find("Conventional         640K       17K      623K\r\n"), std::string::npos) << r.output;
   r = runDoscmd(folder, {"/C", "mem /x"});
   EXPECT_EQ(r.output, "Invalid parameter - /X\r\n");
+}
+
+// Each switch shows the same memory its own way: COMMAND and MEM, the program running,
+// which holds what the layer does not give.
+TEST(DosProgramsTest, MemSwitches) {
+  const std::string summary =
+      "Memory Summary:\r\n\r\n"
+      "  Type of Memory       Total   =     Used    +     Free\r\n"
+      "  ----------------  ----------   ----------   ----------\r\n"
+      "  Conventional         655,360      552,960      102,400\r\n"
+      "  Upper                      0            0            0\r\n"
+      "  Reserved             393,216      393,216            0\r\n"
+      "  Extended (XMS)             0            0            0\r\n"
+      "  ----------------  ----------   ----------   ----------\r\n"
+      "  Total memory       1,048,576      946,176      102,400\r\n\r\n"
+      "  Total under 1 MB     655,360      552,960      102,400\r\n\r\n"
+      "  Largest executable program size     102,400 (100K)\r\n"
+      "  Largest free upper memory block           0   (0K)\r\n";
+  const std::string classified =
+      "\r\nModules using memory below 1 MB:\r\n\r\n"
+      "  Name           Total           =   Conventional   +   Upper Memory\r\n"
+      "  --------  ----------------       ----------------     ----------------\r\n"
+      "  MSDOS         9,520   (9K)           9,520   (9K)             0   (0K)\r\n"
+      "  COMMAND       3,184   (3K)           3,184   (3K)             0   (0K)\r\n"
+      "  MEM         540,256 (528K)         540,256 (528K)             0   (0K)\r\n"
+      "  Free        102,400 (100K)         102,400 (100K)             0   (0K)\r\n\r\n" +
+      summary;
+  const std::string command =
+      "\r\nCOMMAND is using the following memory:\r\n\r\n"
+      "  Segment  Region       Total         Type\r\n"
+      "  -------  ------  ----------------  --------\r\n"
+      "   00253               2,928   (3K)  Program\r\n"
+      "   0030A                 256   (0K)  Environment\r\n"
+      "                   ----------------\r\n"
+      "    Total Size:        3,184   (3K)\r\n";
+  struct Case {
+    const char* line;
+    std::string expected;
+    int status;
+  } cases[] = {
+      {"mem /c", classified, 0},
+      {"mem /classify", classified, 0},
+      {"mem /f",
+       "\r\nFree Conventional Memory:\r\n\r\n  Segment         Total\r\n  -------  ----------------\r\n"
+       "   08700     102,400 (100K)\r\n\r\n  Total Free:     102,400 (100K)\r\n\r\nNo upper memory available\r\n", 0},
+      {"mem /m command", command, 0},
+      {"mem /module:Command", command, 0},
+      {"mem /m:mem",
+       "\r\nMEM is using the following memory:\r\n\r\n  Segment  Region       Total         Type\r\n"
+       "  -------  ------  ----------------  --------\r\n   0031A                 256   (0K)  Environment\r\n"
+       "   0032A             540,000 (527K)  Program\r\n                   ----------------\r\n"
+       "    Total Size:      540,256 (528K)\r\n", 0},
+      {"mem /m himem", "HIMEM is not currently in memory.\r\n", 1},
+      {"mem /m", "Required parameter missing\r\n", 1},
+      {"mem /free /q", "Invalid parameter - /Q\r\n", 1},
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    RunResult r = runDoscmd(folder, {"/C", c.line}, "", {{"DOS_MEMORY_KB", "100"}});
+    EXPECT_EQ(r.output, c.expected) << c.line;
+    EXPECT_EQ(r.status, c.status) << c.line;
+  }
+  // /D: every block from the vector table up to the free one at the top, 640K in all.
+  RunResult r = runDoscmd(folder, {"/C", "mem /d"}, "", {{"DOS_MEMORY_KB", "100"}});
+  for (const char* row : {"   00000       1,024   (1K)                 Interrupt Vector\r\n",
+                          "                               CON          System Device Driver\r\n",
+                          "   00253       2,928   (3K)    COMMAND      Program\r\n",
+                          "   0032A     540,000 (527K)    MEM          Program\r\n",
+                          "   08700     102,400 (100K)                 -- Free --\r\n"})
+    EXPECT_NE(r.output.find(row), std::string::npos) << row << r.output;
+  EXPECT_TRUE(r.output.ends_with(summary)) << r.output;
+  // /P: a key after each screen.
+  RunResult paged = runDoscmd(folder, {"/C", "mem /d /p"}, "x", {{"DOS_MEMORY_KB", "100"}});
+  size_t pause = paged.output.find("Press any key to continue . . .\r\n");
+  ASSERT_NE(pause, std::string::npos) << paged.output;
+  EXPECT_EQ(std::count(paged.output.begin(), paged.output.begin() + static_cast<long>(pause), '\n'), 23);
+  std::string unpaged = paged.output;
+  unpaged.erase(pause, std::string("Press any key to continue . . .\r\n").size());
+  EXPECT_EQ(unpaged, r.output);
 }
 
 TEST(DosProgramsTest, DiskProgramsChangeNothing) {

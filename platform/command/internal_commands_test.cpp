@@ -129,9 +129,12 @@ TEST(InternalCommandsTest, DirSwitches) {
                       {{"a.txt", "aaaa"}, 5},
                       {{"h.txt", "h"}, 3}});
   runDoscmd(folder, {"/C", "attrib +h h.txt"});
+  // DIR's header is VOL's: the label line and the same serial number.
+  const std::string head = runDoscmd(folder, {"/C", "vol"}).output;
+  ASSERT_TRUE(head.ends_with("\r\n")) << head;
   struct Case {
     const char* line;
-    const char* expected;
+    std::string expected;
     const char* dircmd = "";
   } cases[] = {
       {"dir /b", "A.TXT\r\nC.DAT\r\nSUB\r\n"},
@@ -150,18 +153,17 @@ TEST(InternalCommandsTest, DirSwitches) {
       {"dir /s /b", "C:\\A.TXT\r\nC:\\C.DAT\r\nC:\\SUB\r\nC:\\SUB\\B.TXT\r\nC:\\SUB\\DEEP\r\n"},
       {"dir /s /b *.txt", "C:\\A.TXT\r\nC:\\SUB\\B.TXT\r\n"},
       {"dir /s *.txt",
-       "\r\n Volume in drive C has no label\r\n"
-       " Directory of C:\\\r\n\r\nA        TXT             4 03-05-24   2:05p\r\n       1 file(s)              4 bytes\r\n\r\n"
+       head + "\r\n Directory of C:\\\r\n\r\nA        TXT             4 03-05-24   2:05p\r\n       1 file(s)              4 bytes\r\n\r\n"
        " Directory of C:\\SUB\r\n\r\nB        TXT             2 03-05-24   2:01p\r\n       1 file(s)              2 bytes\r\n\r\n"
        "Total files listed:\r\n       2 file(s)              6 bytes\r\n"},
       {"dir /w",
-       "\r\n Volume in drive C has no label\r\n Directory of C:\\\r\n\r\n"
+       head + " Directory of C:\\\r\n\r\n"
        "A.TXT           C.DAT           [SUB]           \r\n       2 file(s)              7 bytes\r\n"},
       {"dir /l c.dat",
-       "\r\n Volume in drive C has no label\r\n Directory of c:\\\r\n\r\n"
+       head + " Directory of c:\\\r\n\r\n"
        "c        dat             3 03-05-24   2:02p\r\n       1 file(s)              3 bytes\r\n"},
       {"dir", "A.TXT\r\nC.DAT\r\nSUB\r\n", "/B"},
-      {"dir /-b /o-n *.dat", "\r\n Volume in drive C has no label\r\n Directory of C:\\\r\n\r\n"
+      {"dir /-b /o-n *.dat", head + " Directory of C:\\\r\n\r\n"
                              "C        DAT             3 03-05-24   2:02p\r\n       1 file(s)              3 bytes\r\n", "/b"},
       {"dir /s /b *.zip", "File not found\r\n"},
       {"dir /z", "Invalid switch - /Z\r\n"},
@@ -236,6 +238,46 @@ TEST(InternalCommandsTest, DelAsksForEachFile) {
       {"input ends", {{"a.txt", "a"}, {"b.txt", "b"}}, "del /p *.txt", "n", "C:\\A.TXT,    Delete (Y/N)?n\r\nC:\\B.TXT,    Delete (Y/N)?\r\n", 0,
        {{"a.txt", "a"}, {"b.txt", "b"}}},
   });
+}
+
+// Every file a command writes carries the DOS clock's time, whoever wrote it; a copy keeps
+// its source's.
+TEST(InternalCommandsTest, WrittenFilesCarryTheDosClock) {
+  using namespace std::chrono;
+  const sys_seconds source = sys_days{February / 3 / 2001} + hours(4) + minutes(5);
+  const sys_seconds clock = sys_days{June / 7 / 1995} + hours(8) + minutes(9);
+  struct Case {
+    const char* line;
+    const char* file;
+    sys_seconds expected;
+  } cases[] = {
+      {"echo hi > new.txt", "new.txt", clock},
+      {"echo more >> old.txt", "old.txt", clock},
+      {"echo more >> new.txt", "new.txt", clock},
+      {"hello > new.txt", "new.txt", clock},  // a host program writes it
+      {"find \"a\" old.txt > new.txt", "new.txt", clock},
+      {"type old.txt | sort > new.txt", "new.txt", clock},
+      {"copy old.txt+old.txt new.txt", "new.txt", clock},
+      {"copy old.txt new.txt", "new.txt", source},
+      {"xcopy old.txt sub\\", "sub/old.txt", source},
+      {"type old.txt > nul", "old.txt", source},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    writeFiles(folder, {{"old.txt", "a\r\n"}, {"hello.exe", "#!/bin/sh\necho hi\n"}, {"sub/", nullptr}});
+    std::filesystem::last_write_time(folder.path() + "/old.txt", file_clock::from_sys(source));
+    runDoscmd(folder, {"/C", c.line}, "", {{"TZ", "UTC"}, {"DOS_CLOCK", "1995-06-07 08:09"}});
+    auto written = time_point_cast<seconds>(file_clock::to_sys(std::filesystem::last_write_time(folder.path() + "/" + c.file)));
+    // The DOS clock runs on from its start while the command runs.
+    EXPECT_GE(written, c.expected) << c.line;
+    EXPECT_LT(written, c.expected + minutes(10)) << c.line;
+  }
+  // The clock DATE sets in a batch stamps the files after it.
+  TempFolder folder;
+  writeFiles(folder, {{"t.bat", "@date 06-07-1995\r\n@echo hi > new.txt\r\n"}});
+  runDoscmd(folder, {"t.bat"}, "", {{"TZ", "UTC"}});
+  auto written = file_clock::to_sys(std::filesystem::last_write_time(folder.path() + "/new.txt"));
+  EXPECT_EQ(floor<days>(written), sys_days{June / 7 / 1995});
 }
 
 }  // namespace

@@ -117,6 +117,12 @@ std::string RedirectScope::apply(const Redirection& r) {
     if (dos::hostPath(r.output, host) == dos::Error::None)
       fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC | (r.append ? O_APPEND : 0));
     if (fd < 0) return kFileCreationError;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0) {
+      outputHost_ = host;
+      outputSize_ = st.st_size;
+      outputTime_ = st.st_mtim;
+    }
     redirectFd(fd, STDOUT_FILENO, savedOut_);
   }
   return {};
@@ -126,6 +132,13 @@ void RedirectScope::useInputFd(int fd) { redirectFd(fd, STDIN_FILENO, savedIn_);
 void RedirectScope::useOutputFd(int fd) { redirectFd(fd, STDOUT_FILENO, savedOut_); }
 
 RedirectScope::~RedirectScope() {
+  // Whoever wrote the file, the interpreter or a program it ran, wrote with the host's
+  // time; the file takes the DOS clock's as a DOS write gives it.
+  struct stat st{};
+  if (!outputHost_.empty() && ::fstat(STDOUT_FILENO, &st) == 0 &&
+      (st.st_size != outputSize_ || st.st_mtim.tv_sec != outputTime_.tv_sec ||
+       st.st_mtim.tv_nsec != outputTime_.tv_nsec))
+    dos::noteWrittenOutside(outputHost_, STDOUT_FILENO);
   if (savedOut_ >= 0) {
     ::dup2(savedOut_, STDOUT_FILENO);
     ::close(savedOut_);

@@ -2,6 +2,9 @@
 // and pointing standard input and output at those files while it runs.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +40,10 @@ class RedirectScope {
  private:
   int savedIn_ = -1;
   int savedOut_ = -1;
+  // The output file as it was opened, to tell at the end whether it was written.
+  std::string outputHost_;
+  int64_t outputSize_ = 0;
+  struct timespec outputTime_ {};
 };
 
 }  // namespace command

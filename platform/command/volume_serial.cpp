@@ -22,4 +22,6 @@ std::string volumeSerial(int drive) {
   return text;
 }
 
+std::string volumeSerialLine(int drive) { return " Volume Serial Number is " + volumeSerial(drive); }
+
 }  // namespace command

@@ -8,5 +8,7 @@ namespace command {
 
 // "1A2B-3C4D".
 std::string volumeSerial(int drive);
+// " Volume Serial Number is 1A2B-3C4D", the line VOL and DIR show under the label.
+std::string volumeSerialLine(int drive);
 
 }  // namespace command

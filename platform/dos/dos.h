@@ -185,6 +185,10 @@ Error getAttributes(std::string_view path, uint8_t& attr);
 Error setAttributes(std::string_view path, uint8_t attr);
 Error getFileTime(Handle h, uint16_t& date, uint16_t& time);
 Error setFileTime(Handle h, uint16_t date, uint16_t time);
+// A file written through a host descriptor rather than a handle (standard output that a
+// redirection sent to it) gets what a written handle gives it: the DOS clock's time and
+// the archive bit. `host` is its host path, `fd` the descriptor.
+void noteWrittenOutside(const std::string& host, int fd);
 // Bytes free on a drive (-1 = current), clamped to 0xFFFFFFFF as the DOS call reports them.
 Error freeSpace(int drive, uint32_t& bytes);
 // The whole figure, for what shows free space.

@@ -19,6 +19,14 @@
 namespace dos {
 namespace {
 
+// The host clock stamped the write; a DOS clock set apart from it wins.
+void stampWithClock(int fd) {
+  if (auto t = setClockNow()) {
+    struct timespec ts[2] = {{0, UTIME_OMIT}, {*t, 0}};
+    ::futimens(fd, ts);
+  }
+}
+
 struct OpenFile {
   bool inUse = false;
   int fd = -1;         // -1 on a device that swallows everything (AUX, PRN)
@@ -266,15 +274,15 @@ Error close(Handle h) {
   if (h < kStandardHandles) return Error::None;  // the process keeps its own descriptors
   int fd = f->fd;
   bool owns = f->ownsFd;
-  if (f->stamp && fd >= 0) {
-    if (auto t = setClockNow()) {
-      struct timespec ts[2] = {{0, UTIME_OMIT}, {*t, 0}};
-      ::futimens(fd, ts);
-    }
-  }
+  if (f->stamp && fd >= 0) stampWithClock(fd);
   *f = OpenFile{};
   if (owns && fd >= 0 && ::close(fd) != 0 && errno != EINTR) return errorFromErrno(errno);
   return Error::None;
+}
+
+void noteWrittenOutside(const std::string& host, int fd) {
+  stampWithClock(fd);
+  markArchive(host);
 }
 
 Error getFileTime(Handle h, uint16_t& date, uint16_t& time) {

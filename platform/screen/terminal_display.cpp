@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/screen/terminal_restore.h"
+#include "platform/screen/terminal_size.h"
 
 namespace screen {
 namespace {
@@ -99,10 +99,10 @@ TerminalDisplay::~TerminalDisplay() {
 }
 
 void TerminalDisplay::readSize() {
-  winsize ws{};
-  if (ioctl(outFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-    rows_ = ws.ws_row;
-    cols_ = ws.ws_col;
+  int rows = 0, cols = 0;
+  if (terminalSize(outFd_, rows, cols)) {
+    rows_ = rows;
+    cols_ = cols;
   }
 }
 

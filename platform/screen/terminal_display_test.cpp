@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/screen/terminal_session.h"
+#include "platform/screen/terminal_size.h"
 
 namespace screen {
 namespace {
@@ -86,6 +87,23 @@ class TerminalDisplayTest : public ::testing::Test {
   void TearDown() override { unsetenv("VORTALIX_TERMINAL_SESSION"); }
   Pty pty{25, 80};
 };
+
+// What the kernel says of a terminal's size, and nothing for what is no terminal.
+TEST(TerminalSizeTest, RowsAndColumnsOfATerminalOnly) {
+  Pty tall(43, 100);
+  int rows = 0, cols = 0;
+  ASSERT_TRUE(terminalSize(tall.slave, rows, cols));
+  EXPECT_EQ(rows, 43);
+  EXPECT_EQ(cols, 100);
+  tall.resize(30, 90);
+  ASSERT_TRUE(terminalSize(tall.slave, rows, cols));
+  EXPECT_EQ(rows, 30);
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  EXPECT_FALSE(terminalSize(pipeFds[1], rows, cols));
+  close(pipeFds[0]);
+  close(pipeFds[1]);
+}
 
 TEST_F(TerminalDisplayTest, FirstProgramEntersTheAlternateScreenAndLeavesItRestored) {
   {
