@@ -1,6 +1,6 @@
-// MORE: shows a file or standard input a screen at a time (the terminal's rows, else
-// LINES, else 25), "-- More --" and a key between screens; the keys come from the
-// console, never from the piped text.
+// MORE: shows a file or standard input a screen at a time (the terminal's size, else
+// LINES and COLUMNS, else 25 x 80), "-- More --" and a key between screens; the keys
+// come from the console, never from the piped text.
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -27,17 +27,33 @@ namespace command {
 
 namespace {
 
-constexpr size_t kColumns = 80;
 constexpr size_t kDefaultRows = 25;
+constexpr size_t kDefaultColumns = 80;
 
-// The screen's rows: the terminal's when the text goes to one, else LINES, else 25.
-size_t screenRows() {
+struct ScreenSize {
+  size_t rows = kDefaultRows;
+  size_t columns = kDefaultColumns;
+};
+
+// A small positive number from the environment, if it holds one.
+size_t envNumber(const char* name) {
+  std::string text = dos::getEnv(name).value_or("");
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return static_cast<size_t>(std::stoi(text));
+}
+
+// The terminal's size when the text goes to one, else LINES and COLUMNS, else 25 x 80.
+ScreenSize screenSize() {
+  ScreenSize size;
   int rows = 0, cols = 0;
-  if (::isatty(STDOUT_FILENO) && screen::terminalSize(STDOUT_FILENO, rows, cols)) return static_cast<size_t>(rows);
-  std::string lines = dos::getEnv("LINES").value_or("");
-  if (!lines.empty() && lines.size() < 5 && lines.find_first_not_of("0123456789") == std::string::npos)
-    return static_cast<size_t>(std::stoi(lines));
-  return kDefaultRows;
+  if (::isatty(STDOUT_FILENO) && screen::terminalSize(STDOUT_FILENO, rows, cols) && rows > 0 && cols > 0) {
+    size.rows = static_cast<size_t>(rows);
+    size.columns = static_cast<size_t>(cols);
+    return size;
+  }
+  if (size_t n = envNumber("LINES")) size.rows = n;
+  if (size_t n = envNumber("COLUMNS")) size.columns = n;
+  return size;
 }
 
 // A key from the type-ahead, else the terminal itself; nullopt when there is no console
@@ -91,11 +107,12 @@ int runMore(Interpreter& in, std::string_view args) {
     if (!text.empty() && text.back() != '\n') text += "\r\n";
   }
   // The last row is kept for the prompt.
-  const size_t pageRows = std::max<size_t>(screenRows(), 2) - 1;
+  const ScreenSize size = screenSize();
+  const size_t pageRows = std::max<size_t>(size.rows, 2) - 1;
   size_t rows = 0;
   bool paging = true;
   for (const auto& line : textLines(text)) {
-    size_t needs = line.empty() ? 1 : (line.size() + kColumns - 1) / kColumns;
+    size_t needs = line.empty() ? 1 : (line.size() + size.columns - 1) / size.columns;
     if (paging && rows + needs > pageRows) {
       out("-- More --");
       auto key = consoleKey();

@@ -389,13 +389,29 @@ std::string numberedLines(int from, int to) {
   return text;
 }
 
-// Without a terminal LINES gives the screen's rows.
-TEST(DosProgramsTest, MorePagesByLines) {
-  TempFolder folder;
-  folder.write("long.txt", numberedLines(1, 12));
-  folder.write("keys", "0020 00\n");
-  RunResult r = runDoscmd(folder, {"/C", "more long.txt"}, "", {{"DOS_TYPEAHEAD", folder.path() + "/keys"}, {"LINES", "10"}});
-  EXPECT_EQ(r.output, numberedLines(1, 9) + "-- More --\r\n" + numberedLines(10, 12));
+// Without a terminal LINES and COLUMNS give the screen's size; a long line takes the rows
+// it wraps to.
+TEST(DosProgramsTest, MorePagesByLinesAndColumns) {
+  const std::string wide(100, 'w');
+  struct Case {
+    const char* columns;
+    std::string text, shown;
+  } cases[] = {
+      {"", numberedLines(1, 12), numberedLines(1, 9) + "-- More --\r\n" + numberedLines(10, 12)},
+      // 100 characters take 2 rows of 80, 3 of 40.
+      {"", wide + "\r\n" + numberedLines(1, 8),
+       wide + "\r\n" + numberedLines(1, 7) + "-- More --\r\n" + numberedLines(8, 8)},
+      {"40", wide + "\r\n" + numberedLines(1, 8),
+       wide + "\r\n" + numberedLines(1, 6) + "-- More --\r\n" + numberedLines(7, 8)},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    folder.write("long.txt", c.text);
+    folder.write("keys", "0020 00\n");
+    RunResult r = runDoscmd(folder, {"/C", "more long.txt"}, "",
+                            {{"DOS_TYPEAHEAD", folder.path() + "/keys"}, {"LINES", "10"}, {"COLUMNS", c.columns}});
+    EXPECT_EQ(r.output, c.shown) << "COLUMNS=" << c.columns;
+  }
 }
 
 // On a terminal its own rows count, whatever LINES says.
