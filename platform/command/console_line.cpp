@@ -11,7 +11,7 @@
 
 namespace command {
 
-std::optional<std::string> readConsoleLine() {
+std::optional<std::string> readConsoleLine(bool show) {
   std::string line;
   bool gotAny = false;
   for (;;) {
@@ -29,7 +29,7 @@ std::optional<std::string> readConsoleLine() {
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   line = text::toCp437(line);
-  if (!::isatty(STDIN_FILENO)) outLine(line);
+  if (show && !::isatty(STDIN_FILENO)) outLine(line);
   return line;
 }
 

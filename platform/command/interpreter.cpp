@@ -12,6 +12,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_break.h"
 #include "platform/command/console_key.h"
+#include "platform/command/console_line.h"
 #include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
@@ -273,29 +274,14 @@ void Interpreter::startBatch(const std::string& dosPath, const std::string& type
 
 void Interpreter::interactive() {
   echo = true;
-  bool terminal = ::isatty(STDIN_FILENO);
   while (!exitRequested) {
     if (echo) out("\r\n" + prompt());
-    std::string line;
-    char c = 0;
-    bool gotAny = false;
-    for (;;) {
-      ssize_t n = ::read(STDIN_FILENO, &c, 1);
-      if (n <= 0) break;
-      gotAny = true;
-      if (c == '\n') break;
-      line += c;
-    }
-    if (!gotAny) {
-      out("\r\n");
-      return;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!terminal && echo) outLine(line);  // show what was read, as if typed
+    std::optional<std::string> line = readConsoleLine(echo);
+    if (!line) return;
     bool echoBefore = echo;
     ranBatch = false;
     takeBreak();  // a Ctrl+C at the prompt only dropped the line being typed
-    runCommandLine(text::toCp437(line));
+    runCommandLine(*line);
     if (ranBatch) echo = echoBefore;  // a batch's ECHO OFF ends with it
   }
 }
