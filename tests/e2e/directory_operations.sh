@@ -22,12 +22,8 @@ printf 'a' >"$drive/WORK/A.TXT"
 printf 'b' >"$drive/WORK/SUB/B.TXT"
 fresh_home
 
-tm new-session -d -s "$session" -x 80 -y 25 -e "DOS_DRIVES=C=$drive" -c "$home" "$doscmd" RUN.BAT ||
-  fail "doscmd did not start"
-wait_until pane_has 'Commands: copy move' || fail "no main menu"
-wait_until cells_are 8 29 '1.WORK' || fail "WORK is not in the tree"
-keys Right Down Down Down
-wait_until path_is 'C:\WORK' || fail "the bar did not reach WORK"
+start_run_bat
+bar_to_work
 
 # The first tree copy asks about the manual: y runs SYS_HELP (which this bare home lacks).
 keys i

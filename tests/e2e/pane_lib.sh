@@ -36,6 +36,19 @@ fresh_home() {
   "$fresh" "$home" C || fail "no fresh home"
   printf '@echo off\r\nkz_main\r\n' >"$home/run.bat"
 }
+# Starts RUN.BAT of $home in pane $session, with drive C the folder $drive.
+start_run_bat() {
+  tm new-session -d -s "$session" -x 80 -y 25 -e "DOS_DRIVES=C=$drive" -c "$home" "$doscmd" RUN.BAT ||
+    fail "doscmd did not start"
+}
+# On a drive whose root holds DEST, VORTALIX and WORK: once the main screen is up, the
+# tree's bar goes onto WORK.
+bar_to_work() {
+  wait_until pane_has 'Commands: copy move' || fail "no main menu"
+  wait_until cells_are 8 29 '1.WORK' || fail "WORK is not in the tree"
+  tm send-keys -t "$session" Right Down Down Down
+  wait_until pane_has '%d=C:\WORK' || fail "the bar did not reach WORK"
+}
 # Never fails, so that a pipe from it under pipefail stands for what grep found.
 screen_text() { tm capture-pane -p -t "$session" 2>/dev/null || true; }
 fail() {

@@ -16,12 +16,8 @@ mkdir -p "$home" "$drive/DEST" "$drive/WORK"
 for n in alpha beta delta gamma; do printf '%s' "$n" >"$drive/WORK/longfilename_$n.txt"; done
 fresh_home
 
-tm new-session -d -s "$session" -x 80 -y 25 -e "DOS_DRIVES=C=$drive" -c "$home" "$doscmd" RUN.BAT ||
-  fail "doscmd did not start"
-wait_until pane_has 'Commands: copy move' || fail "no main menu"
-wait_until cells_are 8 29 '1.WORK' || fail "WORK is not in the tree"
-keys Right Down Down Down
-wait_until pane_has '%d=C:\WORK' || fail "the bar did not reach WORK"
+start_run_bat
+bar_to_work
 keys Right
 # Each short name comes from its own file's name: gamma, delta, alpha, beta in name order.
 wait_until cells_are 5 49 ' LONG~3Q0 TXT' || fail "the files of WORK are not listed"

@@ -28,10 +28,7 @@ fresh_home
 
 # The shell's delete: the same confirmation and the same list afterwards.
 start shell "$home" RUN.BAT
-wait_until pane_has 'Commands: copy move' || fail "no main menu"
-wait_until cells_are 8 29 '1.WORK' || fail "WORK is not in the tree"
-keys Right Down Down Down
-wait_until pane_has '%d=C:\WORK' || fail "the bar did not reach WORK"
+bar_to_work
 keys Right
 wait_until cells_are 5 49 ' A        TXT' || fail "the files of WORK are not listed"
 keys d
