@@ -119,9 +119,10 @@ class FakeShell : public tools::RunHost {
 class SystemToolsRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("vortalix_systools_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
+    // A folder of its own: the same case may run at the same time in another build.
+    std::string folder = (fs::temp_directory_path() / "vortalix_systools.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    root_ = folder;
     for (const char* d : {"c/z", "c/docs/sub", "bin"}) fs::create_directories(root_ / d);
     log_ = root_ / "log";
     auto standIn = [&](const fs::path& p, const std::string& name) {
