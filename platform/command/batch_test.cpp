@@ -95,6 +95,16 @@ const BatchCase kCases[] = {
      {"T.BAT"},
      "ge3\r\nge2\r\nnot4\r\nkept\r\n",
      3},
+    {"if skips ',' ';' and '=' between its words",
+     {kExit3,
+      {"DATA.TXT", "data"},
+      {"T.BAT",
+       "@echo off\nexit3\nIF ERRORLEVEL == 3 ECHO It Worked!\nif errorlevel,3 echo comma\nif errorlevel;3;echo semicolon\n"
+       "if errorlevel=4 echo wrong\nif not,errorlevel=4 echo not\nif,exist,data.txt,echo exist\n"
+       "if not;exist=none.txt echo none\nif;\"a\"==\"a\",echo same\nif a ,== a echo spaced\nif \"a,b\"==\"a,b\" echo quoted"}},
+     {"T.BAT"},
+     "It Worked!\r\ncomma\r\nsemicolon\r\nnot\r\nexist\r\nnone\r\nsame\r\nspaced\r\nquoted\r\n",
+     3},
     {"comparison with an empty parameter",
      {{"T.BAT", "@echo off\nif \"%1\"==\"\" echo none\nif \"%1\"==\"x\" echo is-x\nif not \"%1\" == \"x\" echo not-x\n"
                 "if %1==x echo bare"}},
