@@ -137,6 +137,20 @@ const BatchCase kCases[] = {
      {"MAIN.BAT", "main-arg"},
      "in sub sub one two\r\nback main-arg\r\nin sub sub three \r\n",
      0},
+    {"a called batch gives its caller's echo state back",
+     {{"MAIN.BAT", "@echo off\ncall sub\necho back\necho on\ncall quiet\n@echo loud again\necho last"},
+      {"SUB.BAT", "echo on\necho in sub\nchain"},
+      {"CHAIN.BAT", "echo in chain"},
+      {"QUIET.BAT", "@echo off\necho q"}},
+     {"MAIN.BAT"},
+     "\r\nC:\\>echo in sub\r\nin sub\r\n"
+     "\r\nC:\\>chain\r\n"
+     "\r\nC:\\>echo in chain\r\nin chain\r\n"
+     "back\r\n"
+     "\r\nC:\\>call quiet\r\nq\r\n"
+     "loud again\r\n"
+     "\r\nC:\\>echo last\r\nlast\r\n",
+     0},
     {"redirection and pipes",
      {{"IN.TXT", "b\na\n"},
       {"T.BAT", "@echo off\necho first> out.txt\necho second >>OUT.TXT\ntype out.txt\ntype nofile.txt\n"
