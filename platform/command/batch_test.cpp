@@ -314,7 +314,7 @@ TEST_F(BatchTest, PauseTakesAStuffedKeyFirst) {
   writeFiles({{"T.BAT", "@echo off\npause\necho after"}});
   folder.write("keys", "damaged\n0041 02\n0042 02\n");  // a damaged line is dropped, not typed
   RunResult r = runDoscmd(folder, {"T.BAT"}, {}, {{"DOS_TYPEAHEAD", folder.path() + "/keys"}});
-  EXPECT_EQ(r.output, "Press any key to continue . . .\r\nafter\r\n");
+  EXPECT_EQ(r.output, "Press any key to continue . . .\r\n\r\nafter\r\n");
   EXPECT_EQ(folder.read("keys"), "0042 02\n");
 }
 
