@@ -22,7 +22,7 @@ done
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/vortalix usr/bin/doscmd usr/bin/zephview usr/libexec/vortalix/install.exe \
-         usr/libexec/vortalix/kz_main.kz_ usr/share/man/man1/vortalix.1.gz usr/share/man/man1/doscmd.1.gz \
+         usr/libexec/vortalix/kz_main.kz_ usr/libexec/vortalix/install.txt usr/share/man/man1/vortalix.1.gz usr/share/man/man1/doscmd.1.gz \
          usr/share/man/man1/zephview.1.gz usr/share/doc/vortalix/README.md; do
   [[ -e "$root/$f" ]] || fail "the package has no /$f"
 done
