@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The file manager side by side with nnn and mc through ptybench: start-up with an
-# 1,800-file current directory, entering it from the tree, and one Down in the list.
-# usage: bench/files_pty.sh BUILD-DIR   (needs kz_main and files_bench_home built there,
-# nnn and mc installed, and the shared ptybench.py)
+# The file manager side by side with nnn and mc through bench/ptybench.py: start-up with
+# an 1,800-file current directory, entering it from the tree, and one Down in the list.
+# usage: bench/files_pty.sh BUILD-DIR   (builds kz_main and files_bench_home there; nnn and
+# mc take part where installed: --install-peers installs them first, as root)
 set -euo pipefail
-build=$(realpath "${1:?usage: files_pty.sh BUILD-DIR}")
+build=$(realpath "${1:?usage: files_pty.sh BUILD-DIR [--install-peers]}")
 src=$(cd "$(dirname "$0")/.." && pwd)
-pty=${PTYBENCH:-$src/../shared/bench/ptybench.py}
+pty=$src/bench/ptybench.py
+if [[ "${2:-}" == --install-peers ]]; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nnn mc >/dev/null
+fi
+cmake --build "$build" --target kz_main files_bench_home >/dev/null
 runs=${RUNS:-9}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
