@@ -23,6 +23,8 @@ cp "$build/bin/kz_main" "$root/VORTALIX/kz_main.exe"
 kz_cmd=$root/VORTALIX/kz_main.exe
 kz=(--cwd "$root/VORTALIX" --env "DOS_DRIVES=C=$root" --quit x)
 ready='screen:Files:   0/1800'
+# mc runs without its subshell (-u): a subshell starts the user's shell with its rc files,
+# which is no part of a file manager's start (and can keep mc waiting).
 # The programs take turns, a few runs each round, so that a machine that speeds up or
 # slows down during the series weighs on all of them alike.
 rounds=${ROUNDS:-5}
@@ -49,15 +51,15 @@ chmod +x "$work/kz_restored.sh"
 for _ in $(seq "$rounds"); do
   bench start --label kz_main-start "${kz[@]}" --until "$ready" -- "$kz_cmd"
   command -v nnn >/dev/null && bench start --label nnn-start --cwd "$root/BIG" --quit q -- nnn
-  command -v mc >/dev/null && bench start --label mc-start --cwd "$root/BIG" --quit '{F10}' -- mc
+  command -v mc >/dev/null && bench start --label mc-start --cwd "$root/BIG" --quit '{F10}' -- mc -u
   bench key --label kz_main-enter "${kz[@]}" --ready "$ready" --setup '{Up}' --key '{Down}' --until "$ready" -- "$kz_cmd"
   command -v nnn >/dev/null && bench key --label nnn-enter --cwd "$root" --key '{Enter}' --until quiet --quit q -- nnn
   command -v mc >/dev/null && bench key --label mc-enter --cwd "$root" --setup '{Down}' --key '{Enter}' \
-    --until quiet --quit '{F10}' -- mc
+    --until quiet --quit '{F10}' -- mc -u
   check_state "the start and enter runs"
   bench key --label kz_main-down "${kz[@]}" --ready "$ready" --setup '{Right}' --key '{Down}' --until quiet -- "$work/kz_restored.sh"
   command -v nnn >/dev/null && bench key --label nnn-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit q -- nnn
-  command -v mc >/dev/null && bench key --label mc-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit '{F10}' -- mc
+  command -v mc >/dev/null && bench key --label mc-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit '{F10}' -- mc -u
   cp "$work/KZ_INIT1.SAVED" "$(find "$root/VORTALIX" -maxdepth 1 -iname kz_init1.dat)"
 done
 python3 - "$results" <<'SUMMARY'
