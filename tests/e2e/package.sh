@@ -32,6 +32,10 @@ done
 
 home="$work/home"
 mkdir -p "$home"
+"$root/usr/bin/vortalix" --help | grep -q "^Usage: vortalix" || fail "vortalix --help gave no usage"
+if HOME="$home" "$root/usr/bin/vortalix" </dev/null >/dev/null 2>"$work/err"; then fail "vortalix ran without a terminal"; fi
+grep -q "run it in a terminal" "$work/err" || fail "vortalix without a terminal said: $(cat "$work/err")"
+[[ ! -e "$home/vortalix" ]] || fail "vortalix without a terminal touched the home"
 start() {
   tm kill-session -t e2e 2>/dev/null || true
   tm new-session -d -s e2e -x 80 -y 25 \
