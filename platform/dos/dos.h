@@ -41,6 +41,8 @@ enum class Error : uint16_t {
   LockViolation = 33,
   DiskFull = 39,
   FileExists = 80,
+  // The layer's own, never given to a DOS program: deleteFile's trash could not take the file.
+  TrashRefused = 0x100,
 };
 
 constexpr uint8_t kReadOnly = 0x01;
@@ -180,11 +182,19 @@ Error seek64(Handle h, int64_t offset, Origin origin, uint64_t& pos);
 // left; `from` itself where the host cannot tell, and on a device.
 Error seekData(Handle h, uint64_t from, uint64_t& pos);
 Error close(Handle h);
-// A read-only file is not deleted (AccessDenied). The file goes into the host's trash
-// (the desktop's, which UNDELETE reads too) where its file system has one and DOS_TRASH
-// is not "off"; else it is deleted for real. Either way DOS sees it gone.
-Error deleteFile(std::string_view path);
-// The same, always for real: for the system's own temporary files and a move's source.
+// Why the trash could not take a file.
+enum class TrashRefusal : uint8_t {
+  None,
+  DiskFull,  // no room on its disk for the trash's record or folders
+  NoTrash,   // its file system has no trash that can be used (or made) safely
+};
+// A read-only file is not deleted (AccessDenied). The file goes into the host's trash (the
+// desktop's, which UNDELETE reads too); with DOS_TRASH "off" it is deleted for real. Where
+// the trash cannot take it the file stays, the call gives TrashRefused and `refused` says
+// why: only the user can decide to delete it for good (deleteFileForReal).
+Error deleteFile(std::string_view path, TrashRefusal* refused = nullptr);
+// The same, always for real: for the system's own temporary files, a move's source and a
+// file the user chose to delete for good.
 Error deleteFileForReal(std::string_view path);
 // Files and directories, also into another directory of the same drive; AccessDenied when
 // the target exists, NotSameDevice across drives.

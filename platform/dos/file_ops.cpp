@@ -18,14 +18,21 @@ namespace dos {
 
 namespace {
 
-Error removeFile(std::string_view path, bool intoTrash) {
+Error removeFile(std::string_view path, bool intoTrash, TrashRefusal* refused) {
   Resolved r;
   if (Error e = resolve(path, r, true); e != Error::None) return e;
   if (!r.device.empty() || r.isDir) return Error::AccessDenied;
   if (!r.exists) return Error::FileNotFound;
   uint8_t attr = 0;
   if (hostAttributes(r.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
-  Error e = withCritical(r.dos.drive, true, [&] { return intoTrash ? trashOrUnlink(r.host) : unlinkHostFile(r.host); });
+  TrashRefusal why = TrashRefusal::None;
+  Error e = withCritical(r.dos.drive, true, [&] {
+    return intoTrash && trashEnabled() ? moveToTrash(r.host, why) : unlinkHostFile(r.host);
+  });
+  if (e == Error::None && why != TrashRefusal::None) {
+    if (refused) *refused = why;
+    return Error::TrashRefused;
+  }
   if (e == Error::None) noteRemoved(r.hostParent, lastHostName(r));
   else forgetDirTable(r.hostParent);
   return e;
@@ -33,9 +40,9 @@ Error removeFile(std::string_view path, bool intoTrash) {
 
 }  // namespace
 
-Error deleteFile(std::string_view path) { return removeFile(path, true); }
+Error deleteFile(std::string_view path, TrashRefusal* refused) { return removeFile(path, true, refused); }
 
-Error deleteFileForReal(std::string_view path) { return removeFile(path, false); }
+Error deleteFileForReal(std::string_view path) { return removeFile(path, false, nullptr); }
 
 Error rename(std::string_view from, std::string_view to) {
   Resolved src, dst;
