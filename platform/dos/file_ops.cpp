@@ -12,6 +12,7 @@
 #include "platform/dos/drives.h"
 #include "platform/dos/errors.h"
 #include "platform/dos/short_names.h"
+#include "platform/dos/target_name.h"
 #include "platform/dos/trash.h"
 
 namespace dos {
@@ -44,12 +45,14 @@ Error deleteFile(std::string_view path, TrashRefusal* refused) { return removeFi
 
 Error deleteFileForReal(std::string_view path) { return removeFile(path, false, nullptr); }
 
-Error rename(std::string_view from, std::string_view to) {
-  Resolved src, dst;
+Error rename(std::string_view from, std::string_view to, TargetName name) {
+  Resolved src;
   if (Error e = resolve(from, src, true); e != Error::None) return e;
   if (!src.device.empty() || src.isRoot) return Error::AccessDenied;
   if (!src.exists) return Error::FileNotFound;
-  if (Error e = resolve(to, dst, true); e != Error::None) return e;
+  Landing land;
+  if (Error e = landingFor(from, to, name, land); e != Error::None) return e;
+  const Resolved& dst = land.dst;
   if (dst.dos.drive != src.dos.drive) return Error::NotSameDevice;
   if (!dst.device.empty() || dst.exists || dst.isRoot) return Error::AccessDenied;
   // Moving a drive's current directory would leave that drive nowhere.
