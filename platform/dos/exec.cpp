@@ -108,10 +108,9 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
   // The child stands where this program stands, and hands the state back the same way.
   giveBackMachineState();
   std::vector<std::string> envStore = environmentBlock();
-  if (std::string machine = machineStateVariable(); !machine.empty()) {
-    std::erase_if(envStore, [](const std::string& e) { return e.starts_with("DOS_MACHINE="); });
-    envStore.push_back(std::move(machine));
-  }
+  // A DOS_MACHINE this program did not take is no child's either.
+  std::erase_if(envStore, [](const std::string& e) { return e.starts_with("DOS_MACHINE="); });
+  if (std::string machine = machineStateVariable(); !machine.empty()) envStore.push_back(std::move(machine));
   std::vector<char*> envp;
   for (auto& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -121,6 +120,12 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) return errorFromErrno(errno);
   std::fflush(nullptr);
   if (state().before) state().before();
+  // On the console the child has been handed, not over the program's own screen.
+  if (std::string warning = takeMachineStateWarning(); !warning.empty()) {
+    warning += "\r\n";
+    ssize_t ignored = ::write(STDERR_FILENO, warning.data(), warning.size());
+    (void)ignored;
+  }
 
   // Ctrl+C in the handed-over terminal is for the child, not for us.
   struct sigaction ignore{}, oldInt{}, oldQuit{};

@@ -37,6 +37,10 @@ const std::optional<MachineState>& sessionMachineState();
 void giveBackMachineState();
 // Reads the state again after a child has ended and makes it this program's.
 void takeMachineStateAgain();
+// Once, when the session's first program could not make or write the file (TMPDIR missing,
+// not writable or full): the line to show on the console before its child runs; the state
+// then stays with that program. Empty otherwise.
+std::string takeMachineStateWarning();
 // "DOS_MACHINE=<file>" for a child's environment; empty while there is no session file.
 std::string machineStateVariable();
 // Forgets the session (its first program removes the file), for tests.
