@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/command/console_break.h"
@@ -17,6 +18,8 @@
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/session_files.h"
+#include "platform/input/console.h"
 #include "platform/screen/terminal_session.h"
 #include "platform/text/utf8.h"
 
@@ -41,13 +44,13 @@ void onTerminate(int sig) {
 
 void setUpTypeahead() {
   if (const char* p = std::getenv("DOS_TYPEAHEAD"); p && *p) return;
-  const char* tmp = std::getenv("TMPDIR");
-  std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/doscmd-keys-XXXXXX";
-  if (name.size() >= sizeof typeaheadFile) return;
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return;
-  ::close(fd);
-  std::strcpy(typeaheadFile, name.c_str());
+  std::optional<std::string> name = dos::makeSessionFile(dos::kTypeaheadKind);
+  if (!name) return;
+  if (name->size() >= sizeof typeaheadFile) {
+    ::unlink(name->c_str());
+    return;
+  }
+  std::strcpy(typeaheadFile, name->c_str());
   ::setenv("DOS_TYPEAHEAD", typeaheadFile, 1);
   std::atexit(removeTypeahead);
 }
@@ -85,6 +88,9 @@ int main(int argc, char** argv) {
   command::catchBreak();
   ::signal(SIGPIPE, SIG_IGN);
   dos::setCriticalHandler(command::askCriticalError);
+  // A child killed outright cannot give the terminal back; this interpreter does.
+  dos::setExecHooks(input::noteTerminalForChild,
+                    [] { input::recoverTerminalFromChild(dos::lastExecSignal() != 0); });
 
   command::Interpreter in;
   if (argc < 2) {

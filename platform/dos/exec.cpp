@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -139,9 +140,16 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
   ::sigprocmask(SIG_BLOCK, &forwarded, &unblocked);
   forwardWhileRunning();
 
+  pid_t parent = ::getpid();
   pid_t pid = ::fork();
   if (pid == 0) {
     ::close(pipeFds[0]);
+    // A child whose parent is killed ends as on a hangup, giving the terminal back, instead
+    // of reading it beside the user's shell. The signal comes when the thread that forked
+    // ends; every program forks from its one thread. A parent gone before the request was
+    // made is seen by the check after it.
+    ::prctl(PR_SET_PDEATHSIG, SIGHUP);
+    if (::getppid() != parent) ::_exit(129);
     ::signal(SIGINT, SIG_DFL);
     ::signal(SIGQUIT, SIG_DFL);
     ::signal(SIGPIPE, SIG_DFL);

@@ -12,6 +12,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_path.h"
+#include "platform/dos/session_files.h"
 
 namespace dos {
 namespace {
@@ -140,11 +141,6 @@ void takeAtStart(Session& s) {
   s.taken = std::move(m);
 }
 
-std::string temporaryFolder() {
-  const char* tmp = std::getenv("TMPDIR");
-  return tmp && *tmp ? tmp : "/tmp";
-}
-
 // A first program that cannot make or write the file keeps the state to itself, as a
 // program alone does; the console hears it once.
 void keepUnshared(Session& s, int err) {
@@ -159,18 +155,19 @@ void keepUnshared(Session& s, int err) {
 }
 
 // The file of a session's first program, made when it first starts a child.
-bool makeSessionFile(Session& s) {
-  std::string name = temporaryFolder() + "/dos-machine-XXXXXX";
-  if (name.size() + 16 >= sizeof firstFile) return false;
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) {
+bool makeStateFile(Session& s) {
+  std::optional<std::string> name = makeSessionFile(kMachineStateKind);
+  if (!name) {
     keepUnshared(s, errno);
     return false;
   }
-  ::close(fd);
-  s.file = name;
+  if (name->size() >= sizeof firstFile) {
+    ::unlink(name->c_str());
+    return false;
+  }
+  s.file = *name;
   s.first = true;
-  std::strcpy(firstFile, name.c_str());
+  std::strcpy(firstFile, s.file.c_str());
   return true;
 }
 
@@ -259,7 +256,7 @@ const std::optional<MachineState>& sessionMachineState() {
 void giveBackMachineState() {
   Session& s = session();
   if (!s.read) takeAtStart(s);
-  if (s.file.empty() && !makeSessionFile(s)) return;
+  if (s.file.empty() && !makeStateFile(s)) return;
   std::string text = formatMachineState(currentState());
   // Only this program's children write the file, and it takes their state after each: what
   // it last read or wrote is what the file holds.
