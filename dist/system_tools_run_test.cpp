@@ -270,13 +270,27 @@ TEST_F(SystemToolsRun, ShellFindfileAndChange) {
   run("SYS_SHELL");
   EXPECT_EQ(log(), "comspec \n");
 
-  // TREEWALK runs its command line through COMSPEC in each directory.
-  fs::remove(log_);
-  shell_.launched = false;
-  shell_.answer = "FOUND.TXT";
-  run("SYS_FINDFILE");
-  EXPECT_EQ(log(), "comspec /C if exist FOUND.TXT dir FOUND.TXT\n"
-                   "comspec /C if exist FOUND.TXT dir FOUND.TXT\n");
+  // DIR lists where the file is below the current directory (the answer's own redirection
+  // keeps the list); more words in the answer are more names for DIR, never a program.
+  struct Case {
+    const char* answer;
+    const char* listed;
+  } cases[] = {
+      {"FOUND.TXT", "C:\\DOCS\\SUB\\FOUND.TXT\r\n"},
+      {"NUL C:\\DOCS\\PROG.EXE", nullptr},
+      {"X.TXT PROG.EXE", nullptr},
+  };
+  for (const Case& c : cases) {
+    fs::remove(log_);
+    fs::remove(root_ / "c/out.txt");
+    shell_.launched = false;
+    shell_.answer = std::string(c.answer) + ">C:\\OUT.TXT";
+    run("SYS_FINDFILE");
+    EXPECT_EQ(log(), "") << c.answer << ": a program ran\n" << shell_.batch;
+    if (c.listed) {
+      EXPECT_EQ(readHost(root_ / "c/out.txt"), c.listed) << shell_.batch;
+    }
+  }
 
   shell_.launched = false;
   run("SYS_CHANGE");
