@@ -63,6 +63,9 @@ bool startTerminalConsole() {
 void noteTerminalForChild() {
   if (g_handed.fd >= 0) ::close(g_handed.fd);
   g_handed = {};
+  // A parent whose input and output are both elsewhere (a pipe, a file) has handed no
+  // terminal to anyone.
+  if (!::isatty(STDIN_FILENO) && !::isatty(STDOUT_FILENO)) return;
   g_handed.fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (g_handed.fd < 0) return;
   g_handed.modesValid = ::tcgetattr(g_handed.fd, &g_handed.modes) == 0;
