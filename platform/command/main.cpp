@@ -18,6 +18,7 @@
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/machine_state.h"
 #include "platform/dos/session_files.h"
 #include "platform/input/console.h"
 #include "platform/screen/terminal_session.h"
@@ -120,6 +121,14 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     tail += ' ';
     tail += text::toCp437(argv[i]);
+  }
+  // A temporary folder that takes no state file is said before the alternate screen is
+  // entered: the line is still there when the session leaves it.
+  dos::giveBackMachineState();
+  if (std::string warning = dos::takeMachineStateWarning(); !warning.empty()) {
+    warning += "\r\n";
+    ssize_t ignored = ::write(STDERR_FILENO, warning.data(), warning.size());
+    (void)ignored;
   }
   // The restart chain's programs come and go inside one alternate screen.
   screen::TerminalSession session;

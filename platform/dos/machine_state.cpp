@@ -30,7 +30,7 @@ struct Session {
   bool verify = false;
   bool breakCheck = false;
   std::string unshared;  // why the state stays with this program, until it is told
-  bool told = false;
+  bool quiet = false;     // the session's state is not shared, and that has been said
 };
 
 Session& session() {
@@ -131,6 +131,7 @@ void takeAtStart(Session& s) {
     std::atexit(endOfProgram);
   }
   const char* named = std::getenv(std::string(kVariable).c_str());
+  if (named && !*named) s.quiet = true;  // a parent could not share it and has said so
   if (!named || !*named || named[0] != '/') return;
   std::string text;
   if (!readFile(named, text)) return;  // gone: this program starts a session of its own
@@ -149,9 +150,10 @@ void keepUnshared(Session& s, int err) {
   s.inFile.clear();
   s.first = false;
   firstFile[0] = '\0';
-  if (s.unshared.empty() && !s.told)
+  if (!s.quiet)
     s.unshared = "Machine state not shared (" + temporaryFolder() + ": " + std::strerror(err) +
                  "): what a program changes of drives, directories and the clock ends with it";
+  s.quiet = true;
 }
 
 // The file of a session's first program, made when it first starts a child.
@@ -290,10 +292,7 @@ void giveBackMachineState() {
 }
 
 std::string takeMachineStateWarning() {
-  Session& s = session();
-  if (s.unshared.empty()) return "";
-  s.told = true;
-  return std::exchange(s.unshared, std::string());
+  return std::exchange(session().unshared, std::string());
 }
 
 void takeMachineStateAgain() {
@@ -314,7 +313,7 @@ void takeMachineStateAgain() {
 
 std::string machineStateVariable() {
   const Session& s = session();
-  if (s.file.empty()) return "";
+  if (s.file.empty()) return s.quiet ? std::string(kVariable) + "=" : "";
   return std::string(kVariable) + "=" + s.file;
 }
 

@@ -41,7 +41,8 @@ void takeMachineStateAgain();
 // not writable or full): the line to show on the console before its child runs; the state
 // then stays with that program. Empty otherwise.
 std::string takeMachineStateWarning();
-// "DOS_MACHINE=<file>" for a child's environment; empty while there is no session file.
+// "DOS_MACHINE=<file>" for a child's environment; "DOS_MACHINE=" when the state is not
+// shared (the child then says nothing of it again); empty while there is no session file.
 std::string machineStateVariable();
 // Forgets the session (its first program removes the file), for tests.
 void resetMachineState();
