@@ -22,6 +22,7 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/dosbox_names.h"
 #include "platform/command/dosbox_script.h"
+#include "platform/command/redirection.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dos.h"
 
@@ -280,10 +281,11 @@ DosboxOutcome runUnderDosbox(const std::string& dosPath, std::string_view tail) 
   job.environment = dosboxEnvironment(dos::environment());
   job.outputToFile = job.headless || !::isatty(STDOUT_FILENO);
   // Without a display no key can reach the program: it reads an empty input, not a
-  // keyboard that never answers.
-  job.inputFromFile = job.headless || !::isatty(STDIN_FILENO);
+  // keyboard that never answers. The interpreter's own input stays for its own lines.
+  bool redirected = inputRedirected();
+  job.inputFromFile = job.headless || redirected;
   std::string input = own + "/" + std::string(kInputFile);
-  if (job.inputFromFile && !(::isatty(STDIN_FILENO) ? writeFile(input, "") : copyStandardInput(input)))
+  if (job.inputFromFile && !(redirected ? copyStandardInput(input) : writeFile(input, "")))
     return notStarted("Cannot make a folder for DOSBox");
   std::optional<std::string> batch = runBatch(job);
   if (!batch) return notStarted("A control character cannot reach a DOS program");
