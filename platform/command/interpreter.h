@@ -41,7 +41,6 @@ class Interpreter {
   bool echo = true;
   int errorlevel = 0;
   bool exitRequested = false;
-  bool ranBatch = false;  // a batch line ran since this was last cleared
   // Ctrl+C or Ctrl+Break was seen (a key at PAUSE, or a program it ended): the batch
   // asks whether to stop before its next line.
   bool breakRequested = false;
@@ -55,6 +54,7 @@ class Interpreter {
   void runExternal(const std::string& name, std::string_view tail, bool call);
   // A DOS executable, under DOSBox: its errorlevel, or Ctrl+C's break, as for any program.
   void runDosProgram(const std::string& dosPath, std::string_view tail);
+  void popBatch();
 
   std::vector<BatchFile> batches_;
   bool abandoned_ = false;
