@@ -221,6 +221,20 @@ void stampWithDosClock(const std::vector<std::string>& folders, const struct tim
   }
 }
 
+// SIGTERM lets DOSBox end as it would from its window, writing out what the program
+// wrote; one that does not end within a second is killed.
+void stopDosbox(pid_t pid, int& status) {
+  ::kill(pid, SIGTERM);
+  for (int waited = 0; waited < 1000; waited += 20) {
+    pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid || (done < 0 && errno != EINTR)) return;
+    ::poll(nullptr, 0, 20);
+  }
+  ::kill(pid, SIGKILL);
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
 DosboxOutcome notStarted(std::string message) {
   DosboxOutcome o;
   o.message = std::move(message);
@@ -313,9 +327,7 @@ DosboxOutcome runUnderDosbox(const std::string& dosPath, std::string_view tail) 
     bool interrupted = takeBreak();
     bool silent = job.headless && secondsSince(lastSeen) >= quiet;
     if (interrupted || silent) {
-      ::kill(pid, SIGKILL);
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
+      stopDosbox(pid, status);
       o.end = interrupted ? DosboxOutcome::End::Break : DosboxOutcome::End::Quiet;
       break;
     }

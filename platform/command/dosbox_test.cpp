@@ -119,7 +119,8 @@ const DosProgram kPrograms[] = {
                                 56)},
     // read a character from standard input through DOS and write it
     {"GETCH.COM", std::string("\xB4\x08\xCD\x21\x88\xC2\xB4\x02\xCD\x21\xB8\x00\x4C\xCD\x21", 15)},
-    {"WAITKEY.COM", std::string("\xB4\x00\xCD\x16\xB8\x00\x4C\xCD\x21", 9)},  // BIOS: wait for a key
+    // print a line, then wait for a key through the BIOS
+    {"WAITKEY.COM", std::string("\xB4\x09\xBA\x0C\x01\xCD\x21\xB4\x00\xCD\x16\x90Shown first\r\n$", 26)},
     {"LOOP.EXE", std::string("MZ\x22\x00\x01\x00\x00\x00\x02\x00\x00\x00\xFF\xFF\x00\x00\x00\x01\x00\x00\x00\x00"
                              "\x00\x00\x1C\x00\x00\x00\x00\x00\x00\x00\xEB\xFE",
                              34)},  // an MZ header and a jump to itself
@@ -217,6 +218,7 @@ TEST_F(DosboxRunTest, NoDisplayKeyWaitEndsAfterTheQuietTime) {
   folder.write("RUN.BAT", "@ECHO OFF\r\nEL5\r\nWAITKEY\r\nECHO after\r\nIF ERRORLEVEL 1 ECHO not ended\r\n");
   RunResult r = doscmd({"RUN.BAT"}, {{"DOS_DOSBOX_QUIET", "1"}});
   EXPECT_EQ(r.output,
+            "Shown first\r\n"
             "No display: the DOS program showed nothing for 1 seconds (it may wait for a key) and was ended\r\n"
             "after\r\n")
       << r.output;
