@@ -348,6 +348,11 @@ DosboxOutcome runUnderDosbox(const std::string& dosPath, std::string_view tail) 
     o.errorlevel = n;
     return o;
   }
+  // Ctrl+C reaches DOSBox too, which may end of itself before we stop it.
+  if (takeBreak()) {
+    o.end = DosboxOutcome::End::Break;
+    return o;
+  }
   // Closed from its window, or DOSBox failed before the program's end.
   o.end = DosboxOutcome::End::NotStarted;
   o.message = "DOSBox ended before the DOS program did";

@@ -239,14 +239,23 @@ TEST_F(DosboxRunTest, CtrlCEndsIt) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  std::string output = folder.path() + "/output.txt";
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  // A process group of its own, which a terminal's Ctrl+C reaches as a whole.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
   pid_t pid = 0;
-  ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+  ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, &attr, argv, envp.data()), 0);
   posix_spawn_file_actions_destroy(&actions);
-  // Ctrl+C once DOSBox runs the program: its private folder is there.
+  posix_spawnattr_destroy(&attr);
+  // Ctrl+C once DOSBox runs the program: its private folder is there, and DOSBox has had
+  // the time it takes to start.
   for (int i = 0; i < 500 && std::filesystem::is_empty(tmp()); ++i) ::usleep(10000);
-  ::usleep(300000);
-  ::kill(pid, SIGINT);
+  ::usleep(1500000);
+  ::kill(-pid, SIGINT);
   int status = 0;
   pid_t ended = 0;
   for (int i = 0; i < 1000 && ended == 0; ++i) {
@@ -256,6 +265,7 @@ TEST_F(DosboxRunTest, CtrlCEndsIt) {
   if (ended == 0) ::kill(pid, SIGKILL), ::waitpid(pid, &status, 0);
   EXPECT_EQ(ended, pid) << "doscmd still waits for the program after Ctrl+C";
   EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(folder.read("output.txt"), "");
   expectCleanedUp();
 }
 
