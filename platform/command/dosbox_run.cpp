@@ -261,19 +261,19 @@ bool runsUnderDosbox(const std::string& dosPath) {
   return com && n > 0 && !elf && !script;
 }
 
-DosboxOutcome runUnderDosbox(const std::string& dosPath, std::string_view tail) {
-  std::optional<std::string> dosbox = dos::findHostProgram("dosbox");
-  if (!dosbox) return notStarted(std::string(kInstall));
-  PrivateFolder folder;
-  if (folder.path().empty()) return notStarted("Cannot make a folder for DOSBox");
-  std::string own = folder.path() + "/drive";
-  if (::mkdir(own.c_str(), 0700) != 0) return notStarted("Cannot make a folder for DOSBox");
+namespace {
 
-  DosboxJob job;
+constexpr std::string_view kNoFolder = "Cannot make a folder for DOSBox";
+
+// The job for the program, its files written into the private folder; else the message.
+std::string prepareJob(const std::string& dosPath, std::string_view tail, PrivateFolder& folder, DosboxJob& job) {
+  if (folder.path().empty()) return std::string(kNoFolder);
+  std::string own = folder.path() + "/drive";
+  if (::mkdir(own.c_str(), 0700) != 0) return std::string(kNoFolder);
   job.headless = !hasDisplay();
   job.privateDrive = freeLetter();
   job.privateFolder = own;
-  if (!job.privateDrive) return notStarted("No drive letter left for DOSBox");
+  if (!job.privateDrive) return "No drive letter left for DOSBox";
   for (int d = 0; d < 25; ++d) {
     std::string root;
     std::string letter(1, static_cast<char>('a' + d));
@@ -283,14 +283,14 @@ DosboxOutcome runUnderDosbox(const std::string& dosPath, std::string_view tail) 
     if (folder.link(root, letter)) job.mounts.emplace_back(static_cast<char>('A' + d), folder.path() + "/" + letter);
   }
   std::string full;
-  if (dos::fullPath(dosPath, full) != dos::Error::None) return notStarted("File not found - " + dosPath);
+  if (dos::fullPath(dosPath, full) != dos::Error::None) return "File not found - " + dosPath;
   job.program = dosboxPath(full);
   job.drive = static_cast<char>('A' + dos::currentDrive());
   std::string dir;
   if (dos::currentDirectory(-1, dir) == dos::Error::None)
     job.directory = dosboxPath(std::string(1, job.drive) + ":\\" + dir).substr(2);
   if (!plainInBatch(job.program) || !plainInBatch(job.directory))
-    return notStarted("DOSBox cannot name " + job.program + " in " + std::string(1, job.drive) + ":" + job.directory);
+    return "DOSBox cannot name " + job.program + " in " + std::string(1, job.drive) + ":" + job.directory;
   job.tail = dosboxTail(tail);
   job.environment = dosboxEnvironment(dos::environment());
   job.outputToFile = job.headless || !::isatty(STDOUT_FILENO);
@@ -300,40 +300,58 @@ DosboxOutcome runUnderDosbox(const std::string& dosPath, std::string_view tail) 
   job.inputFromFile = job.headless || redirected;
   std::string input = own + "/" + std::string(kInputFile);
   if (job.inputFromFile && !(redirected ? copyStandardInput(input) : writeFile(input, "")))
-    return notStarted("Cannot make a folder for DOSBox");
+    return std::string(kNoFolder);
   std::optional<std::string> batch = runBatch(job);
-  if (!batch) return notStarted("A control character cannot reach a DOS program");
-  std::string config = folder.path() + "/dosbox.conf";
-  if (!writeFile(own + "/" + std::string(kRunBatch), *batch) || !writeFile(config, dosboxConfig(job)))
-    return notStarted("Cannot make a folder for DOSBox");
+  if (!batch) return "A control character cannot reach a DOS program";
+  if (!writeFile(own + "/" + std::string(kRunBatch), *batch) ||
+      !writeFile(folder.path() + "/dosbox.conf", dosboxConfig(job)))
+    return std::string(kNoFolder);
+  return "";
+}
 
-  struct timespec started{}, lastSeen{};
-  ::clock_gettime(CLOCK_REALTIME, &started);
-  ::clock_gettime(CLOCK_MONOTONIC, &lastSeen);
-  pid_t pid = startDosbox(*dosbox, config, folder.path(), childEnvironment(folder.path(), job.headless));
-  if (pid < 0) return notStarted("Cannot start " + *dosbox);
-
-  DosboxOutcome o;
-  o.end = DosboxOutcome::End::Exited;
-  std::string output = own + "/" + std::string(kOutputFile);
+// Passes the program's output on while DOSBox runs; ends it on Ctrl+C, or after the quiet
+// time when there is no display.
+DosboxOutcome::End waitForDosbox(pid_t pid, const DosboxJob& job, int quiet) {
+  std::string output = job.privateFolder + "/" + std::string(kOutputFile);
   off_t offset = 0;
-  int quiet = quietSeconds();
+  struct timespec lastSeen{};
+  ::clock_gettime(CLOCK_MONOTONIC, &lastSeen);
   int status = 0;
+  DosboxOutcome::End end = DosboxOutcome::End::Exited;
   for (;;) {
-    bool any = job.outputToFile && passOutput(output, offset);
-    if (any) ::clock_gettime(CLOCK_MONOTONIC, &lastSeen);
+    if (job.outputToFile && passOutput(output, offset)) ::clock_gettime(CLOCK_MONOTONIC, &lastSeen);
     pid_t done = ::waitpid(pid, &status, WNOHANG);
     if (done == pid || (done < 0 && errno != EINTR)) break;
     bool interrupted = takeBreak();
-    bool silent = job.headless && secondsSince(lastSeen) >= quiet;
-    if (interrupted || silent) {
+    if (interrupted || (job.headless && secondsSince(lastSeen) >= quiet)) {
       stopDosbox(pid, status);
-      o.end = interrupted ? DosboxOutcome::End::Break : DosboxOutcome::End::Quiet;
+      end = interrupted ? DosboxOutcome::End::Break : DosboxOutcome::End::Quiet;
       break;
     }
     ::poll(nullptr, 0, 20);
   }
   if (job.outputToFile) passOutput(output, offset);
+  return end;
+}
+
+}  // namespace
+
+DosboxOutcome runUnderDosbox(const std::string& dosPath, std::string_view tail) {
+  std::optional<std::string> dosbox = dos::findHostProgram("dosbox");
+  if (!dosbox) return notStarted(std::string(kInstall));
+  PrivateFolder folder;
+  DosboxJob job;
+  if (std::string message = prepareJob(dosPath, tail, folder, job); !message.empty())
+    return notStarted(std::move(message));
+
+  struct timespec started{};
+  ::clock_gettime(CLOCK_REALTIME, &started);
+  pid_t pid = startDosbox(*dosbox, folder.path() + "/dosbox.conf", folder.path(),
+                          childEnvironment(folder.path(), job.headless));
+  if (pid < 0) return notStarted("Cannot start " + *dosbox);
+  int quiet = quietSeconds();
+  DosboxOutcome o;
+  o.end = waitForDosbox(pid, job, quiet);
   stampWithDosClock(writtenFolders(tail), started);
 
   if (o.end == DosboxOutcome::End::Quiet) {
@@ -342,7 +360,7 @@ DosboxOutcome runUnderDosbox(const std::string& dosPath, std::string_view tail) 
     return o;
   }
   if (o.end == DosboxOutcome::End::Break) return o;
-  std::ifstream level(own + "/" + std::string(kErrorlevelFile));
+  std::ifstream level(job.privateFolder + "/" + std::string(kErrorlevelFile));
   int n = -1;
   if (level >> n && n >= 0 && n <= 255) {
     o.errorlevel = n;
