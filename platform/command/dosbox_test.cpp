@@ -14,9 +14,11 @@
 #include <filesystem>
 
 #include "platform/command/dosbox_names.h"
+#include "platform/command/dosbox_run.h"
 #include "platform/command/dosbox_script.h"
 #include "platform/command/run_program.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/test_folder.h"
 
 extern char** environ;
 
@@ -93,6 +95,32 @@ TEST(DosboxScript, EnvironmentIsWhatDosboxTakesAsItIs) {
   std::vector<std::pair<std::string, std::string>> expected = {
       {"PATH", "C:\\DOS;C:\\BIN;Z:\\"}, {"DIRCMD", "/O:N /W"}, {"TEMP", "C:\\TEMP"}};
   EXPECT_EQ(env, expected);
+}
+
+TEST(DosboxRun, WhichProgramsGoToDosbox) {
+  struct Case {
+    const char* name;
+    std::string content;
+    bool dosbox;
+  };
+  const Case cases[] = {
+      {"TOOL.EXE", std::string("MZ\x90\x00", 4), true},
+      {"TOOL.COM", std::string("MZ\x90\x00", 4), true},  // DOS loads an MZ file whatever its name
+      {"EL5.COM", "\xB8\x05\x4C\xCD\x21", true},
+      {"HOST.COM", "\x7F" "ELF\x02\x01", false},
+      {"SCRIPT.COM", "#!/bin/sh\nexit 3\n", false},
+      {"PLAIN.EXE", "touch marker\n", false},  // no MZ header: no DOS program either
+      {"EMPTY.COM", "", false},
+      {"DATA.BIN", std::string("MZ\x90\x00", 4), false},
+  };
+  dos::TestFolder folder;
+  for (const Case& c : cases) {
+    folder.file(c.name, c.content);
+    EXPECT_EQ(runsUnderDosbox(std::string("C:\\") + c.name), c.dosbox) << c.name;
+  }
+  ::setenv("DOS_DOSBOX", "off", 1);
+  EXPECT_FALSE(runsUnderDosbox("C:\\TOOL.EXE"));
+  ::unsetenv("DOS_DOSBOX");
 }
 
 // ---- the built doscmd running DOS programs
