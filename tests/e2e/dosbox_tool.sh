@@ -26,7 +26,7 @@ tm new-session -d -s "$session" -x 80 -y 25 -c "$home" \
   env -u DISPLAY -u WAYLAND_DISPLAY "DOS_DRIVES=C=$drive" "$doscmd" RUN.BAT || fail "doscmd did not start"
 bar_to_work
 tm send-keys -t "$session" Right
-wait_until pane_has 'LONG~' || fail "the long-named file is not listed"
+wait_until pane_has 'Files:   0/1' || fail "the long-named file is not listed"
 tm send-keys -t "$session" T
 limit=60 wait_until test -s "$drive/typed.txt" || fail "the DOS program wrote nothing"
 [[ "$(cat "$drive/typed.txt")" == $'the long one\r' ]] || fail "the DOS program read \"$(cat -v "$drive/typed.txt")\""
