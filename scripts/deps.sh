@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need (as root), else names them.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev
-          libncurses-dev ncurses-term libmd-dev scdoc man-db dpkg-dev file tmux python3)
+          libncurses-dev ncurses-term libmd-dev scdoc man-db dpkg-dev file tmux python3 dosbox)
 
 updated=""
 need() {
