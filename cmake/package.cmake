@@ -13,4 +13,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Genuine DOS programs run under DOSBox; the rest of the system runs without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS dosbox)
 include(CPack)

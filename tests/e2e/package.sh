@@ -18,6 +18,7 @@ for lib in libc6 libstdc++6 libtinfo6 libmd0; do
   [[ "$depends" == *"$lib "* || "$depends" == *"$lib" ]] || fail "Depends ($depends) lacks $lib"
 done
 [[ "$depends" != *libssl* ]] || fail "Depends ($depends) still names libssl"
+[[ "$(dpkg-deb -f "$deb" Recommends)" == dosbox ]] || fail "the package does not recommend dosbox"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
