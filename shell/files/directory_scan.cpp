@@ -29,8 +29,9 @@ ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& s
   while (error == dos::Error::None) {
     bool keep = !fd.name.empty() && fd.name[0] != '.' && (fd.attr & dos::kVolume) == 0;
     if (keep && kind == ScanKind::DirectoriesOnly) keep = (fd.attr & dos::kDirectory) != 0;
+    if (keep && kind == ScanKind::EveryFile) keep = (fd.attr & dos::kDirectory) == 0;
     if (keep) {
-      if (result.entries.size() == kMaxListedEntries) {
+      if (result.entries.size() == kMaxListedEntries && kind != ScanKind::EveryFile) {
         result.overLimit = true;
         sink.message(kTooManyEntries);
         break;

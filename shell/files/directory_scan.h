@@ -37,11 +37,13 @@ enum class ScanKind {
   DirectoriesOnly,
   // Everything, leaving the hidden, system and archive bits to be read when shown.
   EverythingStoredBitsLater,
+  // The files alone, as many as there are: what a tree copy copies is no window's list.
+  EveryFile,
 };
 
 // Searches `pattern` (a DOS pattern, with or without a path) for hidden, system and
 // directory entries as well as plain files; skips volume labels and names beginning with
-// '.', and stops with the limit's message at entry 1,801.
+// '.', and (but for EveryFile) stops with the limit's message at entry 1,801.
 ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& sink);
 
 // "C:\" + "*.*" or "C:\DOS" + "*.*" as one search pattern.

@@ -2,6 +2,8 @@
 // without their files, into a destination chosen as the copy command chooses one.
 #include "shell/files/tree_copy.h"
 
+#include <vector>
+
 #include "platform/dos/dos.h"
 #include "platform/input/keys.h"
 #include "platform/text/trim.h"
@@ -10,6 +12,9 @@
 #include "shell/core/message_box.h"
 #include "shell/files/current_path.h"
 #include "shell/files/directory_operations.h"
+#include "shell/files/directory_scan.h"
+#include "shell/files/file_entry.h"
+#include "shell/files/file_order.h"
 #include "shell/files/file_manager.h"
 
 namespace files {
@@ -63,26 +68,23 @@ struct Copier {
     return e == dos::Error::PathNotFound || e == dos::Error::AccessDenied ? kDirectoryExists : kAborted;
   }
 
-  // The files of the directory just entered (under the mask), into the created one.
+  // The files of the directory just entered (under the mask), into the created one: all
+  // of them, in the list's order, however many more than a file window shows.
   std::optional<std::string_view> copyFiles(const std::string& created) {
     ShellSink sink(shell);
-    files.readFileList();
-    files.list().tagOperation(FileList::TagOp::Tag, FileList::TagScope::All, sink, true);
-    if (files.list().taggedCount == 0) return std::nullopt;
-    std::optional<std::string_view> stop;
-    bool more = true;
-    while (more && !stop) {
-      more = files.nextIteratedFile(true);
-      const std::string name = text::trimRight(shell.settings.currentFileName());
-      if (name.empty()) break;
+    const ScanResult scan = scanDirectory(text::trimRight(files.list().mask()), ScanKind::EveryFile, sink);
+    if (!scan.ok()) return kAborted;
+    std::vector<FileEntry> found;
+    found.reserve(scan.entries.size());
+    for (const FoundEntry& f : scan.entries) found.push_back(makeFileEntry(f));
+    sortEntries(found.data(), found.data() + found.size(), files.list().order());
+    for (const FileEntry& e : found) {
+      const std::string name = e.fileName();
       const std::string to = patternIn(created, name);
-      if (exists(to))
-        stop = kFileExists;
-      else if (dos::copyFile(name, to) != dos::Error::None || shell.run.criticalErrorState != 0)
-        stop = kAborted;
+      if (exists(to)) return kFileExists;
+      if (dos::copyFile(name, to) != dos::Error::None || shell.run.criticalErrorState != 0) return kAborted;
     }
-    files.endIteration();
-    return stop;
+    return std::nullopt;
   }
 };
 

@@ -136,6 +136,20 @@ TEST_F(TreeCopyTest, StopsSayWhyAndKeepWhatWasCopied) {
   }
 }
 
+TEST_F(TreeCopyTest, EveryFileIsCopiedPastWhatTheFileWindowShows) {
+  for (int i = 1; i <= 2000; ++i) folder.file("SRC/TWO/F" + std::to_string(i) + ".TXT", std::to_string(i));
+  moveTreeTo("C:\\SRC");
+  command(FileCommand::CopyFullTreeFiles, '2');
+  moveTreeTo("C:\\DEST");
+  console.pushKey(Enter);
+  command(FileCommand::DestinationSelected, 'S');
+  expectAnswersUsed();
+  EXPECT_FALSE(shown("Only the first 1800 files found in this directory can be shown. Sorry!"));
+  EXPECT_EQ(contentsOf(folder, "DEST/src/two").size(), 2001u);
+  EXPECT_EQ(folder.read("DEST/src/two/f2000.txt"), "2000");
+  EXPECT_EQ(folder.read("DEST/src/two/f.txt"), "f");
+}
+
 TEST_F(TreeCopyTest, FullDiskStopsTheCopyAndKeepsTheSource) {
   const std::string big(100000, 'x');
   folder.file("SRC/SUB/BIG.DAT", big);
