@@ -70,15 +70,22 @@ Error changeDirectory(std::string_view path);
 Error makeDirectory(std::string_view path);
 // Only an empty one; RemoveCurrentDirectory for a drive's current directory or one above.
 Error removeDirectory(std::string_view path);
-// What the host knows a directory by, links followed: two paths with equal identities
-// name the same directory, so a walk can tell a link back up its own path.
-struct DirectoryIdentity {
+// What the host knows an entry by (links followed; a dangling link is the link itself):
+// two paths with equal identities name the same file or directory, so a walk can tell a
+// link back up its own path, and a listing can tell its entry from one put in its place.
+struct HostIdentity {
   uint64_t device = 0;
   uint64_t inode = 0;
-  bool operator==(const DirectoryIdentity&) const = default;
+  bool operator==(const HostIdentity&) const = default;
 };
+using DirectoryIdentity = HostIdentity;
 // PathNotFound for anything that is not a directory.
 Error directoryIdentity(std::string_view path, DirectoryIdentity& out);
+// Any entry; FileNotFound (PathNotFound for a missing directory on the way) when it is not there.
+Error entryIdentity(std::string_view path, HostIdentity& out);
+// Whether `path` still names the entry a listing found as `id`: false when it has gone
+// or another entry now has the name.
+bool namesEntry(std::string_view path, const HostIdentity& id);
 
 // ---- paths
 // Canonical absolute DOS path ("C:\DIR\FILE.TXT") of a path relative to the current state.
@@ -102,6 +109,8 @@ struct DirTable;
 // One entry's host status, read ahead of findNext for a large folder.
 struct FoundStatus {
   bool found = false;  // false: the entry vanished
+  bool link = false;
+  HostIdentity identity;
   bool directory = false;
   bool writable = false;
   uint64_t size = 0;
@@ -115,6 +124,8 @@ struct FindData {
   uint32_t size = 0;    // the DTA's 32-bit field: clamped at 0xFFFFFFFF, never wrapped
   uint64_t size64 = 0;  // the whole size, which listings show and sort by
   std::string name;  // "NAME.EXT"
+  HostIdentity identity;  // of the entry found (for "." and "..", of those directories)
+  bool link = false;      // a symbolic link, shown as what it points to
   // search state
   std::vector<std::string> dots;        // "." and ".." where they match, given first
   std::shared_ptr<const DirTable> table;  // the directory's names
