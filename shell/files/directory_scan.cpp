@@ -36,7 +36,7 @@ ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& s
         sink.message(kTooManyEntries);
         break;
       }
-      result.entries.push_back({fd.name, fd.attr, fd.date, fd.time, fd.size64});
+      result.entries.push_back({fd.name, fd.attr, fd.date, fd.time, fd.size64, fd.identity, fd.link});
     }
     error = dos::findNext(fd);
   }

@@ -21,6 +21,8 @@ struct FoundEntry {
   uint16_t date = 0;
   uint16_t time = 0;
   uint64_t size = 0;
+  dos::HostIdentity identity;  // what the host knew the entry by when it was found
+  bool link = false;           // a host link, shown as what it points to
 };
 
 struct ScanResult {

@@ -164,6 +164,10 @@ void FileOperations::copyFiles(Mode mode, const std::string& sourcePath, const s
   auto one = [&](const std::string& name, uint8_t attr) {
     const std::string target = targetName(name, targetText);
     if (offset && sameName(std::string_view(target).substr(std::min(*offset, target.size())), name)) return false;
+    if (!files_.iteratedFileListed()) {
+      core::messageBoxSkip(shell_, core::MbEsc | core::MbNoEnter, withName(kDeleteFailed, name));
+      return runStopped();
+    }
     if (mode == Mode::Move && !warnAll_ && (attr & kProtectedBits) && !askContinue(kProtectedFile, name, warnAll_))
       return runStopped();
     if (!replaceAll_ && fileExists(target) && !askContinue(kReplaceFile, name, replaceAll_)) return runStopped();

@@ -105,6 +105,10 @@ void FileOperations::rename() {
     more = files_.nextIteratedFile(true);
     const std::string name = text::trimRight(shell_.settings.currentFileName());
     if (name.empty()) break;
+    if (!files_.iteratedFileListed()) {
+      if (core::messageBox(shell_, core::MbEsc, withName(kDeleteFailed, name)) == input::key::Esc) break;
+      continue;
+    }
     if (dos::rename(name, targetName(name, pattern)) != dos::Error::None &&
         core::messageBox(shell_, core::MbEsc, withName(kRenameFailed, name)) == input::key::Esc)
       break;
@@ -138,7 +142,10 @@ bool FileOperations::deleteLoop() {
     const std::string name = text::trimRight(shell_.settings.currentFileName());
     if (name.empty()) break;
     const uint8_t attr = files_.currentAttributes();
-    if (!(attr & kProtectedBits) || warnAll_ || askContinue(kProtectedFile, name, warnAll_)) {
+    if (!files_.iteratedFileListed()) {
+      // Another file under the name is not the one the user chose.
+      if (core::messageBox(shell_, core::MbEsc, withName(kDeleteFailed, name)) == input::key::Esc) stopped = true;
+    } else if (!(attr & kProtectedBits) || warnAll_ || askContinue(kProtectedFile, name, warnAll_)) {
       // Only read-only goes: the trash keeps the other bits for the file's return.
       if (attr & dos::kReadOnly) (void)dos::setAttributes(name, uint8_t(attr & (dos::kHidden | dos::kSystem | dos::kArchive)));
       if (dos::deleteFile(name) != dos::Error::None &&
@@ -165,6 +172,10 @@ void FileOperations::changeAttribute(uint16_t key, uint8_t shift) {
     const std::string name = text::trimRight(shell_.settings.currentFileName());
     if (name.empty()) break;
     const uint8_t current = files_.currentAttributes();
+    if (!files_.iteratedFileListed()) {
+      if (core::messageBox(shell_, core::MbEsc, withName(kDeleteFailed, name)) == input::key::Esc) break;
+      continue;
+    }
     const uint8_t value = off ? uint8_t(current & ~dos::kDirectory & ~bit) : uint8_t((current & ~dos::kDirectory) | bit);
     uint8_t shown = uint8_t(value | (current & dos::kDirectory));
     // A change the host refused shows what the file really has.
