@@ -41,6 +41,8 @@ enum class Error : uint16_t {
   LockViolation = 33,
   DiskFull = 39,
   FileExists = 80,
+  // The layer's own, never given to a DOS program: deleteFile's trash could not take the file.
+  TrashRefused = 0x100,
 };
 
 constexpr uint8_t kReadOnly = 0x01;
@@ -180,15 +182,32 @@ Error seek64(Handle h, int64_t offset, Origin origin, uint64_t& pos);
 // left; `from` itself where the host cannot tell, and on a device.
 Error seekData(Handle h, uint64_t from, uint64_t& pos);
 Error close(Handle h);
-// A read-only file is not deleted (AccessDenied). The file goes into the host's trash
-// (the desktop's, which UNDELETE reads too) where its file system has one and DOS_TRASH
-// is not "off"; else it is deleted for real. Either way DOS sees it gone.
-Error deleteFile(std::string_view path);
-// The same, always for real: for the system's own temporary files and a move's source.
+// Why the trash could not take a file.
+enum class TrashRefusal : uint8_t {
+  None,
+  DiskFull,  // no room on its disk for the trash's record or folders
+  NoTrash,   // its file system has no trash that can be used (or made) safely
+};
+// A read-only file is not deleted (AccessDenied). The file goes into the host's trash (the
+// desktop's, which UNDELETE reads too); with DOS_TRASH "off" it is deleted for real. Where
+// the trash cannot take it the file stays, the call gives TrashRefused and `refused` says
+// why: only the user can decide to delete it for good (deleteFileForReal).
+Error deleteFile(std::string_view path, TrashRefusal* refused = nullptr);
+// The same, always for real: for the system's own temporary files, a move's source and a
+// file the user chose to delete for good.
 Error deleteFileForReal(std::string_view path);
+// Where a copy or move takes its destination's host name from.
+enum class TargetName {
+  AsGiven,     // a name the user typed: the 8.3 name, made lower-case on the host
+  // A name that came from the source (into a folder, "*.*"): the source's host name, so
+  // "Résumé café.txt" stays that. When the destination's DOS name stands for an entry,
+  // that entry is the one replaced; a host name another entry holds is never taken over
+  // (then the name DOS creates).
+  FromSource,
+};
 // Files and directories, also into another directory of the same drive; AccessDenied when
 // the target exists, NotSameDevice across drives.
-Error rename(std::string_view from, std::string_view to);
+Error rename(std::string_view from, std::string_view to, TargetName name = TargetName::AsGiven);
 // A device reads as 0x40.
 Error getAttributes(std::string_view path, uint8_t& attr);
 // The directory bit may be given for a directory; the volume bit never. On a host file
@@ -208,7 +227,7 @@ Error freeSpace64(int drive, uint64_t& bytes);
 // most 65535 bytes, then the source's date and time; fails on a short write (DiskFull),
 // and then removes the partial target. Refuses to copy a file onto itself. The holes of a
 // sparse source stay holes in the target.
-Error copyFile(std::string_view from, std::string_view to);
+Error copyFile(std::string_view from, std::string_view to, TargetName name = TargetName::AsGiven);
 
 // ---- the trash: files deleteFile put there, and what the desktop trashed
 struct TrashedFile {
