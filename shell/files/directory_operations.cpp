@@ -223,7 +223,7 @@ void removeDirectoryContents(core::Shell& shell, FileManager& files, Removal rem
       files.refresh();
       return;
     }
-    files.operations().resetWarnAll();
+    files.operations().resetAnswers();
     core::showBusy(shell);
     const uint8_t row = files.tree().cursorRow;
     TreeContext context = files.treeContext();

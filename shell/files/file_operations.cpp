@@ -122,7 +122,7 @@ void FileOperations::rename() {
 
 void FileOperations::remove() {
   if (!files_.checkCurrentFile()) return;
-  warnAll_ = false;
+  resetAnswers();
   const bool tagged = files_.list().taggedCount > 0;
   if (core::messageBox(shell_, core::MbEsc, tagged ? kDeleteTagged : kDeleteOne) == input::key::Esc) return;
   core::showBusy(shell_);
@@ -131,6 +131,19 @@ void FileOperations::remove() {
   deleteLoop();
   core::hideBusy(shell_);
   files_.requestReread();
+}
+
+dos::Error FileOperations::deleteOne(const std::string& name, uint8_t attr) {
+  // Only read-only goes: the trash keeps the other bits for the file's return.
+  const uint8_t kept = uint8_t(attr & (dos::kHidden | dos::kSystem | dos::kArchive));
+  if (attr & dos::kReadOnly) (void)dos::setAttributes(name, kept);
+  dos::TrashRefusal refused = dos::TrashRefusal::None;
+  const dos::Error e = dos::deleteFile(name, &refused);
+  if (e != dos::Error::TrashRefused) return e;
+  if (forGoodAll_ || askContinue(refused == dos::TrashRefusal::DiskFull ? kTrashFull : kNoTrash, name, forGoodAll_))
+    return dos::deleteFileForReal(name);
+  if (attr & dos::kReadOnly) (void)dos::setAttributes(name, uint8_t(kept | dos::kReadOnly));
+  return dos::Error::None;
 }
 
 bool FileOperations::deleteLoop() {
@@ -146,9 +159,7 @@ bool FileOperations::deleteLoop() {
       // Another file under the name is not the one the user chose.
       if (core::messageBox(shell_, core::MbEsc, withName(kDeleteFailed, name)) == input::key::Esc) stopped = true;
     } else if (!(attr & kProtectedBits) || warnAll_ || askContinue(kProtectedFile, name, warnAll_)) {
-      // Only read-only goes: the trash keeps the other bits for the file's return.
-      if (attr & dos::kReadOnly) (void)dos::setAttributes(name, uint8_t(attr & (dos::kHidden | dos::kSystem | dos::kArchive)));
-      if (dos::deleteFile(name) != dos::Error::None &&
+      if (deleteOne(name, attr) != dos::Error::None &&
           core::messageBox(shell_, core::MbEsc, withName(kDeleteFailed, name)) == input::key::Esc)
         stopped = true;
     }

@@ -1,8 +1,12 @@
 // File commands against what the host does beneath them: entries replaced or gone since
-// they were listed.
+// they were listed, a trash that cannot take a file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "shell/files/test_file_operations_shell.h"
 
@@ -96,6 +100,75 @@ TEST_F(FileOperationsTest, ATaggedFileReplacedOnTheHostIsPassedOverByEveryOperat
     EXPECT_EQ(folder.read("SRC/A.TXT"), "new");
     c.check(*this);
   }
+}
+
+// A plain file where the home trash should be: no file can go there, so each delete asks
+// whether to delete for good. Shift+Enter answers for the rest, Shift+Esc keeps the file
+// and stops; a file kept keeps its read-only bit.
+TEST_F(FileOperationsTest, WhereTheTrashCannotTakeAFileTheDeleteAsksBeforeDeletingForGood) {
+  dos::TrashOn trashOn;
+  std::ofstream(folder.trash()) << "not a folder";
+  struct Key {
+    uint16_t code;
+    uint8_t shift = 0;
+  };
+  struct Case {
+    std::vector<Key> keys;  // after the confirmation; B.TXT is read-only
+    size_t asked;           // for-good questions
+    bool a, b, c;           // which files stay
+  } cases[] = {
+      // A for good; B continue at read-only, then skip; C for good.
+      {{{Enter}, {Enter}, {Esc}, {Enter}}, 3, false, true, false},
+      {{{Enter, input::kLeftShift}, {Enter}}, 1, false, false, false},
+      {{{Esc, input::kLeftShift}}, 1, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.size());
+    for (const char* n : {"A.TXT", "B.TXT", "C.DOC"}) folder.file(std::string("SRC/") + n, n);
+    ASSERT_EQ(dos::setAttributes("C:\\SRC\\B.TXT", dos::kReadOnly), dos::Error::None);
+    manager.readFileList();
+    tag("A.TXT");
+    tag("B.TXT");
+    tag("C.DOC");
+    log.shown.clear();
+    console.pushKey(Enter);  // the confirmation
+    for (const Key& k : c.keys) console.pushKey(k.code, k.shift);
+    command(FileCommand::Delete);
+    expectAnswersUsed();
+    EXPECT_EQ(std::count_if(log.shown.begin(), log.shown.end(),
+                            [](const std::string& s) { return s.find("Delete it for good?") != std::string::npos; }),
+              long(c.asked));
+    EXPECT_TRUE(shownWith({"A.TXT", "can not be put in a trash on its disk. Delete it for good?"}));
+    EXPECT_EQ(folder.exists("SRC/A.TXT"), c.a);
+    EXPECT_EQ(folder.exists("SRC/B.TXT"), c.b);
+    EXPECT_EQ(folder.exists("SRC/C.DOC"), c.c);
+    if (c.b) {
+      EXPECT_TRUE(attributes("C:\\SRC\\B.TXT") & dos::kReadOnly);
+    }
+  }
+}
+
+// No room for the trash's record: the question says so.
+TEST_F(FileOperationsTest, AFullDiskUnderTheTrashIsAskedAboutAsSuch) {
+  dos::TrashOn trashOn;
+  std::filesystem::create_directories(folder.trash("info"));
+  std::filesystem::create_directories(folder.trash("files"));
+  manager.readFileList();
+  selectFile("A.TXT");
+  console.pushKey(Enter);  // the confirmation
+  console.pushKey(Esc);    // keep it
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit old{}, lim{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  lim = old;
+  lim.rlim_cur = 8;
+  ::setrlimit(RLIMIT_FSIZE, &lim);
+  command(FileCommand::Delete);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  expectAnswersUsed();
+  EXPECT_TRUE(shownWith({"A.TXT", "does not fit in the trash (disk full). Delete it for good?"}));
+  EXPECT_EQ(folder.read("SRC/A.TXT"), "aaa");
 }
 
 }  // namespace
