@@ -196,6 +196,21 @@ Error deleteFile(std::string_view path, TrashRefusal* refused = nullptr);
 // The same, always for real: for the system's own temporary files, a move's source and a
 // file the user chose to delete for good.
 Error deleteFileForReal(std::string_view path);
+// ---- removing a tree
+enum class TreeDelete {
+  IntoTrash,  // files as deleteFile deletes them
+  ForReal,    // a move's removal of its source
+};
+// Asked for each file the trash cannot take, with its DOS path and why: true deletes it for
+// good, false keeps it (and so the folders above it).
+using RefusedDelete = std::function<bool(const std::string& path, TrashRefusal why)>;
+// Removes a folder with everything in it, whatever the attributes; a file or a link given
+// is removed alone. Never goes through a symbolic link (the link itself is removed, what it
+// points to stays) and never walks a folder already on its path. Stops at the first
+// failure; TrashRefused when a file was kept as `refused` answered (without it, such a
+// file is kept). RemoveCurrentDirectory for a drive's current directory or one above it.
+Error removeTree(std::string_view path, TreeDelete how, const RefusedDelete& refused = {});
+
 // Where a copy or move takes its destination's host name from.
 enum class TargetName {
   AsGiven,     // a name the user typed: the 8.3 name, made lower-case on the host
