@@ -33,6 +33,8 @@ inline constexpr NamedMessage kCopyFailed{
     17, 13};
 inline constexpr NamedMessage kDeleteFailed{
     "File              Not Found or Access Denied (file may be Read-Only or in use by another program).", 5, 12};
+inline constexpr NamedMessage kOntoItself{
+    "File              can not be copied onto itself (the target leads to it).", 5, 12};
 inline constexpr NamedMessage kRenameFailed{
     "Rename of              failed (there may already be a file or directory by the name you were trying to change it to).",
     10, 12};

@@ -1,5 +1,5 @@
 // File commands against what the host does beneath them: entries replaced or gone since
-// they were listed, a trash that cannot take a file.
+// they were listed, a trash that cannot take a file, host names, links.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shell/files/test_directory_shell.h"
 #include "shell/files/test_file_operations_shell.h"
 
 namespace files {
@@ -63,8 +64,8 @@ TEST_F(FileOperationsTest, ATaggedFileReplacedOnTheHostIsPassedOverByEveryOperat
          t.command(FileCommand::DestinationSelected, 'S');
        },
        [](FileOperationsTest& t) {
-         EXPECT_EQ(t.folder.read("DEST/b.txt"), "bbbb");
-         EXPECT_FALSE(t.folder.exists("DEST/a.txt"));
+         EXPECT_EQ(t.folder.read("DEST/B.TXT"), "bbbb");
+         EXPECT_FALSE(t.folder.exists("DEST/A.TXT"));
        }},
       {"move",
        [](FileOperationsTest& t) {
@@ -75,9 +76,9 @@ TEST_F(FileOperationsTest, ATaggedFileReplacedOnTheHostIsPassedOverByEveryOperat
          t.command(FileCommand::DestinationSelected, 'S');
        },
        [](FileOperationsTest& t) {
-         EXPECT_EQ(t.folder.read("DEST/b.txt"), "bbbb");
+         EXPECT_EQ(t.folder.read("DEST/B.TXT"), "bbbb");
          EXPECT_FALSE(t.folder.exists("SRC/B.TXT"));
-         EXPECT_FALSE(t.folder.exists("DEST/a.txt"));
+         EXPECT_FALSE(t.folder.exists("DEST/A.TXT"));
        }},
   };
   for (const Case& c : cases) {
@@ -169,6 +170,73 @@ TEST_F(FileOperationsTest, AFullDiskUnderTheTrashIsAskedAboutAsSuch) {
   expectAnswersUsed();
   EXPECT_TRUE(shownWith({"A.TXT", "does not fit in the trash (disk full). Delete it for good?"}));
   EXPECT_EQ(folder.read("SRC/A.TXT"), "aaa");
+}
+
+// The DOS name a host file of SRC shows as.
+std::string shownName(FileOperationsTest& t, const std::string& host) {
+  const std::optional<std::string> dos = dos::dosPathOfHost(t.folder.path("SRC/" + host));
+  EXPECT_TRUE(dos) << host;
+  return dos ? dos->substr(dos->rfind('\\') + 1) : std::string();
+}
+
+// A target named after the source keeps the source's host name; a typed name is a new
+// 8.3 name; a destination entry of the same DOS name is the one replaced.
+TEST_F(FileOperationsTest, CopiesAndMovesNamedAfterTheSourceKeepItsHostName) {
+  const std::string resume = "R\xC3\xA9sum\xC3\xA9 caf\xC3\xA9.txt";
+  struct Case {
+    FileCommand command;
+    std::string source, target;  // target: empty for the proposed C:\DEST\*.*
+    std::string destHas;         // made in DEST first ("old")
+    std::string made;            // the host name the copy has in DEST
+    bool replaceAsked;
+  } cases[] = {
+      {FileCommand::Copy, resume, "", "", resume, false},
+      {FileCommand::Move, resume, "", "", resume, false},
+      {FileCommand::Copy, resume, "C:\\DEST\\NEW.TXT", "", "new.txt", false},
+      {FileCommand::Copy, "ReadMe.txt", "", "README.TXT", "ReadMe.txt", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.made);
+    std::filesystem::remove_all(folder.path("DEST"));
+    folder.dir("DEST");
+    if (!c.destHas.empty()) folder.file("DEST/" + c.destHas, "old");
+    folder.file("SRC/" + c.source, "new");
+    manager.readFileList();
+    selectFile(shownName(*this, c.source));
+    command(c.command);
+    moveTreeTo(2);
+    if (c.target.empty())
+      console.pushKey(Enter);
+    else
+      typeTarget(c.target);
+    if (c.replaceAsked) console.pushKey(Enter);
+    command(FileCommand::DestinationSelected, 'S');
+    expectAnswersUsed();
+    EXPECT_EQ(testing::contentsOf(folder, "DEST"), testing::Paths{c.made});
+    EXPECT_EQ(folder.read("DEST/" + c.made), "new");
+    EXPECT_EQ(folder.exists("SRC/" + c.source), c.command == FileCommand::Copy);
+  }
+}
+
+// LNK2.TXT, a link to A.TXT: copying or moving A.TXT onto it is skipped with its message,
+// and both stay as they were.
+TEST_F(FileOperationsTest, CopyOntoItselfThroughALinkIsSkippedWithItsMessage) {
+  std::filesystem::create_symlink("A.TXT", folder.path("SRC/LNK2.TXT"));
+  for (FileCommand c : {FileCommand::Copy, FileCommand::Move}) {
+    SCOPED_TRACE(int(c));
+    log.shown.clear();
+    manager.readFileList();
+    selectFile("A.TXT");
+    command(c);
+    typeTarget("C:\\SRC\\LNK2.TXT");
+    console.pushKey(Esc);  // skip
+    command(FileCommand::DestinationSelected, 'S');
+    expectAnswersUsed();
+    EXPECT_TRUE(shownWith({"A.TXT", "can not be copied onto itself"}));
+    EXPECT_FALSE(shownWith({"Error processing"}));
+    EXPECT_EQ(folder.read("SRC/A.TXT"), "aaa");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path("SRC/LNK2.TXT")));
+  }
 }
 
 }  // namespace

@@ -72,9 +72,9 @@ TEST_F(FileOperationsTest, CopyToAnotherDirectoryKeepsNamesAndAttributesRestores
   command(FileCommand::DestinationSelected, 'S');
   expectAnswersUsed();
 
-  EXPECT_EQ(folder.read("DEST/a.txt"), "aaa");
-  EXPECT_EQ(folder.read("DEST/b.txt"), "bbbb");
-  EXPECT_FALSE(folder.exists("DEST/c.doc"));
+  EXPECT_EQ(folder.read("DEST/A.TXT"), "aaa");
+  EXPECT_EQ(folder.read("DEST/B.TXT"), "bbbb");
+  EXPECT_FALSE(folder.exists("DEST/C.DOC"));
   EXPECT_TRUE(attributes("C:\\DEST\\B.TXT") & dos::kReadOnly);
   EXPECT_TRUE(folder.exists("SRC/A.TXT"));
   // Another directory: no reread, the tags go.
@@ -102,7 +102,7 @@ TEST_F(FileOperationsTest, BarMovedByTypedAheadKeysChoosesTheDestination) {
   console.pushKey(Enter);
   command(FileCommand::DestinationSelected, 'S');
   expectAnswersUsed();
-  EXPECT_EQ(folder.read("DEST/c.doc"), "c");
+  EXPECT_EQ(folder.read("DEST/C.DOC"), "c");
   EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).currentIndex, 3);
 }
 
@@ -164,7 +164,7 @@ TEST_F(FileOperationsTest, MoveOfAReadOnlyFileAsksThenMovesItWithItsAttribute) {
   command(FileCommand::DestinationSelected, 'S');
   expectAnswersUsed();
   EXPECT_FALSE(folder.exists("SRC/A.TXT"));
-  EXPECT_EQ(folder.read("DEST/a.txt"), "aaa");
+  EXPECT_EQ(folder.read("DEST/A.TXT"), "aaa");
   EXPECT_TRUE(attributes("C:\\DEST\\A.TXT") & dos::kReadOnly);
   EXPECT_EQ(shell.run.pendingAction, core::ActRefreshFiles);
 
@@ -206,7 +206,7 @@ TEST_F(FileOperationsTest, EscapeLeavesEverythingAsItWas) {
     EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).itemCount, treeBefore.itemCount);
     EXPECT_EQ(shell.settings.currentPath(), "C:\\SRC");
     EXPECT_EQ(manager.list().taggedCount, 0);
-    EXPECT_FALSE(folder.exists("c.doc"));
+    EXPECT_FALSE(folder.exists("C.DOC"));
     EXPECT_FALSE(shell.menu.singleWindowMode);
   }
 }
@@ -227,7 +227,7 @@ TEST_F(FileOperationsTest, CopyIntoAFolderWithCharactersBeyondAscii) {
   console.pushKey(Enter);  // the proposed target in that folder
   command(FileCommand::DestinationTarget, 'T');
   expectAnswersUsed();
-  EXPECT_EQ(folder.read("\xC3\x9Cn\xC3\xAF" "code dir/b.txt"), "bbbb");
+  EXPECT_EQ(folder.read("\xC3\x9Cn\xC3\xAF" "code dir/B.TXT"), "bbbb");
 }
 
 TEST_F(FileOperationsTest, TargetVariableAndRootDestinations) {
@@ -239,15 +239,15 @@ TEST_F(FileOperationsTest, TargetVariableAndRootDestinations) {
   shell.menu.moveOwed[core::kDirectoryTreeWindow - 1] = true;
   console.pushKey(Enter);
   command(FileCommand::DestinationTarget, 'T');
-  EXPECT_EQ(folder.read("DEST/b.txt"), "bbbb");
-  EXPECT_FALSE(folder.exists("b.txt"));
+  EXPECT_EQ(folder.read("DEST/B.TXT"), "bbbb");
+  EXPECT_FALSE(folder.exists("B.TXT"));
 
   manager.operations().drivePrompt = [] { return uint16_t('c'); };
   command(FileCommand::Copy);
   console.pushKey(Enter);
   command(FileCommand::DestinationRoot, 'R');
   expectAnswersUsed();
-  EXPECT_EQ(folder.read("b.txt"), "bbbb");
+  EXPECT_EQ(folder.read("B.TXT"), "bbbb");
 
   // A key that is no letter keeps the choice running.
   manager.operations().drivePrompt = [] { return uint16_t('1'); };
@@ -272,7 +272,7 @@ TEST_F(FileOperationsTest, BookmarkDestination) {
   command(FileCommand::DestinationBookmark, 'B');
   expectAnswersUsed();
   EXPECT_FALSE(manager.operations().choosingDestination());
-  EXPECT_EQ(folder.read("DEST/c.doc"), "c");
+  EXPECT_EQ(folder.read("DEST/C.DOC"), "c");
 }
 
 TEST_F(FileOperationsTest, TreeCopyGetsTheChosenDestination) {
@@ -364,7 +364,7 @@ TEST_F(FileOperationsTest, DeleteKeepsFilesInTheTrashAndAMoveDoesNot) {
   console.pushKey(Enter);  // target
   command(FileCommand::DestinationSelected, 'S');
   expectAnswersUsed();
-  EXPECT_EQ(folder.read("DEST/c.doc"), "c");
+  EXPECT_EQ(folder.read("DEST/C.DOC"), "c");
   ASSERT_EQ(dos::listTrash("C:\\SRC\\*.*", kept), dos::Error::None);
   EXPECT_EQ(kept.size(), 2u);
 }

@@ -82,7 +82,8 @@ struct Copier {
       const std::string name = e.fileName();
       const std::string to = patternIn(created, name);
       if (exists(to)) return kFileExists;
-      if (dos::copyFile(name, to) != dos::Error::None || shell.run.criticalErrorState != 0) return kAborted;
+      if (dos::copyFile(name, to, dos::TargetName::FromSource) != dos::Error::None || shell.run.criticalErrorState != 0)
+        return kAborted;
     }
     return std::nullopt;
   }

@@ -38,10 +38,10 @@ TEST_F(TreeCopyTest, FourModes) {
   } cases[] = {
       {FileCommand::CopyFullTree, false, {"sub", "sub/deep", "two"}},
       {FileCommand::CopyFullTreeFiles, false,
-       {"a.txt", "b.bak", "sub", "sub/c.txt", "sub/d.bak", "sub/deep", "sub/deep/e.txt", "two", "two/f.txt"}},
+       {"A.TXT", "B.BAK", "sub", "sub/C.TXT", "sub/D.BAK", "sub/deep", "sub/deep/E.TXT", "two", "two/F.TXT"}},
       {FileCommand::CopyVisibleTree, false, {}},
       {FileCommand::CopyVisibleTree, true, {"sub", "two"}},
-      {FileCommand::CopyVisibleTreeFiles, true, {"a.txt", "b.bak", "sub", "sub/c.txt", "sub/d.bak", "two", "two/f.txt"}},
+      {FileCommand::CopyVisibleTreeFiles, true, {"A.TXT", "B.BAK", "sub", "sub/C.TXT", "sub/D.BAK", "two", "two/F.TXT"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.command));
@@ -63,7 +63,7 @@ TEST_F(TreeCopyTest, FourModes) {
     EXPECT_EQ(contentsOf(folder, "DEST/src"), c.copied);
     EXPECT_EQ(contentsOf(folder, "SRC"), kSource);
     if (c.command == FileCommand::CopyFullTreeFiles) {
-      EXPECT_EQ(folder.read("DEST/src/sub/deep/e.txt"), "e");
+      EXPECT_EQ(folder.read("DEST/src/sub/deep/E.TXT"), "e");
     }
     // The full tree is left expanded; the copy itself is not shown.
     if (c.command == FileCommand::CopyFullTree || c.command == FileCommand::CopyFullTreeFiles)
@@ -90,7 +90,7 @@ TEST_F(TreeCopyTest, BlankNameCopiesTheContentsIntoTheChosenDirectory) {
   command(FileCommand::DestinationSelected, 'S');
   expectAnswersUsed();
   EXPECT_EQ(contentsOf(folder, "DEST"),
-            (Paths{"a.txt", "b.bak", "sub", "sub/c.txt", "sub/d.bak", "sub/deep", "sub/deep/e.txt", "two", "two/f.txt"}));
+            (Paths{"A.TXT", "B.BAK", "sub", "sub/C.TXT", "sub/D.BAK", "sub/deep", "sub/deep/E.TXT", "two", "two/F.TXT"}));
 }
 
 TEST_F(TreeCopyTest, StopsSayWhyAndKeepWhatWasCopied) {
@@ -100,10 +100,10 @@ TEST_F(TreeCopyTest, StopsSayWhyAndKeepWhatWasCopied) {
     std::string_view message;
     Paths dest;  // DEST afterwards
   } cases[] = {
-      {"B.BAK", true, "Copy aborted midway due to attempt to overwrite existing file(s).", {"B.BAK", "a.txt"}},
+      {"B.BAK", true, "Copy aborted midway due to attempt to overwrite existing file(s).", {"A.TXT", "B.BAK"}},
       {"SRC/", false, "Copy aborted midway due to attempt to create a directory that already exists.", {"SRC"}},
       {"SUB/", true, "Copy aborted midway due to attempt to create a directory that already exists.",
-       {"SUB", "a.txt", "b.bak"}},
+       {"A.TXT", "B.BAK", "SUB"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exists);
@@ -146,8 +146,8 @@ TEST_F(TreeCopyTest, EveryFileIsCopiedPastWhatTheFileWindowShows) {
   expectAnswersUsed();
   EXPECT_FALSE(shown("Only the first 1800 files found in this directory can be shown. Sorry!"));
   EXPECT_EQ(contentsOf(folder, "DEST/src/two").size(), 2001u);
-  EXPECT_EQ(folder.read("DEST/src/two/f2000.txt"), "2000");
-  EXPECT_EQ(folder.read("DEST/src/two/f.txt"), "f");
+  EXPECT_EQ(folder.read("DEST/src/two/F2000.TXT"), "2000");
+  EXPECT_EQ(folder.read("DEST/src/two/F.TXT"), "f");
 }
 
 TEST_F(TreeCopyTest, FullDiskStopsTheCopyAndKeepsTheSource) {
@@ -170,8 +170,8 @@ TEST_F(TreeCopyTest, FullDiskStopsTheCopyAndKeepsTheSource) {
   expectAnswersUsed();
   EXPECT_TRUE(shown("Copy of directory was aborted (perhaps due to insufficient disk space)"));
   EXPECT_EQ(folder.read("SRC/SUB/BIG.DAT"), big);
-  EXPECT_FALSE(folder.exists("DEST/src/sub/big.dat"));
-  EXPECT_EQ(folder.read("DEST/src/a.txt"), "aaa");
+  EXPECT_FALSE(folder.exists("DEST/src/sub/BIG.DAT"));
+  EXPECT_EQ(folder.read("DEST/src/A.TXT"), "aaa");
   EXPECT_FALSE(folder.exists("DEST/src/two"));
 }
 
@@ -205,7 +205,7 @@ TEST_F(TreeCopyTest, TooLongASubdirectoryStopsMidwayAndKeepsWhatWasMade) {
   expectAnswersUsed();
   EXPECT_TRUE(shown("An attempt to create a directory failed because its pathname was too long. Copy not completed."));
   EXPECT_EQ(contentsOf(folder, "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEE"),
-            (Paths{"src", "src/a.txt", "src/b.bak", "src/sub", "src/sub/c.txt", "src/sub/d.bak"}));
+            (Paths{"src", "src/A.TXT", "src/B.BAK", "src/sub", "src/sub/C.TXT", "src/sub/D.BAK"}));
 }
 
 TEST_F(TreeCopyTest, EscapesCopyNothing) {
