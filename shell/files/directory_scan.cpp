@@ -18,6 +18,11 @@ std::string patternIn(std::string_view directory, std::string_view pattern) {
   return text;
 }
 
+bool isHostLink(std::string_view path) {
+  dos::FindData fd;
+  return dos::findFirst(path, kSearchAttributes, fd) == dos::Error::None && fd.link;
+}
+
 ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& sink) {
   ScanResult result;
   dos::FindData fd;

@@ -48,6 +48,9 @@ enum class ScanKind {
 // '.', and (but for EveryFile) stops with the limit's message at entry 1,801.
 ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& sink);
 
+// Whether the entry a DOS path names is a host link (shown as what it points to).
+bool isHostLink(std::string_view path);
+
 // "C:\" + "*.*" or "C:\DOS" + "*.*" as one search pattern.
 std::string patternIn(std::string_view directory, std::string_view pattern);
 

@@ -133,6 +133,10 @@ void FileOperations::remove() {
   files_.requestReread();
 }
 
+bool FileOperations::askForGood(std::string_view name, dos::TrashRefusal why) {
+  return forGoodAll_ || askContinue(why == dos::TrashRefusal::DiskFull ? kTrashFull : kNoTrash, name, forGoodAll_);
+}
+
 dos::Error FileOperations::deleteOne(const std::string& name, uint8_t attr) {
   // Only read-only goes: the trash keeps the other bits for the file's return.
   const uint8_t kept = uint8_t(attr & (dos::kHidden | dos::kSystem | dos::kArchive));
@@ -140,8 +144,7 @@ dos::Error FileOperations::deleteOne(const std::string& name, uint8_t attr) {
   dos::TrashRefusal refused = dos::TrashRefusal::None;
   const dos::Error e = dos::deleteFile(name, &refused);
   if (e != dos::Error::TrashRefused) return e;
-  if (forGoodAll_ || askContinue(refused == dos::TrashRefusal::DiskFull ? kTrashFull : kNoTrash, name, forGoodAll_))
-    return dos::deleteFileForReal(name);
+  if (askForGood(name, refused)) return dos::deleteFileForReal(name);
   if (attr & dos::kReadOnly) (void)dos::setAttributes(name, uint8_t(kept | dos::kReadOnly));
   return dos::Error::None;
 }

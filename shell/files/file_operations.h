@@ -108,6 +108,11 @@ class FileOperations {
   // Into the trash, or for good where the user says so when the trash cannot take it;
   // None also for a file the user chose to keep.
   dos::Error deleteOne(const std::string& name, uint8_t attr);
+ public:
+  // Whether to delete for good a file the trash refused (asked unless answered for all).
+  bool askForGood(std::string_view name, dos::TrashRefusal why);
+
+ private:
   // Whether the run must stop after this file: Shift on the last answer, a disk error.
   bool runStopped() const;
   // A Cancel left from an earlier command is not this run's.
