@@ -239,5 +239,22 @@ TEST_F(FileOperationsTest, CopyOntoItselfThroughALinkIsSkippedWithItsMessage) {
   }
 }
 
+// A move of a link to a file outside: DEST gets the contents, the link goes, the file it
+// points to stays.
+TEST_F(FileOperationsTest, AMoveOfALinkRemovesTheLinkAlone) {
+  folder.file("OUT/KEEP.TXT", "keep");
+  std::filesystem::create_symlink(folder.path("OUT/KEEP.TXT"), folder.path("SRC/LNK.TXT"));
+  manager.readFileList();
+  selectFile("LNK.TXT");
+  command(FileCommand::Move);
+  moveTreeTo(2);
+  console.pushKey(Enter);
+  command(FileCommand::DestinationSelected, 'S');
+  expectAnswersUsed();
+  EXPECT_EQ(folder.read("DEST/LNK.TXT"), "keep");
+  EXPECT_FALSE(folder.exists("SRC/LNK.TXT"));
+  EXPECT_EQ(folder.read("OUT/KEEP.TXT"), "keep");
+}
+
 }  // namespace
 }  // namespace files
