@@ -215,21 +215,20 @@ TEST(CopyFile, ANameFromTheSourceKeepsItsHostName) {
   }
 }
 
-// The source's host name held in the destination by an entry shown under another DOS
-// name stays that entry's: the copy goes where its DOS name leads.
-TEST(CopyFile, AHostNameAnotherEntryHoldsIsNotTakenOver) {
+// Where the destination's twins gave the source's DOS name up, a copy under it would not
+// be found by it: it is refused, and neither twin is touched.
+TEST(CopyFile, NoCopyLandsOnANameTwinsGaveUp) {
   TestFolder t;
   t.file("Readme.txt", "new");
   t.dir("dest");
   t.file("dest/Readme.txt", "twin");
   t.file("dest/README.TXT", "plain");
   ASSERT_EQ(shownAs("C:", "Readme.txt"), "README.TXT");
-  ASSERT_NE(shownAs("C:\\DEST", "Readme.txt"), "README.TXT");
-  ASSERT_EQ(copyFile("C:\\README.TXT", "C:\\DEST\\README.TXT", TargetName::FromSource), Error::None);
+  for (TargetName name : {TargetName::FromSource, TargetName::AsGiven})
+    EXPECT_EQ(copyFile("C:\\README.TXT", "C:\\DEST\\README.TXT", name), Error::AccessDenied);
+  EXPECT_EQ(hostNames(t, "dest"), (std::vector<std::string>{"README.TXT", "Readme.txt"}));
   EXPECT_EQ(t.read("dest/Readme.txt"), "twin");
-  size_t copies = 0;
-  for (const std::string& h : hostNames(t, "dest")) copies += t.read("dest/" + h) == "new";
-  EXPECT_EQ(copies, 1u);
+  EXPECT_EQ(t.read("dest/README.TXT"), "plain");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ Error changeDirectory(std::string_view path) {
 Error makeDirectory(std::string_view path) {
   Resolved r;
   if (Error e = resolve(path, r, true); e != Error::None) return e == Error::FileNotFound ? Error::PathNotFound : e;
-  if (r.exists || !r.device.empty()) return Error::AccessDenied;
+  if (r.exists || r.inDispute || !r.device.empty()) return Error::AccessDenied;
   if (formatDirectory(r.dos).size() > kMaxDirectory) return Error::PathNotFound;
   Error e = withCritical(r.dos.drive, true, [&] { return ::mkdir(r.host.c_str(), 0777) == 0 ? 0 : errno; });
   if (e == Error::None) noteAdded(r.hostParent, lastHostName(r), true);

@@ -54,7 +54,7 @@ Error rename(std::string_view from, std::string_view to, TargetName name) {
   if (Error e = landingFor(from, to, name, land); e != Error::None) return e;
   const Resolved& dst = land.dst;
   if (dst.dos.drive != src.dos.drive) return Error::NotSameDevice;
-  if (!dst.device.empty() || dst.exists || dst.isRoot) return Error::AccessDenied;
+  if (!dst.device.empty() || dst.exists || dst.inDispute || dst.isRoot) return Error::AccessDenied;
   // Moving a drive's current directory would leave that drive nowhere.
   if (src.isDir) {
     const auto& cur = driveDirectory(src.dos.drive);
