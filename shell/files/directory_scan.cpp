@@ -34,9 +34,8 @@ ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& s
   while (error == dos::Error::None) {
     bool keep = !fd.name.empty() && fd.name[0] != '.' && (fd.attr & dos::kVolume) == 0;
     if (keep && kind == ScanKind::DirectoriesOnly) keep = (fd.attr & dos::kDirectory) != 0;
-    if (keep && kind == ScanKind::EveryFile) keep = (fd.attr & dos::kDirectory) == 0;
     if (keep) {
-      if (result.entries.size() == kMaxListedEntries && kind != ScanKind::EveryFile) {
+      if (result.entries.size() == kMaxListedEntries && kind != ScanKind::Unlimited) {
         result.overLimit = true;
         sink.message(kTooManyEntries);
         break;

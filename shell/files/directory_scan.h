@@ -39,13 +39,13 @@ enum class ScanKind {
   DirectoriesOnly,
   // Everything, leaving the hidden, system and archive bits to be read when shown.
   EverythingStoredBitsLater,
-  // The files alone, as many as there are: what a tree copy copies is no window's list.
-  EveryFile,
+  // Everything, as many entries as there are: what a tree copy copies is no window's list.
+  Unlimited,
 };
 
 // Searches `pattern` (a DOS pattern, with or without a path) for hidden, system and
 // directory entries as well as plain files; skips volume labels and names beginning with
-// '.', and (but for EveryFile) stops with the limit's message at entry 1,801.
+// '.', and (but for Unlimited) stops with the limit's message at entry 1,801.
 ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& sink);
 
 // Whether the entry a DOS path names is a host link (shown as what it points to).

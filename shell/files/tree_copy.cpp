@@ -15,6 +15,7 @@
 #include "shell/files/directory_scan.h"
 #include "shell/files/file_entry.h"
 #include "shell/files/file_order.h"
+#include "shell/files/tree_commands.h"
 #include "shell/files/file_manager.h"
 
 namespace files {
@@ -72,11 +73,19 @@ struct Copier {
   // of them, in the list's order, however many more than a file window shows.
   std::optional<std::string_view> copyFiles(const std::string& created) {
     ShellSink sink(shell);
-    const ScanResult scan = scanDirectory(text::trimRight(files.list().mask()), ScanKind::EveryFile, sink);
+    const std::string mask = text::trimRight(files.list().mask());
+    const ScanResult scan = scanDirectory(mask, ScanKind::Unlimited, sink);
     if (!scan.ok()) return kAborted;
     std::vector<FileEntry> found;
-    found.reserve(scan.entries.size());
-    for (const FoundEntry& f : scan.entries) found.push_back(makeFileEntry(f));
+    char subdirectoryFound = '-';
+    for (const FoundEntry& f : scan.entries) {
+      if (f.attr & dos::kDirectory)
+        subdirectoryFound = '+';
+      else
+        found.push_back(makeFileEntry(f));
+    }
+    // What the directory's listing would have told the tree.
+    updateSubdirectoryMarker(files.tree(), mask, subdirectoryFound);
     sortEntries(found.data(), found.data() + found.size(), files.list().order());
     for (const FileEntry& e : found) {
       const std::string name = e.fileName();
