@@ -83,6 +83,8 @@ class FileOperations {
   // The walks over a directory tree ask the read-only/hidden/system and the for-good
   // questions afresh.
   void resetAnswers() { warnAll_ = forGoodAll_ = false; }
+  // Whether to delete for good a file the trash refused (asked unless answered for all).
+  bool askForGood(std::string_view name, dos::TrashRefusal why);
   // 'A', 'R', 'H' or 'S'; Shift turns the attribute off.
   void changeAttribute(uint16_t key, uint8_t shift);
 
@@ -108,11 +110,6 @@ class FileOperations {
   // Into the trash, or for good where the user says so when the trash cannot take it;
   // None also for a file the user chose to keep.
   dos::Error deleteOne(const std::string& name, uint8_t attr);
- public:
-  // Whether to delete for good a file the trash refused (asked unless answered for all).
-  bool askForGood(std::string_view name, dos::TrashRefusal why);
-
- private:
   // Whether the run must stop after this file: Shift on the last answer, a disk error.
   bool runStopped() const;
   // A Cancel left from an earlier command is not this run's.
