@@ -89,9 +89,9 @@ Error copyFile(std::string_view from, std::string_view to, TargetName name) {
     unlinkHostFile(land.dst.host);
     noteRemoved(land.dst.hostParent, lastHostName(land.dst));
   }
-  // The entry the DOS name stood for is replaced by the copy, as an overwrite would.
-  if (e == Error::None && !land.replaced.empty() && unlinkHostFile(land.replaced) == 0)
-    noteRemoved(land.dst.hostParent, land.replaced.substr(land.replaced.rfind('/') + 1));
+  // The entry the DOS name stood for is replaced by the copy, as an overwrite would. The
+  // two asked for one name a moment: read again, the copy has it.
+  if (e == Error::None && !land.replaced.empty() && unlinkHostFile(land.replaced) == 0) forgetDirTable(land.dst.hostParent);
   return e;
 }
 

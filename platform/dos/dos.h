@@ -70,7 +70,11 @@ Error currentDirectory(int drive, std::string& out);
 Error changeDirectory(std::string_view path);
 // Creates it lower-case on the host; AccessDenied when the name exists.
 Error makeDirectory(std::string_view path);
+// The same for a folder whose DOS name came from the folder `from` (a tree copy): it gets
+// that one's host name, unless another entry holds it there.
+Error makeDirectoryAs(std::string_view path, std::string_view from);
 // Only an empty one; RemoveCurrentDirectory for a drive's current directory or one above.
+// A link to an empty folder is removed itself, never the folder it points to.
 Error removeDirectory(std::string_view path);
 // What the host knows an entry by (links followed; a dangling link is the link itself):
 // two paths with equal identities name the same file or directory, so a walk can tell a
@@ -257,10 +261,12 @@ struct TrashedFile {
   std::string hostName, kept, record;
 };
 // The files deleted from the directory of `pattern` ("C:\WORK\*.TXT") whose name there
-// matches it, newest first. PathNotFound when the directory is missing.
+// matches it, newest first, from the trashes DEL would write to. PathNotFound when the
+// directory is missing.
 Error listTrash(std::string_view pattern, std::vector<TrashedFile>& out);
-// Brings a file back into its directory with its content, dates and attributes; under a
-// free "NAME~1.EXT"-style name when its own is taken. `restoredAs` gets its name there.
+// Brings a file back into its directory with its content, dates and attributes, under its
+// own host name when no entry there has it, else under a free "NAME~1.EXT"-style name.
+// `restoredAs` gets its DOS name there.
 Error undeleteFile(const TrashedFile& file, std::string& restoredAs);
 
 // ---- critical errors (INT 24h)

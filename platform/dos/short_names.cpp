@@ -345,27 +345,25 @@ void addName(DirNames& t, std::string_view raw, bool directory) {
   rebuild(t, std::move(all));
 }
 
-// False when the others are left with hashed aliases the rule would now move: only
-// entries that asked for an alias with the removed one could move, and only onto an
-// alias nobody shows, so until the table is read again a name shown still means the same
-// entry, or none. A delete in a folder where many long names meet then costs no more
-// than another. A plain name the entry gave up (its case twin, index.htm beside
-// index.html) goes back to the one left at once: DOS creates and finds files by it.
+// False when the others are left with aliases the rule would now move: only entries that
+// asked for an alias with the removed one could move, and only onto an alias nobody
+// shows, so until the table is read again a name shown still means the same entry, or
+// none. A delete in a folder where many long names meet then costs no more than another,
+// and an operation going through names it listed (DEL of a pattern, the shell's tagged
+// files) finds each of them still: a case twin left alone takes its own name back only
+// when the folder is read again.
 bool removeName(DirNames& t, std::string_view raw) {
   const std::optional<uint32_t> slot = slotOf(t, raw);
   if (!slot) return true;
   const uint32_t i = *slot;
   DirEntry& e = t.entries[i];
   const bool meets = !e.firstChoice || t.contested.count(e.alias) || !t.unaliased.empty();
-  const Shape s = shapeOf(e.raw);
-  const bool plainGivenUp = (s.fits || s.shortBase) && t.contested.count(preferredAlias(s, e.raw));
   if (e.alias.empty()) t.unaliased.erase(std::find(t.unaliased.begin(), t.unaliased.end(), i));
   else t.byAlias.erase(e.alias);
   --t.count;
   e = DirEntry{};
   t.holes.push_back(i);
-  if (plainGivenUp) rebuild(t, allEntries(t));
-  return !meets || plainGivenUp;
+  return !meets;
 }
 
 // How far a table can be trusted while its directory's mtime stays.

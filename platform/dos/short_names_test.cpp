@@ -397,7 +397,7 @@ TEST(ShortNames, AliasesOfEntriesThatStayNeverMove) {
   EXPECT_GT(counts.stale, 20);
 }
 
-TEST(ShortNames, ANameGivenUpGoesToItsNextSpellingAtOnce) {
+TEST(ShortNames, ANameGivenUpComesBackWhenTheFolderIsReadAgain) {
   TestFolder t;
   t.file("README.TXT", "upper");
   t.file("readme.txt", "lower");
@@ -407,10 +407,15 @@ TEST(ShortNames, ANameGivenUpGoesToItsNextSpellingAtOnce) {
   EXPECT_EQ(makeDirectory("C:\\README.TXT"), Error::AccessDenied);
   EXPECT_EQ(t.read("readme.txt"), "lower");
   ASSERT_EQ(deleteFile("C:\\REA~I4CG.TXT"), Error::None);
+  // Going on by the names it listed, an operation still finds the other twin.
   std::string host;
+  ASSERT_EQ(hostPath("C:\\REA~LNV8.TXT", host), Error::None);
+  EXPECT_EQ(host, t.path("readme.txt"));
+  // Read again, the one left is README.TXT, and a create under it is that file.
+  struct timeval later[2] = {{2000000000, 0}, {2000000000, 0}};
+  ::utimes(t.root().c_str(), later);
   ASSERT_EQ(hostPath("C:\\README.TXT", host), Error::None);
   EXPECT_EQ(host, t.path("readme.txt"));
-  // Created again, the name is the file DOS finds under it.
   ASSERT_EQ(create("C:\\README.TXT", 0, h), Error::None);
   close(h);
   FindData fd;

@@ -103,6 +103,18 @@ bool usableTrash(const std::string& trash, bool mustBeOwn, int& err) {
          ensureDirectory(trash + "/info", err);
 }
 
+// What DEL writes into is all UNDELETE reads from: the trash a real folder (the user's own
+// at the top of a file system, under a shared .Trash only with its sticky bit), its
+// files/ and info/ real folders, never links that could lead anywhere.
+bool stickyFolder(const std::string& path) {
+  struct stat st{};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX);
+}
+
+bool trustedTrash(const std::string& trash, bool mustBeOwn) {
+  return isRealDirectory(trash, mustBeOwn) && isRealDirectory(trash + "/files") && isRealDirectory(trash + "/info");
+}
+
 bool noRoom(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
 
 std::string uid() { return std::to_string(::getuid()); }
@@ -246,12 +258,15 @@ int moveToTrash(const std::string& host, TrashRefusal& refused) {
 std::vector<TrashEntry> trashedFrom(const std::string& hostDir) {
   struct Trash {
     std::string path, base;  // a relative Path is taken from `base`
+    bool trusted = false;
   };
   std::vector<Trash> trashes;
-  if (std::string home = homeTrash(); !home.empty()) trashes.push_back({home, parentOf(home)});
+  if (std::string home = homeTrash(); !home.empty()) trashes.push_back({home, parentOf(home), trustedTrash(home, false)});
   if (std::string top = topOf(hostDir); !top.empty()) {
-    trashes.push_back({join(top, ".Trash/" + uid()), top});
-    trashes.push_back({join(top, ".Trash-" + uid()), top});
+    const std::string shared = join(top, ".Trash/" + uid());
+    trashes.push_back({shared, top, stickyFolder(join(top, ".Trash")) && trustedTrash(shared, true)});
+    const std::string own = join(top, ".Trash-" + uid());
+    trashes.push_back({own, top, trustedTrash(own, true)});
   }
   std::string real = hostDir;
   if (char* r = ::realpath(hostDir.c_str(), nullptr)) {
@@ -262,7 +277,7 @@ std::vector<TrashEntry> trashedFrom(const std::string& hostDir) {
   for (size_t i = 0; i < trashes.size(); ++i) {
     bool seen = false;
     for (size_t j = 0; j < i; ++j) seen = seen || trashes[j].path == trashes[i].path;
-    if (seen || !isRealDirectory(trashes[i].path)) continue;
+    if (seen || !trashes[i].trusted) continue;
     const std::string infoDir = trashes[i].path + "/info";
     DIR* d = ::opendir(infoDir.c_str());
     if (!d) continue;

@@ -324,6 +324,40 @@ TEST_F(Trash, NoRoomForTheRecordIsADiskFullRefusal) {
   EXPECT_EQ(entriesIn(homeTrash() + "/info"), 0u);
 }
 
+// At the top of a file system UNDELETE reads what DEL writes to and nothing else: the
+// user's own .Trash-$UID, or $UID under a shared .Trash only with its sticky bit.
+TEST_F(Trash, UndeleteTrustsATopTrashOnDelsTerms) {
+  struct Case {
+    const char* what;
+    std::string trash;  // under usb/
+    mode_t sharedMode;  // of usb/.Trash, when the trash is in it
+    bool ownedByUser;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"own .Trash-$UID", ".Trash-" + kUid, 0, true, true},
+      {"another user's .Trash-$UID", ".Trash-" + kUid, 0, false, false},
+      {"$UID under a sticky .Trash", ".Trash/" + kUid, 01777, true, true},
+      {"$UID under a .Trash without the sticky bit", ".Trash/" + kUid, 0777, true, false},
+  };
+  for (const Case& c : cases) {
+    TestFolder t;
+    t.dir("usb/data");
+    setFileSystemTopsForTests({t.path("usb")});
+    t.mount("C=" + t.root() + ";E=" + t.path("usb"));
+    t.file("usb/" + c.trash + "/files/x.txt", "x");
+    t.file("usb/" + c.trash + "/info/x.txt.trashinfo",
+           "[Trash Info]\nPath=" + t.path("usb/data/x.txt") + "\nDeletionDate=2026-03-04T05:06:07\n");
+    if (c.sharedMode) ::chmod(t.path("usb/.Trash").c_str(), c.sharedMode);
+    if (!c.ownedByUser) {
+      ASSERT_EQ(::chown(t.path("usb/" + c.trash).c_str(), ::getuid() + 1, ::getgid()), 0);
+    }
+    std::vector<TrashedFile> files;
+    ASSERT_EQ(listTrash("E:\\DATA\\*.*", files), Error::None) << c.what;
+    EXPECT_EQ(files.size(), c.listed ? 1u : 0u) << c.what;
+  }
+}
+
 TEST_F(Trash, ReadOnlyFileIsRefusedAndStays) {
   makeFile("C:\\KEEP.TXT", "k", kReadOnly);
   EXPECT_EQ(deleteFile("C:\\KEEP.TXT"), Error::AccessDenied);
