@@ -6,6 +6,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/input/keys.h"
+#include "platform/text/letter_case.h"
 #include "platform/text/trim.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
@@ -54,6 +55,7 @@ struct Copier {
   size_t counted = 0;       // its counted length
   std::string sourceBase;   // the source path, a root without its backslash
   bool contentOnly = false;
+  bool nameFromSource = false;  // the source's own name kept at the prompt
 
   std::optional<std::string_view> createDirectory(bool isSource, std::string_view path, std::string& created) {
     if (isSource) {
@@ -64,7 +66,8 @@ struct Copier {
       if (counted + relative.size() > kMaxCreatedPath) return kTooLong;
       created = target + std::string(relative);
     }
-    const dos::Error e = dos::makeDirectory(created);
+    // A directory named after its source keeps the source's host name.
+    const dos::Error e = !isSource || nameFromSource ? dos::makeDirectoryAs(created, path) : dos::makeDirectory(created);
     if (e == dos::Error::None) return std::nullopt;
     return e == dos::Error::PathNotFound || e == dos::Error::AccessDenied ? kDirectoryExists : kAborted;
   }
@@ -164,6 +167,7 @@ void finishTreeCopy(core::Shell& shell, FileManager& files, TreeCopyMode mode,
     return;
   }
   copier.contentOnly = name.empty();
+  copier.nameFromSource = ownName.size() > 1 && text::equalsNoCase(text::trimRight(name), ownName.substr(1));
   copier.target = copier.contentOnly ? chosen : chosen + "\\" + name;
   copier.counted += name.size();
 
