@@ -182,8 +182,8 @@ Error resolve(std::string_view path, Resolved& r, bool writing, bool allowWildLa
       const DirEntry* entry = hasWildcards(parts[k]) ? nullptr : table->lookup(parts[k]);
       if (!entry) {
         r.host = joinHost(host, hostNameFor(parts[k]));
-        struct stat st{};
-        r.inDispute = !hasWildcards(parts[k]) && (table->contested.count(parts[k]) || ::lstat(r.host.c_str(), &st) == 0);
+        // The host name DOS would make, held by an entry shown otherwise, asked for it too.
+        r.inDispute = table->contested.count(parts[k]) > 0;
         return Error::None;
       }
       r.host = joinHost(host, entry->raw);

@@ -40,7 +40,7 @@ struct Resolved {
   bool isDir = false;
   bool isRoot = false;
   // Missing, but an entry made under the name would not be shown as it: entries that
-  // compete for the name gave it up, or another entry holds the host name DOS would make.
+  // compete for the name gave it up (one of them may hold the host name DOS would make).
   bool inDispute = false;
 };
 
