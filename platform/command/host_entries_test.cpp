@@ -87,6 +87,20 @@ TEST(HostEntriesTest, LinksGoAsThemselvesAndLoopsAreNotWalked) {
   }
 }
 
+// A move to another drive copies what a link shows and then removes the link, never the
+// file it points to.
+TEST(HostEntriesTest, AMovedLinkLeavesWhatItPointsTo) {
+  TempFolder c, d;
+  writeFiles(c, {{"outside/keep.txt", "keep"}, {"work/", nullptr}});
+  makeLinks(c, {{"work/lnk.txt", "../outside/keep.txt"}});
+  RunResult r = runProgram(binary("doscmd"), {"/C", "move work\\lnk.txt d:\\"},
+                           {{"DOS_DRIVES", "C=" + c.path() + ";D=" + d.path()}, {"DOS_TRASH", "off"}}, c.path());
+  EXPECT_EQ(r.output, "C:\\WORK\\LNK.TXT => D:\\LNK.TXT [ok]\r\n");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(c.path() + "/work/lnk.txt")));
+  EXPECT_EQ(c.read("outside/keep.txt"), "keep");
+  EXPECT_EQ(d.read("lnk.txt"), "keep");
+}
+
 TEST(HostEntriesTest, ACopyOntoItselfThroughALinkIsRefused) {
   for (const char* line : {"copy target.txt lnk2.txt", "copy lnk2.txt target.txt", "copy target.txt linked"}) {
     TempFolder folder;
