@@ -327,6 +327,9 @@ void endSessionOnSignal();
 std::optional<std::string> getEnv(std::string_view name);
 void setEnv(std::string_view name, std::string_view value);  // empty value removes
 std::vector<std::pair<std::string, std::string>> environment();
+// Set ("on") by the shell for the programs it runs while in safety mode: EDIT then opens
+// only an editor that cannot start programs.
+inline constexpr std::string_view kSafetyModeVariable = "VORTALIX_SAFETY";
 
 // ---- program execution
 // Hooks the program sets to hand the terminal to the child and take it back.
