@@ -120,7 +120,8 @@ void removalWalk(core::Shell& shell, FileManager& files, Removal removal, const 
   size_t at = tree.subtreeEnd(start);
   for (;;) {
     makeCurrent(files, at);
-    const auto link = std::find_if(links.begin(), links.end(), [at](const Range& r) { return r.link <= at && at <= r.last; });
+    const auto link =
+        std::find_if(links.begin(), links.end(), [at](const Range& r) { return r.link <= at && at <= r.last; });
     if (link != links.end()) {
       if (at != link->link || removal == Removal::Files) {
         --at;

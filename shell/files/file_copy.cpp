@@ -189,7 +189,8 @@ void FileOperations::copyFiles(Mode mode, const std::string& sourcePath, const s
     if (!replaceAll_ && fileExists(target) && !askContinue(kReplaceFile, name, replaceAll_)) return runStopped();
     // A name that came from the source ("*.*") keeps the source's host name; a name typed
     // is a new 8.3 one.
-    const dos::TargetName naming = sameName(namePart(target), name) ? dos::TargetName::FromSource : dos::TargetName::AsGiven;
+    const dos::TargetName naming =
+        sameName(namePart(target), name) ? dos::TargetName::FromSource : dos::TargetName::AsGiven;
     // A disk error answered Cancel fails the copy: a move must not then lose the source.
     if (dos::copyFile(name, target, naming) != dos::Error::None || shell_.run.criticalErrorState != 0) {
       core::messageBoxSkip(shell_, core::MbEsc | core::MbNoEnter, withName(kCopyFailed, name));

@@ -67,7 +67,8 @@ struct Copier {
       created = target + std::string(relative);
     }
     // A directory named after its source keeps the source's host name.
-    const dos::Error e = !isSource || nameFromSource ? dos::makeDirectoryAs(created, path) : dos::makeDirectory(created);
+    const dos::Error e =
+        !isSource || nameFromSource ? dos::makeDirectoryAs(created, path) : dos::makeDirectory(created);
     if (e == dos::Error::None) return std::nullopt;
     return e == dos::Error::PathNotFound || e == dos::Error::AccessDenied ? kDirectoryExists : kAborted;
   }
