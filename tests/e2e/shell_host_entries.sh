@@ -48,26 +48,27 @@ trash_empty() { [ -z "$(ls -A "$trash/files" 2>/dev/null)" ]; }
 mkdir -p "$home" "$drive/DEST" "$outside"
 printf 'secret' >"$outside/secret.txt"
 
-# Case twins: the host moves the file under the bar away; d Enter must not take its twin.
+# Case twins: the host moves README.TXT away while the bar is on it; d Enter must not take
+# ReadMe.txt, which may now show under the name README.TXT had.
 work_holds README.TXT=UPPER ReadMe.txt=Mixed
+touch -d '2020-01-01 10:00' "$drive/WORK/README.TXT"
 start twins
 bar_to_work
 keys Right
 wait_until cells_are 5 49 ' RE' || fail "the files of WORK are not listed"
-under_bar=$(shown_name 5)
-case "$(dos_type "$under_bar")" in
-  UPPER) gone=README.TXT twin=ReadMe.txt twin_text=Mixed ;;
-  Mixed) gone=ReadMe.txt twin=README.TXT twin_text=UPPER ;;
-  *) fail "$under_bar under the bar names neither twin" ;;
-esac
-mv "$drive/WORK/$gone" "$work/moved-away"
+# Ordered by date, README.TXT is first, under the bar.
+keys o e
+wait_until pane_has 'Order:DATE' || fail "o e did not order by date"
+wait_until cells_are 5 64 '01-01-20' || fail "README.TXT is not first"
+[ "$(dos_type "$(shown_name 5)")" = UPPER ] || fail "the first entry, $(shown_name 5), is not README.TXT's"
+mv "$drive/WORK/README.TXT" "$work/moved-away"
 keys d
 wait_for 'Delete of currently'
 keys Enter
 wait_for 'Not Found'
 keys Enter
 wait_gone 'Not Found'
-[ "$(cat "$drive/WORK/$twin" 2>/dev/null)" = "$twin_text" ] || fail "d took $twin in place of $gone"
+[ "$(cat "$drive/WORK/ReadMe.txt" 2>/dev/null)" = Mixed ] || fail "d took ReadMe.txt in place of README.TXT"
 trash_empty || fail "the trash took: $(ls -A "$trash/files")"
 quit
 
