@@ -36,6 +36,7 @@ TEST(HostEntriesTest, CopiesKeepTheSourcesHostName) {
   const Case cases[] = {
       {"copy work\\r_s*.txt dest", {}, {copied}, {"dest/r_s~kqu7.txt"}},
       {"copy work\\*.* dest", {}, {copied}, {}},
+      {"copy /a /y work\\*.* dest", {{"dest/r_s~kqu7.txt", "old"}}, {copied}, {"dest/r_s~kqu7.txt"}},
       {"copy work\\R_S~KQU7.TXT dest\\*.*", {}, {copied}, {}},
       {"copy work\\R_S~KQU7.TXT dest\\new.txt", {}, {"dest/new.txt"}, {copied}},
       {"copy /y work\\*.* dest", {{"dest/r_s~kqu7.txt", "old"}}, {copied}, {"dest/r_s~kqu7.txt"}},
@@ -53,7 +54,7 @@ TEST(HostEntriesTest, CopiesKeepTheSourcesHostName) {
     for (const std::string& p : c.present) EXPECT_TRUE(folder.exists(p)) << c.line << ": " << p << "\n" << r.output;
     for (const std::string& p : c.absent) EXPECT_FALSE(folder.exists(p)) << c.line << ": " << p;
     if (folder.exists(copied)) {
-      EXPECT_EQ(folder.read(copied), "cv") << c.line;
+      EXPECT_EQ(folder.read(copied).substr(0, 2), "cv") << c.line;  // /A ends it with a Ctrl+Z
     }
   }
 }
