@@ -28,12 +28,14 @@ for f in usr/bin/vortalix usr/bin/doscmd usr/bin/zephview usr/libexec/vortalix/i
   [[ -e "$root/$f" ]] || fail "the package has no /$f"
 done
 for f in usr/bin/doscmd usr/bin/zephview usr/libexec/vortalix/kz_main.kz_; do
-  file "$root/$f" | grep -q "dynamically linked.*, stripped" || fail "/$f: $(file -b "$root/$f")"
+  kind=$(file -b "$root/$f")
+  [[ "$kind" == *"dynamically linked"*", stripped" ]] || fail "/$f: $kind"
 done
 
 home="$work/home"
 mkdir -p "$home"
-"$root/usr/bin/vortalix" --help | grep -q "^Usage: vortalix" || fail "vortalix --help gave no usage"
+usage=$("$root/usr/bin/vortalix" --help) || fail "vortalix --help failed"
+[[ "$usage" == "Usage: vortalix"* ]] || fail "vortalix --help gave no usage: $usage"
 if HOME="$home" "$root/usr/bin/vortalix" </dev/null >/dev/null 2>"$work/err"; then fail "vortalix ran without a terminal"; fi
 grep -q "run it in a terminal" "$work/err" || fail "vortalix without a terminal said: $(cat "$work/err")"
 [[ ! -e "$home/vortalix" ]] || fail "vortalix without a terminal touched the home"
