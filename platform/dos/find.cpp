@@ -159,9 +159,13 @@ Error startSearch(std::string_view pattern, uint8_t attrMask, FindData& fd, Sear
   if (!hasWildcards(last)) {
     if (const DirEntry* entry = names->lookup(last); entry && wantedEntry(*entry)) table->entries.push_back(*entry);
   } else {
+    // Sorted as pointers and copied once: moving whole entries about costs more than the compares.
+    std::vector<const DirEntry*> picked;
     for (const DirEntry& entry : names->entries)
-      if (!entry.raw.empty() && wantedEntry(entry) && matches(wanted, entry.alias)) table->entries.push_back(entry);
-    std::sort(table->entries.begin(), table->entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.alias < b.alias; });
+      if (!entry.raw.empty() && wantedEntry(entry) && matches(wanted, entry.alias)) picked.push_back(&entry);
+    std::sort(picked.begin(), picked.end(), [](const DirEntry* a, const DirEntry* b) { return a->alias < b->alias; });
+    table->entries.reserve(picked.size());
+    for (const DirEntry* entry : picked) table->entries.push_back(*entry);
   }
   for (uint32_t i = 0; i < table->entries.size(); ++i) fd.pending.push_back(i);
   fd.table = table;
