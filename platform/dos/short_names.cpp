@@ -469,12 +469,17 @@ void follow(const std::string& hostDir, Change change) {
 
 }  // namespace
 
-uint8_t upper437(uint8_t c) {
-  if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
-  for (const auto& p : kCasePairs437)
-    if (p.lower == c) return p.upper;
-  return c;
-}
+namespace {
+// A table, since every byte of every name a search compares goes through it.
+constexpr std::array<uint8_t, 256> kUpper437 = [] {
+  std::array<uint8_t, 256> upper{};
+  for (int c = 0; c < 256; ++c) upper[c] = static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  for (const auto& p : kCasePairs437) upper[p.lower] = p.upper;
+  return upper;
+}();
+}  // namespace
+
+uint8_t upper437(uint8_t c) { return kUpper437[c]; }
 
 uint8_t upperCase(uint8_t c) { return upper437(c); }
 
