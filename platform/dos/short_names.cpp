@@ -203,6 +203,25 @@ std::string preferredAlias(const Shape& s, std::string_view raw) {
   return hashedAlias(s, raw, 0);
 }
 
+// preferredAlias(shapeOf(raw), raw) without building the shape, for the usual name that is
+// plain ASCII and fits 8.3 as it is (its alias is itself upper-cased).
+std::string preferredAliasOf(std::string_view raw) {
+  size_t dot = std::string_view::npos;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (c == '.' && dot == std::string_view::npos && i > 0 && i + 1 < raw.size()) dot = i;
+    else if (!keptAscii(c)) return preferredAlias(shapeOf(raw), raw);
+  }
+  const size_t base = dot == std::string_view::npos ? raw.size() : dot;
+  const size_t ext = dot == std::string_view::npos ? 0 : raw.size() - dot - 1;
+  if (raw.empty() || base > 8 || ext > 3) return preferredAlias(shapeOf(raw), raw);
+  std::string alias = text::upper(raw);
+  const std::string_view baseText = std::string_view(alias).substr(0, base);
+  if (std::find(std::begin(kReservedNames), std::end(kReservedNames), baseText) != std::end(kReservedNames))
+    return preferredAlias(shapeOf(raw), raw);
+  return alias;
+}
+
 // The n-th name an entry asks for: its preferred one, then (when that was not its hashed
 // form) try 0, then the wider forms.
 std::string nthAlias(const Shape& s, std::string_view raw, int n) {
@@ -256,7 +275,7 @@ Assignment assign(const std::vector<std::string_view>& raws) {
   askers.reserve(n);
   std::vector<std::string> meeting;  // names with two or more askers, to be given up
   for (uint32_t i = 0; i < n; ++i) {
-    std::string name = preferredAlias(shapeOf(raws[i]), raws[i]);
+    std::string name = preferredAliasOf(raws[i]);
     if (askers[name].add(i) == 2) meeting.push_back(std::move(name));
   }
   while (!meeting.empty()) {

@@ -84,6 +84,7 @@ void FileList::completeAttributes(size_t first, size_t last) {
 void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& geometry) {
   iteration_ = Iteration{};
   identities_.clear();
+  identities_.reserve(found.size());
   taggedCount = 0;
   listingTotal = 0;
   subdirectoryFound = '-';
