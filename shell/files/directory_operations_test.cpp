@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/input/keys.h"
 #include "shell/files/test_directory_shell.h"
@@ -187,6 +188,43 @@ TEST_F(DirectoryOperationsTest, RemoveFilesEmptyAndKillOfATree) {
     std::string dosDir;
     ASSERT_EQ(dos::currentDirectory(-1, dosDir), dos::Error::None);
     EXPECT_EQ("C:\\" + dosDir, barPath);
+    TearDown();
+  }
+}
+
+// 2,000 files in TWO, more than the Files window lists: every one goes, and where the
+// trash cannot take them one Shift+Enter answers for all of them.
+TEST_F(DirectoryOperationsTest, RemovalsTakeEveryFilePastWhatTheFileWindowShows) {
+  struct Case {
+    FileCommand command;
+    bool noTrash;
+    Paths left;  // of SRC; nothing when it is gone
+  } cases[] = {
+      {FileCommand::RemoveFiles, false, {"SUB", "SUB/DEEP", "TWO"}},
+      {FileCommand::EmptyDirectory, false, {}},
+      {FileCommand::KillDirectory, false, {}},
+      {FileCommand::KillDirectory, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.command)) + (c.noTrash ? " no trash" : ""));
+    SetUp();
+    for (int i = 1; i <= 2000; ++i) folder.file("SRC/TWO/F" + std::to_string(i) + ".TXT", "x");
+    std::optional<dos::TrashOn> trashOn;
+    if (c.noTrash) {
+      trashOn.emplace();
+      std::filesystem::remove_all(folder.trash());
+      std::ofstream(folder.trash()) << "not a folder";
+    }
+    moveTreeTo("C:\\SRC");
+    log.shown.clear();
+    console.pushKey(Enter);  // the warning
+    if (c.noTrash) console.pushKey(Enter, input::kLeftShift);  // for good, all of them
+    command(c.command);
+    expectAnswersUsed();
+    EXPECT_EQ(log.shown.size(), c.noTrash ? 2u : 1u) << log.shown.back();
+    EXPECT_EQ(folder.exists("SRC"), c.command != FileCommand::KillDirectory);
+    EXPECT_EQ(contentsOf(folder, "SRC"), c.left);
+    EXPECT_EQ(folder.read("OUT/KEEP.TXT"), "keep");
     TearDown();
   }
 }
