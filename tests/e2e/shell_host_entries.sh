@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs kz_main in tmux on folders the host changes beneath it: the file under the bar
-# moved away beside its case twin, a tagged file replaced, links and 2,000 files under a killed folder,
-# a trash that cannot be used. The shell acts on the entries it listed and nothing else.
+# moved away beside its case twin, a tagged file replaced, links and 2,000 files under a
+# killed folder, a trash that cannot be used. The shell acts on the entries it listed and
+# nothing else.
 set -u
 kz_main=$(realpath "${1:?usage: shell_host_entries.sh kz_main doscmd shell_fresh_home}")
 doscmd=$(realpath "${2:?}")
