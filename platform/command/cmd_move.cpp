@@ -31,8 +31,10 @@ bool exists(const std::string& path) {
 }
 
 // One file or folder moved; the bracketed DOS answer after "=>".
-std::string moveOne(const std::string& from, const std::string& to, bool folder) {
-  dos::Error e = dos::rename(from, to);
+// A file that takes an existing one's place replaces it in one step, so that a crash
+// leaves the old file or the moved one there, never neither.
+std::string moveOne(const std::string& from, const std::string& to, bool folder, bool replacing) {
+  dos::Error e = replacing ? dos::replaceFile(from, to) : dos::rename(from, to);
   if (e == dos::Error::NotSameDevice && !folder) {
     e = dos::copyFile(from, to);
     if (e == dos::Error::None) e = dos::deleteFileForReal(from);
@@ -123,6 +125,7 @@ int runMove(Interpreter& in, std::string_view args) {
       failed = true;
       continue;
     }
+    bool replacing = false;
     if (!folder && exists(to) && upper(fullFrom) != upper(fullTo)) {
       if (isFolder(to)) {
         outLine(fullFrom + " => " + fullTo + " [Unable to create destination]");
@@ -134,13 +137,9 @@ int runMove(Interpreter& in, std::string_view args) {
         if (stop) return 1;
         continue;
       }
-      if (dos::Error e = dos::deleteFile(to); e != dos::Error::None) {
-        outLine(fullFrom + " => " + fullTo + " [Permission denied]");
-        failed = true;
-        continue;
-      }
+      replacing = true;
     }
-    std::string result = moveOne(from, to, folder);
+    std::string result = moveOne(from, to, folder, replacing);
     outLine(fullFrom + " => " + fullTo + " " + result);
     if (result != "[ok]") failed = true;
   }

@@ -27,8 +27,11 @@ Error copyFile(std::string_view from, std::string_view to) {
   Block buf;
   if (Error e = allocate(kBufferParagraphs, buf); e != Error::None) return e;
   Handle in = -1, out = -1;
+  // Written beside and put in the target's place once whole, so that a crash or a full
+  // disk leaves the old target as it was.
+  std::string beside;
   Error e = open(from, Access::Read, in);
-  if (e == Error::None) e = create(to, 0, out);
+  if (e == Error::None) e = createBeside(to, beside, out);
   bool created = e == Error::None;
   // A hole of a sparse source stays a hole: it is passed over in both files rather than
   // read and written as zeros, so a disk image costs the room and time of its data only.
@@ -68,14 +71,15 @@ Error copyFile(std::string_view from, std::string_view to) {
   }
   // A host program stays runnable under its DOS name (the installer copies them so).
   if (e == Error::None) copyExecutableBits(in, out);
+  if (e == Error::None) e = commitFile(out);
   if (out >= 0) {
     Error c = close(out);
     if (e == Error::None) e = c;
   }
   if (in >= 0) close(in);
   release(buf);
-  // A partial copy would pass for the file; only the target made here is removed.
-  if (e != Error::None && created) deleteFileForReal(to);
+  if (e == Error::None) e = replaceFile(beside, to);
+  if (e != Error::None && created) deleteFileForReal(beside);
   return e;
 }
 

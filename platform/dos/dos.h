@@ -169,6 +169,8 @@ Error seek64(Handle h, int64_t offset, Origin origin, uint64_t& pos);
 // left; `from` itself where the host cannot tell, and on a device.
 Error seekData(Handle h, uint64_t from, uint64_t& pos);
 Error close(Handle h);
+// Commits the file's data to the disk (fsync), as DOS's commit-file call does.
+Error commitFile(Handle h);
 // A read-only file is not deleted (AccessDenied). The file goes into the host's trash
 // (the desktop's, which UNDELETE reads too) where its file system has one and DOS_TRASH
 // is not "off"; else it is deleted for real. Either way DOS sees it gone.
@@ -178,6 +180,15 @@ Error deleteFileForReal(std::string_view path);
 // Files and directories, also into another directory of the same drive; AccessDenied when
 // the target exists, NotSameDevice across drives.
 Error rename(std::string_view from, std::string_view to);
+// Puts the file `from` in the place of `to` in one step (a crash leaves the old file or
+// the new one), which DOS's rename never does; `to` may be missing. Both on one drive
+// (NotSameDevice otherwise); a read-only `to` is not replaced (AccessDenied). With
+// `flush`, the folder is committed to the disk too. A replaced `to` keeps its host name.
+Error replaceFile(std::string_view from, std::string_view to, bool flush = true);
+// Creates a new file under a free name in the folder of `path`, for a file that is to
+// replace `path`; `beside` gets its DOS path. A device is opened itself (`beside` is
+// `path`, which replaceFile leaves as it is).
+Error createBeside(std::string_view path, std::string& beside, Handle& h);
 // A device reads as 0x40.
 Error getAttributes(std::string_view path, uint8_t& attr);
 // The directory bit may be given for a directory; the volume bit never. On a host file
@@ -194,8 +205,9 @@ Error freeSpace(int drive, uint32_t& bytes);
 // The whole figure, for what shows free space.
 Error freeSpace64(int drive, uint64_t& bytes);
 // The screen kit's copy: a 64 KB buffer from the memory blocks, contents in pieces of at
-// most 65535 bytes, then the source's date and time; fails on a short write (DiskFull),
-// and then removes the partial target. Refuses to copy a file onto itself. The holes of a
+// most 65535 bytes, then the source's date and time, written beside the target and put in
+// its place once whole (replaceFile); fails on a short write (DiskFull), and then leaves
+// the target as it was. Refuses to copy a file onto itself. The holes of a
 // sparse source stay holes in the target.
 Error copyFile(std::string_view from, std::string_view to);
 

@@ -11,6 +11,7 @@
 #include "platform/dos/dos_path.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/errors.h"
+#include "platform/dos/file_faults.h"
 #include "platform/dos/short_names.h"
 #include "platform/dos/trash.h"
 
@@ -25,6 +26,7 @@ Error removeFile(std::string_view path, bool intoTrash) {
   if (!r.exists) return Error::FileNotFound;
   uint8_t attr = 0;
   if (hostAttributes(r.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
+  noteFileCall();
   Error e = withCritical(r.dos.drive, true, [&] { return intoTrash ? trashOrUnlink(r.host) : unlinkHostFile(r.host); });
   if (e == Error::None) noteRemoved(r.hostParent, lastHostName(r));
   else forgetDirTable(r.hostParent);
@@ -51,6 +53,7 @@ Error rename(std::string_view from, std::string_view to) {
     const auto& parts = src.dos.parts;
     if (cur.size() >= parts.size() && std::equal(parts.begin(), parts.end(), cur.begin())) return Error::AccessDenied;
   }
+  noteFileCall();
   Error e = withCritical(src.dos.drive, true, [&] {
     if (::renameat2(AT_FDCWD, src.host.c_str(), AT_FDCWD, dst.host.c_str(), RENAME_NOREPLACE) == 0) return 0;
     int err = errno;

@@ -1,0 +1,86 @@
+// Replacing a file in one step: a file written beside takes the old one's place in one
+// host rename, so a crash leaves the old file or the new one, never neither.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/dos/attributes.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/file_faults.h"
+#include "platform/dos/short_names.h"
+
+namespace dos {
+
+namespace {
+
+// The folder's own entry list must reach the disk too, or the rename may not survive a
+// power cut.
+int flushFolder(const std::string& hostDir) {
+  int fd = ::open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int err = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  // A file system that cannot flush a folder (some network ones) has nothing more to do.
+  return err == EINVAL || err == EROFS ? 0 : err;
+}
+
+}  // namespace
+
+Error replaceFile(std::string_view from, std::string_view to, bool flush) {
+  noteFileCall();
+  Resolved src, dst;
+  if (Error e = resolve(from, src, true); e != Error::None) return e;
+  // A device that createBeside opened in its own place has nothing to replace.
+  if (!src.device.empty()) return from == to ? Error::None : Error::AccessDenied;
+  if (src.isDir || src.isRoot) return Error::AccessDenied;
+  if (!src.exists) return Error::FileNotFound;
+  if (Error e = resolve(to, dst, true); e != Error::None) return e;
+  if (dst.dos.drive != src.dos.drive) return Error::NotSameDevice;
+  if (!dst.device.empty() || dst.isDir || dst.isRoot) return Error::AccessDenied;
+  if (dst.exists) {
+    uint8_t attr = 0;
+    if (hostAttributes(dst.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
+  }
+  if (src.host == dst.host) return Error::None;
+  Error e = withCritical(src.dos.drive, true, [&] {
+    if (::rename(src.host.c_str(), dst.host.c_str()) != 0) return errno;
+    return flush ? flushFolder(dst.hostParent) : 0;
+  });
+  noteRemoved(src.hostParent, lastHostName(src));
+  if (!dst.exists) noteAdded(dst.hostParent, lastHostName(dst), false);
+  if (e != Error::None) {
+    forgetDirTable(src.hostParent);
+    forgetDirTable(dst.hostParent);
+  }
+  return e;
+}
+
+Error createBeside(std::string_view path, std::string& beside, Handle& h) {
+  Resolved r;
+  if (Error e = resolve(path, r, true); e != Error::None) return e;
+  // A device is written as itself.
+  if (!r.device.empty()) {
+    beside = std::string(path);
+    return create(path, 0, h);
+  }
+  std::string full;
+  if (Error e = fullPath(path, full); e != Error::None) return e;
+  const std::string folder = full.substr(0, full.rfind('\\') + 1);
+  static unsigned next = static_cast<unsigned>(::getpid());
+  for (int tries = 0; tries < 64; ++tries) {
+    char name[16];
+    std::snprintf(name, sizeof name, "~VX%05X.TMP", ++next & 0xFFFFF);
+    beside = folder + name;
+    uint8_t attr = 0;
+    Error e = getAttributes(beside, attr);
+    if (e == Error::FileNotFound) return create(beside, 0, h);
+    if (e != Error::None) return e;
+  }
+  return Error::AccessDenied;
+}
+
+}  // namespace dos
