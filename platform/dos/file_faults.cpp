@@ -24,9 +24,11 @@ void noteFileCall() {
   if (callsToKill > 0 && --callsToKill == 0) ::raise(SIGKILL);
 }
 
-bool diskFullForWrite() {
+bool diskFaultArmed() { return writesToFull > 0 || diskFull; }
+
+bool diskFullForWrite(bool grows) {
   if (writesToFull > 0 && --writesToFull == 0) diskFull = true;
-  return diskFull;
+  return diskFull && grows;
 }
 
 }  // namespace dos

@@ -199,7 +199,16 @@ Error write(Handle h, const void* buf, uint32_t count, uint32_t& done) {
   }
   if (f->drive >= 0) {
     noteFileCall();
-    if (diskFullForWrite()) return Error::None;
+    if (count > 0 && diskFaultArmed()) {
+      // A full disk still takes what fits in the file's last block.
+      struct stat st{};
+      const off_t at = ::lseek(f->fd, 0, SEEK_CUR);
+      const off_t room = ::fstat(f->fd, &st) == 0 && at >= 0 ? (st.st_size + 4095) / 4096 * 4096 - at : 0;
+      if (diskFullForWrite(off_t(count) > room)) {
+        if (room <= 0) return Error::None;
+        count = uint32_t(room);
+      }
+    }
   }
   if (count == 0) {
     // A write of nothing sets the file's end at the current position.

@@ -72,23 +72,31 @@ TEST(ReplaceFile, ABesideFileTakesAFreeNameInTheTargetsFolder) {
   EXPECT_EQ(replaceFile(device, "NUL"), Error::None);
 }
 
-TEST(FileFaults, AFullDiskGivesShortWritesFromTheChosenOneOn) {
+TEST(FileFaults, AFullDiskTakesOnlyWhatFitsInTheLastBlock) {
   TestFolder t;
   Handle h = -1;
   ASSERT_EQ(create("F.TXT", 0, h), Error::None);
+  const std::string block(4090, 'a');
   fillDiskAtWrite(2);
   uint32_t done = 0;
-  EXPECT_EQ(write(h, "ab", 2, done), Error::None);
+  EXPECT_EQ(write(h, block.data(), uint32_t(block.size()), done), Error::None);
+  EXPECT_EQ(done, block.size());
+  // Full from here: six bytes still fit in the block, then nothing.
+  EXPECT_EQ(write(h, "bbbbbbbbbb", 10, done), Error::None);
+  EXPECT_EQ(done, 6u);
+  EXPECT_EQ(write(h, "cc", 2, done), Error::None);
+  EXPECT_EQ(done, 0u);
+  // What the file holds can still be written over.
+  uint32_t pos = 0;
+  ASSERT_EQ(seek(h, 0, Origin::Start, pos), Error::None);
+  EXPECT_EQ(write(h, "zz", 2, done), Error::None);
   EXPECT_EQ(done, 2u);
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(write(h, "cd", 2, done), Error::None);
-    EXPECT_EQ(done, 0u);
-  }
   fillDiskAtWrite(0);
+  ASSERT_EQ(seek(h, 0, Origin::End, pos), Error::None);
   EXPECT_EQ(write(h, "ef", 2, done), Error::None);
   EXPECT_EQ(done, 2u);
   close(h);
-  EXPECT_EQ(t.read("f.txt"), "abef");
+  EXPECT_EQ(t.read("f.txt"), "zz" + block.substr(2) + "bbbbbbef");
 }
 
 // A copy onto an existing file, killed at each of its file calls: the source is whole and

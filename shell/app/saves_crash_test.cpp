@@ -10,6 +10,7 @@
 #include "platform/dos/crash_test.h"
 #include "platform/dos/file_faults.h"
 #include "platform/input/console.h"
+#include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
 #include "platform/input/timer.h"
 #include "platform/screen/display.h"
@@ -39,6 +40,15 @@ std::string tool(std::string_view name, std::string_view text) {
 std::string deleted(std::string record, size_t column) {
   record[column] = ' ';
   return record;
+}
+
+// Lines of filler after a deleted header, up to `size` bytes with `rest`: a file that
+// nearly fills its last disk block, so that an append crosses into the next one.
+std::string nearlyABlock(std::string deletedHeader, const std::string& rest, size_t size = 4090) {
+  std::string bytes = deletedHeader;
+  while (bytes.size() + rest.size() + 102 <= size) bytes += std::string(100, 'x') + "\r\n";
+  bytes += std::string(size - bytes.size() - rest.size() - 2, 'x') + "\r\n";
+  return bytes + rest;
 }
 
 const std::string kOldPage = tools::encodePageRecord("WORK", {{'A', "MINE"}});
@@ -83,8 +93,8 @@ const std::vector<Save>& saves() {
       // At the twentieth deleted page the save compacts the file too.
       {"page save and compaction", "KZ_PAGES.DAT",
        [](testing::TestHome& home) {
-         home.write("KZ_PAGES.DAT", deleted(tools::encodePageRecord("OLD", {}), 0) + kOldPage +
-                                        tools::encodePageRecord("HOME", {{'C', "OTHER"}}));
+         home.write("KZ_PAGES.DAT", nearlyABlock(deleted(tools::encodePageRecord("OLD", {}), 0),
+                                                 kOldPage + tools::encodePageRecord("HOME", {{'C', "OTHER"}})));
        },
        [](Shell& shell) {
          shell.settings.setDeletedPages(19);
@@ -100,7 +110,8 @@ const std::vector<Save>& saves() {
        }},
       {"tool save and compaction", "KZ_TOOLS.DAT",
        [](testing::TestHome& home) {
-         home.write("KZ_TOOLS.DAT", ";v3.0 \r\n" + deleted(tool("GONE", "x"), 1) + kOldTool + tool("OTHER", "keep"));
+         home.write("KZ_TOOLS.DAT",
+                    nearlyABlock(";v3.0 \r\n" + deleted(tool("GONE", "x"), 1), kOldTool + tool("OTHER", "keep")));
        },
        [](Shell& shell) {
          shell.settings.setDeletedTools(9);
@@ -112,7 +123,8 @@ const std::vector<Save>& saves() {
        }},
       {"system tools merge", "KZ_TOOLS.DAT",
        [](testing::TestHome& home) {
-         home.write("KZ_TOOLS.DAT", ";v3# \r\n" + tool("SYS_RUN", "old run") + kOldTool);
+         home.write("KZ_TOOLS.DAT",
+                    nearlyABlock(";v3# \r\n" + deleted(tool("GONE", "x"), 1), tool("SYS_RUN", "old run") + kOldTool));
          home.write("KZEPHTLS.SYS", ";v3.0 \r\n" + tool("SYS_RUN", "run") + tool("SYS_VIEW", "view"));
        },
        [](Shell& shell) { tools::updateSystemTools(shell); }, nullptr},
@@ -192,6 +204,46 @@ TEST_F(SavesCrashTest, KilledAtAnyFileCallTheNextStartHasTheOldOrTheNewContent) 
           EXPECT_EQ(console.input.pending(), 0u) << s.what << ", call " << call;
         });
     EXPECT_GT(runs, 3) << s.what;
+  }
+}
+
+// The disk full from each write of each save on: the file is the old one, byte for byte,
+// or the save got far enough to hold the new content; nothing is left beside it.
+TEST_F(SavesCrashTest, AFullDiskLeavesTheOldFileOrTheNewContent) {
+  for (const Save& s : saves()) {
+    prepare(s);
+    const std::string before = taken(s), beforeBytes = home.read(s.file);
+    ASSERT_TRUE(dos::runInChild([&] {
+      Shell shell = startedShell();
+      s.step(shell);
+    })) << s.what;
+    const std::string after = taken(s), afterBytes = home.read(s.file);
+    for (int write = 1;; ++write) {
+      prepare(s);
+      bool failed = false;
+      {
+        Shell shell = startedShell();
+        dos::fillDiskAtWrite(write);
+        for (int i = 0; i < 3; ++i) console.pushKey(input::key::Enter);  // whatever it says
+        try {
+          s.step(shell);
+        } catch (const FatalExit&) {
+          failed = true;
+        }
+        dos::fillDiskAtWrite(0);
+        closeFile(shell.files.pages);
+        closeFile(shell.files.tools);
+        while (console.input.pending() > 0) (void)input::readKey();
+      }
+      const std::string now = taken(s);
+      EXPECT_TRUE(now == before || now == after) << s.what << ", full from write " << write << ": " << now;
+      if (now == before) {
+        EXPECT_EQ(home.read(s.file), beforeBytes) << s.what << ", full from write " << write;
+      }
+      EXPECT_FALSE(home.exists(std::string(s.file.substr(0, 9)) + "NEW")) << s.what << ", write " << write;
+      if (!failed && home.read(s.file) == afterBytes) break;
+      ASSERT_LT(write, 50) << s.what;
+    }
   }
 }
 

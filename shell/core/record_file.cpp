@@ -266,7 +266,13 @@ void appendOnOwnLine(Shell& shell, dos::Handle h, std::string text) {
     if (!ended) text.insert(0, "\r\n");
     seekTo(shell, h, dos::Origin::End, 0);
   }
-  writeText(shell, h, text);
+  uint32_t done = 0;
+  if (dos::write(h, text.data(), uint32_t(text.size()), done) != dos::Error::None || done != text.size()) {
+    // A full disk must not leave half a record behind: the file is cut back to its size.
+    uint32_t pos = 0;
+    if (dos::seek(h, int32_t(size), dos::Origin::Start, pos) == dos::Error::None) (void)dos::write(h, "", 0, done);
+    fatalReadWriteError(shell);
+  }
 }
 
 }  // namespace core

@@ -69,7 +69,7 @@ inline void writeText(Shell& shell, dos::Handle h, std::string_view text) {
 void writeLineEnd(Shell& shell, dos::Handle h);
 // Appends `text` at the end of the file on a line of its own: a damaged file whose last
 // line lacks its CR (lines end at a CR) gets a CR LF first, so that the record is not
-// glued to that line.
+// glued to that line. A write that fails leaves the file as it was (fatal read/write).
 void appendOnOwnLine(Shell& shell, dos::Handle h, std::string text);
 
 // A block of DOS memory in 16-byte paragraphs; refusal is the fatal memory error.
