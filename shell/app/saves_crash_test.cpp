@@ -19,6 +19,7 @@
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"
+#include "shell/sched/command_stack.h"
 #include "shell/sched/jobs_file.h"
 #include "shell/sched/test_jobs.h"
 #include "shell/sched/todo_file.h"
@@ -134,6 +135,15 @@ const std::vector<Save>& saves() {
                                         job(1996, 7, 1, 12, 12, 'I', 'R', 1, 0, "noon"));
        },
        [](Shell& shell) { compressFile(shell, 'S'); }, nullptr},
+      {"command stack save", "KZ_STACK.DAT", [](testing::TestHome&) {},
+       [](Shell& shell) {
+         dos::Handle h = sched::openStackFile(shell);
+         sched::CommandStack stack = sched::readStackFile(shell, h);
+         stack.push("dir /w");
+         sched::writeStackFile(shell, h, stack);
+         closeFile(h);
+       },
+       nullptr},
       {"to-do save", "KZ_TODO.DAT", [](testing::TestHome& home) { home.write("KZ_TODO.DAT", "1\told\r\n2\tmore\r\n"); },
        [](Shell& shell) { sched::writeTodoFile(shell, sched::parseTodo("1\tnew\r\n3\tlater\r\n")); }, nullptr},
   };
