@@ -1,9 +1,12 @@
 // Replacing a file in one step: a file written beside takes the old one's place in one
 // host rename, so a crash leaves the old file or the new one, never neither.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 
 #include "platform/dos/attributes.h"
@@ -28,6 +31,34 @@ int flushFolder(const std::string& hostDir) {
   return err == EINVAL || err == EROFS ? 0 : err;
 }
 
+// The file a link points to when it lies on another file system, which no rename can
+// reach: written over in place, as before there was a replace in one step.
+int writeThrough(const std::string& from, const std::string& to) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return errno;
+  int out = ::open(to.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  int err = out < 0 ? errno : 0;
+  char buf[65536];
+  while (err == 0) {
+    ssize_t n = ::read(in, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno != EINTR) err = errno;
+      continue;
+    }
+    for (ssize_t done = 0; err == 0 && done < n;) {
+      ssize_t w = ::write(out, buf + done, size_t(n - done));
+      if (w > 0) done += w;
+      else if (w < 0 && errno != EINTR) err = errno;
+    }
+  }
+  if (err == 0 && ::fsync(out) != 0 && errno != EINVAL) err = errno;
+  if (out >= 0 && ::close(out) != 0 && err == 0) err = errno;
+  ::close(in);
+  if (err == 0) ::unlink(from.c_str());
+  return err;
+}
+
 }  // namespace
 
 Error replaceFile(std::string_view from, std::string_view to, bool flush) {
@@ -46,9 +77,19 @@ Error replaceFile(std::string_view from, std::string_view to, bool flush) {
     if (hostAttributes(dst.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
   }
   if (src.host == dst.host) return Error::None;
+  // A link shows as what it points to: that file is the one replaced, where it lies.
+  std::string target = dst.host, targetDir = dst.hostParent;
+  struct stat st{};
+  if (dst.exists && ::lstat(dst.host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* real = ::realpath(dst.host.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+      targetDir = target.substr(0, std::max<size_t>(target.rfind('/'), 1));
+    }
+  }
   Error e = withCritical(src.dos.drive, true, [&] {
-    if (::rename(src.host.c_str(), dst.host.c_str()) != 0) return errno;
-    return flush ? flushFolder(dst.hostParent) : 0;
+    if (::rename(src.host.c_str(), target.c_str()) != 0) return errno == EXDEV ? writeThrough(src.host, target) : errno;
+    return flush ? flushFolder(targetDir) : 0;
   });
   noteRemoved(src.hostParent, lastHostName(src));
   if (!dst.exists) noteAdded(dst.hostParent, lastHostName(dst), false);

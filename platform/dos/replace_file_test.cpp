@@ -1,6 +1,10 @@
 // Tests of the one-step replace, the file made beside, and the faults tests raise.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/dos/crash_test.h"
 #include "platform/dos/dos.h"
@@ -49,6 +53,28 @@ TEST(ReplaceFile, PutsTheFileInPlaceOrRefuses) {
       EXPECT_EQ(t.read("old.txt"), "old") << c.what;
       EXPECT_EQ(e.read("old.txt"), "old") << c.what;
     }
+  }
+}
+
+// A link shows as what it points to: the file it points to takes the new content, and the
+// link stays a link; the same when that file lies on another file system (/dev/shm).
+TEST(ReplaceFile, OverALinkReplacesWhatItPointsTo) {
+  TestFolder t;
+  std::vector<std::string> places = {t.path("elsewhere")};
+  if (std::filesystem::is_directory("/dev/shm")) places.push_back("/dev/shm/vortalix-replace-test." + std::to_string(::getpid()));
+  for (const std::string& place : places) {
+    std::filesystem::create_directories(place);
+    std::ofstream(place + "/real.txt") << "old";
+    t.file("new.txt", "new");
+    std::filesystem::remove(t.path("link.txt"));
+    std::filesystem::create_symlink(place + "/real.txt", t.path("link.txt"));
+    resetForTests();
+    EXPECT_EQ(replaceFile("NEW.TXT", "LINK.TXT"), Error::None) << place;
+    EXPECT_TRUE(std::filesystem::is_symlink(t.path("link.txt"))) << place;
+    std::ifstream in(place + "/real.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new") << place;
+    EXPECT_FALSE(t.exists("new.txt")) << place;
+    std::filesystem::remove_all(place);
   }
 }
 
