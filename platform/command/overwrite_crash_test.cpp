@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/command/interpreter.h"
-#include "platform/dos/crash_test.h"
+#include "platform/dos/test_crash.h"
 #include "platform/dos/test_folder.h"
 
 namespace command {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/dos/crash_test.h"
+#include "platform/dos/test_crash.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/file_faults.h"
 #include "platform/dos/test_folder.h"

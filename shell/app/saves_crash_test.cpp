@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/dos/crash_test.h"
+#include "platform/dos/test_crash.h"
 #include "platform/dos/file_faults.h"
 #include "platform/input/console.h"
 #include "platform/input/keyboard.h"
