@@ -1,14 +1,12 @@
 // Every save of a data file killed at each of its file calls: the next start comes up, and
 // the file holds the old content or the new, never neither and never a mix.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
-#include "platform/dos/test_crash.h"
 #include "platform/dos/file_faults.h"
+#include "platform/dos/test_crash.h"
 #include "platform/input/console.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
@@ -53,9 +51,7 @@ std::string nearlyABlock(std::string deletedHeader, const std::string& rest, siz
 }
 
 const std::string kOldPage = tools::encodePageRecord("WORK", {{'A', "MINE"}});
-const std::string kNewPage = tools::encodePageRecord("WORK", {{'A', "MINE"}, {'B', "OTHER"}});
 const std::string kOldTool = tool("MINE", "echo old");
-const std::string kNewTool = tool("MINE", "echo new");
 
 // Where a record of a file changed in place starts: the first live one of that key.
 std::string firstLive(const std::string& bytes, const std::string& key, size_t before, size_t length) {
