@@ -7,6 +7,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_ask.h"
 #include "platform/command/console_out.h"
+#include "platform/command/deleted_for_good.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
@@ -30,13 +31,12 @@ bool exists(const std::string& path) {
   return dos::getAttributes(path, attr) == dos::Error::None;
 }
 
-// One file or folder moved; the bracketed DOS answer after "=>".
-// A file that takes an existing one's place replaces it in one step, so that a crash
-// leaves the old file or the moved one there, never neither.
-std::string moveOne(const std::string& from, const std::string& to, bool folder, bool replacing) {
-  dos::Error e = replacing ? dos::replaceFile(from, to) : dos::rename(from, to);
+// One file or folder moved; the bracketed DOS answer after "=>". A file that takes an
+// existing one's place replaces it in one step, so a crash leaves the old or the new one.
+std::string moveOne(const std::string& from, const std::string& to, bool folder, dos::TargetName name, bool replacing) {
+  dos::Error e = replacing ? dos::replaceFile(from, to, true, name) : dos::rename(from, to, name);
   if (e == dos::Error::NotSameDevice && !folder) {
-    e = dos::copyFile(from, to);
+    e = dos::copyFile(from, to, name);
     if (e == dos::Error::None) e = dos::deleteFileForReal(from);
   }
   if (e == dos::Error::None) return "[ok]";
@@ -137,9 +137,20 @@ int runMove(Interpreter& in, std::string_view args) {
         if (stop) return 1;
         continue;
       }
-      replacing = true;
+      // With the trash in use the old file goes there first, so that a crash before the
+      // move loses nothing; else the move replaces it in one step.
+      if (!dos::deletesGoToTrash()) {
+        replacing = true;
+      } else if (dos::Error e = deleteFileSaying(to, fullTo); e != dos::Error::None) {
+        outLine(fullFrom + " => " + fullTo + " [Permission denied]");
+        failed = true;
+        continue;
+      }
     }
-    std::string result = moveOne(from, to, folder, replacing);
+    // Into a folder the name is the source's, and so is its host name.
+    const bool named = !(toFolder && !(folder && !isFolder(target)));
+    std::string result =
+        moveOne(from, to, folder, named ? dos::TargetName::AsGiven : dos::TargetName::FromSource, replacing);
     outLine(fullFrom + " => " + fullTo + " " + result);
     if (result != "[ok]") failed = true;
   }

@@ -4,6 +4,11 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/file_handles.h"
+#include "platform/dos/replace_file.h"
+#include "platform/dos/attributes.h"
+#include "platform/dos/short_names.h"
+#include "platform/dos/target_name.h"
+#include "platform/dos/trash.h"
 
 namespace dos {
 namespace {
@@ -21,9 +26,17 @@ bool sameHostFile(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-Error copyFile(std::string_view from, std::string_view to) {
+Error copyFile(std::string_view from, std::string_view to, TargetName name) {
   // Creating the target would empty a source that is the same file.
   if (sameHostFile(from, to)) return Error::AccessDenied;
+  Landing land;
+  if (Error e = landingFor(from, to, name, land); e != Error::None) return e;
+  // A file made under a name in dispute would not be found under it.
+  if (land.dst.inDispute) return Error::AccessDenied;
+  for (const std::string& old : {land.dst.host, land.replaced}) {
+    uint8_t attr = 0;
+    if (!old.empty() && hostAttributes(old, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
+  }
   Block buf;
   if (Error e = allocate(kBufferParagraphs, buf); e != Error::None) return e;
   Handle in = -1, out = -1;
@@ -31,7 +44,7 @@ Error copyFile(std::string_view from, std::string_view to) {
   // disk leaves the old target as it was.
   std::string beside;
   Error e = open(from, Access::Read, in);
-  if (e == Error::None) e = createBeside(to, beside, out);
+  if (e == Error::None) e = land.dst.device.empty() ? createBeside(to, beside, out) : createResolved(land.dst, 0, out);
   bool created = e == Error::None;
   // A hole of a sparse source stays a hole: it is passed over in both files rather than
   // read and written as zeros, so a disk image costs the room and time of its data only.
@@ -78,8 +91,11 @@ Error copyFile(std::string_view from, std::string_view to) {
   }
   if (in >= 0) close(in);
   release(buf);
-  if (e == Error::None) e = replaceFile(beside, to);
-  if (e != Error::None && created) deleteFileForReal(beside);
+  if (!created || !land.dst.device.empty()) return e;
+  Resolved made;
+  if (e == Error::None) e = resolve(beside, made, true);
+  if (e == Error::None) e = putInPlace(made, land, true);
+  if (e != Error::None) deleteFileForReal(beside);
   return e;
 }
 

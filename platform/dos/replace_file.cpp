@@ -14,7 +14,9 @@
 #include "platform/dos/dos_path.h"
 #include "platform/dos/errors.h"
 #include "platform/dos/file_faults.h"
+#include "platform/dos/replace_file.h"
 #include "platform/dos/short_names.h"
+#include "platform/dos/trash.h"
 
 namespace dos {
 
@@ -61,43 +63,54 @@ int writeThrough(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-Error replaceFile(std::string_view from, std::string_view to, bool flush) {
-  noteFileCall();
-  Resolved src, dst;
-  if (Error e = resolve(from, src, true); e != Error::None) return e;
-  // A device that createBeside opened in its own place has nothing to replace.
-  if (!src.device.empty()) return from == to ? Error::None : Error::AccessDenied;
-  if (src.isDir || src.isRoot) return Error::AccessDenied;
-  if (!src.exists) return Error::FileNotFound;
-  if (Error e = resolve(to, dst, true); e != Error::None) return e;
-  if (dst.dos.drive != src.dos.drive) return Error::NotSameDevice;
-  if (!dst.device.empty() || dst.isDir || dst.isRoot) return Error::AccessDenied;
-  if (dst.exists) {
-    uint8_t attr = 0;
-    if (hostAttributes(dst.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
-  }
-  if (src.host == dst.host) return Error::None;
+Error putInPlace(const Resolved& src, const Landing& land, bool flush) {
+  const Resolved& dst = land.dst;
   // A link shows as what it points to: that file is the one replaced, where it lies.
   std::string target = dst.host, targetDir = dst.hostParent;
   struct stat st{};
-  if (dst.exists && ::lstat(dst.host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+  if (::lstat(dst.host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     if (char* real = ::realpath(dst.host.c_str(), nullptr)) {
       target = real;
       std::free(real);
       targetDir = target.substr(0, std::max<size_t>(target.rfind('/'), 1));
     }
   }
+  const bool hadEntry = ::lstat(dst.host.c_str(), &st) == 0;
   Error e = withCritical(src.dos.drive, true, [&] {
     if (::rename(src.host.c_str(), target.c_str()) != 0) return errno == EXDEV ? writeThrough(src.host, target) : errno;
     return flush ? flushFolder(targetDir) : 0;
   });
   noteRemoved(src.hostParent, lastHostName(src));
-  if (!dst.exists) noteAdded(dst.hostParent, lastHostName(dst), false);
+  if (e == Error::None && !hadEntry) noteAdded(dst.hostParent, lastHostName(dst), false);
+  // The entry the DOS name stood for gives way to the one under the source's host name:
+  // for a moment both asked for the name; read again, the new one has it.
+  if (e == Error::None && !land.replaced.empty() && unlinkHostFile(land.replaced) == 0) forgetDirTable(dst.hostParent);
   if (e != Error::None) {
     forgetDirTable(src.hostParent);
     forgetDirTable(dst.hostParent);
   }
   return e;
+}
+
+Error replaceFile(std::string_view from, std::string_view to, bool flush, TargetName name) {
+  noteFileCall();
+  Resolved src;
+  if (Error e = resolve(from, src, true); e != Error::None) return e;
+  // A device that createBeside opened in its own place has nothing to replace.
+  if (!src.device.empty()) return from == to ? Error::None : Error::AccessDenied;
+  if (src.isDir || src.isRoot) return Error::AccessDenied;
+  if (!src.exists) return Error::FileNotFound;
+  Landing land;
+  if (Error e = landingFor(from, to, name, land); e != Error::None) return e;
+  const Resolved& dst = land.dst;
+  if (dst.dos.drive != src.dos.drive) return Error::NotSameDevice;
+  if (!dst.device.empty() || dst.isDir || dst.isRoot || dst.inDispute) return Error::AccessDenied;
+  for (const std::string& old : {dst.host, land.replaced}) {
+    uint8_t attr = 0;
+    if (!old.empty() && hostAttributes(old, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
+  }
+  if (src.host == dst.host) return Error::None;
+  return putInPlace(src, land, flush);
 }
 
 Error createBeside(std::string_view path, std::string& beside, Handle& h) {

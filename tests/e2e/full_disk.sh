@@ -23,7 +23,7 @@ mkdir "$home"
 size_kb=$(( $(stat -c %s "$work/installed/kz_main.exe") / 1024 + 1024 ))
 mount -t tmpfs -o size=${size_kb}k tmpfs "$home" 2>/dev/null || { echo "mounting a tmpfs is not permitted: test skipped"; exit 77; }
 if [[ -n "${E2E_KEEP:-}" ]]; then trap 'tm kill-server 2>/dev/null || true' EXIT
-else trap 'tm kill-server 2>/dev/null || true; umount "$home" 2>/dev/null || true; rm -rf "$work"' EXIT; fi
+else trap 'tm kill-server 2>/dev/null || true; umount -l "$home" 2>/dev/null || true; rm -rf "$work"' EXIT; fi
 for f in "$work/installed"/*; do
   if [[ -x "$f" && "$f" != */kz_main.exe ]]; then ln -s "$f" "$home/$(basename "$f")"; else cp -p "$f" "$home/"; fi
 done
