@@ -27,6 +27,10 @@ TEST(OverwriteCrash, TheSourceStaysAndTheDestinationIsOldOrNew) {
   };
   const std::string fresh(70000, 'n');
   dos::TestFolder t;
+  // Overwrites are final: with the trash in use MOVE puts the old file there first.
+  const char* trash = ::getenv("DOS_TRASH");
+  const std::string oldTrash = trash ? trash : "";
+  ::setenv("DOS_TRASH", "off", 1);
   for (const Case& c : cases) {
     std::string after;  // the destination when the command ran to its end
     const auto prepare = [&] {
@@ -65,6 +69,8 @@ TEST(OverwriteCrash, TheSourceStaysAndTheDestinationIsOldOrNew) {
     });
     EXPECT_GT(runs, 1) << c.line;  // killed at least once
   }
+  if (trash) ::setenv("DOS_TRASH", oldTrash.c_str(), 1);
+  else ::unsetenv("DOS_TRASH");
 }
 
 }  // namespace
