@@ -63,8 +63,9 @@ std::string sameFileKey(const std::string& path) {
 }
 
 // Written beside and put in the target's place once whole: a crash or a full disk leaves
-// the old target as it was.
-dos::Error writeWhole(const std::string& path, const std::string& data) {
+// the old target as it was. `nameFrom`: the file the target's name came from, whose host
+// name it keeps.
+dos::Error writeWhole(const std::string& path, const std::string& data, const std::string& nameFrom = {}) {
   dos::Handle h = 0;
   std::string beside;
   if (dos::Error e = dos::createBeside(path, beside, h); e != dos::Error::None) return e;
@@ -73,7 +74,7 @@ dos::Error writeWhole(const std::string& path, const std::string& data) {
   if (e == dos::Error::None && done != data.size()) e = dos::Error::DiskFull;
   if (e == dos::Error::None) e = dos::commitFile(h);
   if (dos::Error c = dos::close(h); e == dos::Error::None) e = c;
-  if (e == dos::Error::None) e = dos::replaceFile(beside, path);
+  if (e == dos::Error::None) e = nameFrom.empty() ? dos::replaceFile(beside, path) : dos::replaceFileAs(beside, path, nameFrom);
   if (e != dos::Error::None) dos::deleteFileForReal(beside);
   return e;
 }
@@ -294,7 +295,7 @@ void cmdCopy(Interpreter& in, std::string_view args) {
       e = readDosFile(from, data);
       if (src.mode == 'A') data = asciiPart(data);
       if (targetMode == 'A') data += '\x1A';
-      if (e == dos::Error::None) e = writeWhole(to, data);
+      if (e == dos::Error::None) e = writeWhole(to, data, name == dos::TargetName::FromSource ? from : std::string());
     } else {
       e = dos::copyFile(from, to, name);
     }

@@ -173,6 +173,10 @@ Error open(std::string_view path, Access access, Handle& h);
 // Creates or truncates, for reading and writing; attr's read-only, hidden and system bits
 // are given to the file, archive always.
 Error create(std::string_view path, uint8_t attr, Handle& h);
+// The same for a file whose DOS name came from the file `from` (a copy into a folder): it
+// gets that one's host name, and an entry the DOS name stood for under another host name
+// goes, as an overwrite would.
+Error createAs(std::string_view path, std::string_view from, uint8_t attr, Handle& h);
 Error read(Handle h, void* buf, uint32_t count, uint32_t& done);
 // A full disk gives a short count and Error::None, as DOS does. A count of 0 cuts the file
 // at the current position.
@@ -262,6 +266,9 @@ Error copyFile(std::string_view from, std::string_view to, TargetName name = Tar
 // (NotSameDevice otherwise); a read-only `to` is not replaced (AccessDenied). With
 // `flush`, the folder is committed to the disk too. The host name as for copyFile.
 Error replaceFile(std::string_view from, std::string_view to, bool flush = true, TargetName name = TargetName::AsGiven);
+// The same for a file written beside whose DOS name came from the file `nameFrom`: it
+// takes that one's host name, as createAs gives it.
+Error replaceFileAs(std::string_view from, std::string_view to, std::string_view nameFrom);
 
 // ---- the trash: files deleteFile put there, and what the desktop trashed
 struct TrashedFile {

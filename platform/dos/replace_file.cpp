@@ -92,16 +92,15 @@ Error putInPlace(const Resolved& src, const Landing& land, bool flush) {
   return e;
 }
 
-Error replaceFile(std::string_view from, std::string_view to, bool flush, TargetName name) {
-  noteFileCall();
+namespace {
+
+Error replaceLanding(std::string_view from, std::string_view to, const Landing& land, bool flush) {
   Resolved src;
   if (Error e = resolve(from, src, true); e != Error::None) return e;
   // A device that createBeside opened in its own place has nothing to replace.
   if (!src.device.empty()) return from == to ? Error::None : Error::AccessDenied;
   if (src.isDir || src.isRoot) return Error::AccessDenied;
   if (!src.exists) return Error::FileNotFound;
-  Landing land;
-  if (Error e = landingFor(from, to, name, land); e != Error::None) return e;
   const Resolved& dst = land.dst;
   if (dst.dos.drive != src.dos.drive) return Error::NotSameDevice;
   if (!dst.device.empty() || dst.isDir || dst.isRoot || dst.inDispute) return Error::AccessDenied;
@@ -111,6 +110,22 @@ Error replaceFile(std::string_view from, std::string_view to, bool flush, Target
   }
   if (src.host == dst.host) return Error::None;
   return putInPlace(src, land, flush);
+}
+
+}  // namespace
+
+Error replaceFile(std::string_view from, std::string_view to, bool flush, TargetName name) {
+  noteFileCall();
+  Landing land;
+  if (Error e = landingFor(from, to, name, land); e != Error::None) return e;
+  return replaceLanding(from, to, land, flush);
+}
+
+Error replaceFileAs(std::string_view from, std::string_view to, std::string_view nameFrom) {
+  noteFileCall();
+  Landing land;
+  if (Error e = landingFor(nameFrom, to, TargetName::FromSource, land); e != Error::None) return e;
+  return replaceLanding(from, to, land, true);
 }
 
 Error createBeside(std::string_view path, std::string& beside, Handle& h) {
