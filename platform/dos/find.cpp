@@ -80,7 +80,7 @@ enum class Search { Everything, DirectoriesOnly, StoredBitsLater };
 // A stat per entry is what a large folder's listing costs; the kernel serves them in
 // parallel, so they are read ahead by a few threads at once.
 constexpr size_t kReadAheadFrom = 256;
-constexpr unsigned kReadAheadThreads = 4;
+constexpr unsigned kReadAheadThreads = 8;
 
 FoundStatus statusAt(int dirFd, const std::string& raw) {
   struct stat st{};
