@@ -18,6 +18,21 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays or changes file attributes.\n"
+    "\n"
+    "ATTRIB [+R | -R] [+A | -A] [+S | -S] [+H | -H] [[drive:][path]filename] [/S]\n"
+    "\n"
+    "  +   Sets an attribute.\n"
+    "  -   Clears an attribute.\n"
+    "  R   Read-only file attribute.\n"
+    "  A   Archive file attribute.\n"
+    "  S   System file attribute.\n"
+    "  H   Hidden file attribute.\n"
+    "  /S  Processes files in all directories in the specified path.\n";
+
+
 struct AttribChange {
   uint8_t set = 0, clear = 0;
   bool any() const { return (set | clear) != 0; }
@@ -137,5 +152,7 @@ int runAttrib(Interpreter&, std::string_view args) {
   }
   return failed ? 1 : 0;
 }
+
+const DosProgram kAttribProgram{"ATTRIB", runAttrib, kUsage};
 
 }  // namespace command

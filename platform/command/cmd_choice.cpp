@@ -15,6 +15,21 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Waits for the user to choose one of a set of choices.\n"
+    "\n"
+    "CHOICE [/C[:]choices] [/N] [/S] [/T[:]c,nn] [text]\n"
+    "\n"
+    "/C[:]choices Specifies allowable keys. Default is YN\n"
+    "/N           Do not display choices and ? at end of prompt string.\n"
+    "/S           Treat choice keys as case sensitive.\n"
+    "/T[:]c,nn    Default choice to c after nn seconds\n"
+    "text         Prompt string to display\n"
+    "\n"
+    "ERRORLEVEL is set to offset of key user presses in choices.\n";
+
+
 constexpr int kChoiceError = 255;
 
 char folded(char c, bool caseSensitive) {
@@ -101,5 +116,7 @@ int runChoice(Interpreter& in, std::string_view args) {
     return static_cast<int>(at) + 1;
   }
 }
+
+const DosProgram kChoiceProgram{"CHOICE", runChoice, kUsage};
 
 }  // namespace command

@@ -15,6 +15,18 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kEraseText =
+    "Deletes one or more files.\n"
+    "\n"
+    "DEL [drive:][path]filename [/P]\n"
+    "ERASE [drive:][path]filename [/P]\n"
+    "\n"
+    "  [drive:][path]filename  Specifies the file(s) to delete.  Specify multiple\n"
+    "                          files by using wildcards.\n"
+    "  /P                      Prompts for confirmation before deleting each file.\n";
+
+
 bool confirmAll() {
   outLine("All files in directory will be deleted!");
   out("Are you sure (Y/N)?");
@@ -72,5 +84,8 @@ void cmdDel(Interpreter&, std::string_view args) {
     if (d != dos::Error::None) outLine(errorText(static_cast<int>(d)) + " - " + entry.name);
   }
 }
+
+const InternalCommand kDelCommand{"DEL", cmdDel, true, kEraseText};
+const InternalCommand kEraseCommand{"ERASE", cmdDel, true, kEraseText};
 
 }  // namespace command

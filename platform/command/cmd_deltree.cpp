@@ -16,6 +16,24 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Deletes a directory and all the subdirectories and files in it.\n"
+    "\n"
+    "To delete one or more files and directories:\n"
+    "DELTREE [/Y] [drive:]path [[drive:]path[...]]\n"
+    "\n"
+    "  /Y              Suppresses prompting to confirm you want to delete\n"
+    "                  the subdirectory.\n"
+    "  [drive:]path    Specifies the name of the directory you want to delete.\n"
+    "\n"
+    "Note: Use DELTREE cautiously. Every file and subdirectory within the\n"
+    "specified directory will be deleted.\n";
+
+}  // namespace
+
 int runDeltree(Interpreter&, std::string_view args) {
   bool yes = false;
   std::vector<std::string> names;
@@ -55,5 +73,7 @@ int runDeltree(Interpreter&, std::string_view args) {
   }
   return 0;
 }
+
+const DosProgram kDeltreeProgram{"DELTREE", runDeltree, kUsage};
 
 }  // namespace command

@@ -19,6 +19,28 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Compares two files or sets of files and displays the differences between\n"
+    "them.\n"
+    "\n"
+    "FC [/A] [/C] [/L] [/LBn] [/N] [/T] [/W] [/nnnn] [drive1:][path1]filename1\n"
+    "  [drive2:][path2]filename2\n"
+    "FC /B [drive1:][path1]filename1 [drive2:][path2]filename2\n"
+    "\n"
+    "  /A     Displays only first and last lines for each set of differences.\n"
+    "  /B     Performs a binary comparison.\n"
+    "  /C     Disregards the case of letters.\n"
+    "  /L     Compares files as ASCII text.\n"
+    "  /LBn   Sets the maximum consecutive mismatches to the specified number of\n"
+    "         lines.\n"
+    "  /N     Displays the line numbers on an ASCII comparison.\n"
+    "  /T     Does not expand tabs to spaces.\n"
+    "  /W     Compresses white space (tabs and spaces) for comparison.\n"
+    "  /nnnn  Specifies the number of consecutive lines that must match after a\n"
+    "         mismatch.\n";
+
+
 constexpr char kNoDifferences[] = "FC: no differences encountered";
 constexpr int kSame = 0, kDifferent = 1, kFailed = 2;
 constexpr size_t kTabStop = 8;
@@ -181,7 +203,7 @@ bool looksBinary(const std::string& name) {
 int runFc(Interpreter&, std::string_view args) {
   FcOptions o;
   bool text = false;
-  ProgramArgs given = parseSwitches(args, kSwitches);
+  ProgramArgs given = parseSwitches(args, kFcProgram.switches);
   if (!given.unknown.empty()) {
     outLine("FC: Invalid switch");
     return kFailed;
@@ -216,5 +238,7 @@ int runFc(Interpreter&, std::string_view args) {
   if (o.binary || (!text && (looksBinary(nameA) || looksBinary(nameB)))) return compareBinary(nameA, a, nameB, b);
   return compareText(nameA, a, nameB, b, o);
 }
+
+const DosProgram kFcProgram{"FC", runFc, kUsage, kSwitches};
 
 }  // namespace command

@@ -27,6 +27,18 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays output one screen at a time.\n"
+    "\n"
+    "MORE [drive:][path]filename\n"
+    "command-name | MORE\n"
+    "MORE < [drive:][path]filename\n"
+    "\n"
+    "  [drive:][path]filename  Specifies file(s) to display one screen at a time.\n"
+    "  command-name            Specifies a command whose output will be displayed.\n";
+
+
 constexpr size_t kDefaultRows = 25;
 constexpr size_t kDefaultColumns = 80;
 
@@ -129,5 +141,7 @@ int runMore(Interpreter& in, std::string_view args) {
   }
   return 0;
 }
+
+const DosProgram kMoreProgram{"MORE", runMore, kUsage};
 
 }  // namespace command

@@ -21,6 +21,35 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Moves files and renames files and directories.\n"
+    "\n"
+    "To move one or more files:\n"
+    "MOVE [/Y | /-Y] [drive:][path]filename1[,...] destination\n"
+    "\n"
+    "To rename a directory:\n"
+    "MOVE [/Y | /-Y] [drive:][path]dirname1 dirname2\n"
+    "\n"
+    "  [drive:][path]filename1 Specifies the location and name of the file\n"
+    "                          or files you want to move.\n"
+    "  destination             Specifies the new location of the file. Destination\n"
+    "                          can consist of a drive letter and colon, a directory\n"
+    "                          name, or a combination. If you are moving only one\n"
+    "                          file, you can also include a filename if you want\n"
+    "                          to rename the file when you move it.\n"
+    "  [drive:][path]dirname1  Specifies the directory you want to rename.\n"
+    "  dirname2                Specifies the new name of the directory.\n"
+    "\n"
+    "  /Y                      Suppresses prompting to confirm creation of a directory\n"
+    "                          or overwriting of the destination.\n"
+    "  /-Y                     Causes prompting to confirm creation of a directory or\n"
+    "                          overwriting of the destination.\n"
+    "\n"
+    "The switch /Y may be present in the COPYCMD environment variable.\n"
+    "This may be overridden with /-Y on the command line.\n";
+
+
 bool isFolder(const std::string& path) {
   uint8_t attr = 0;
   return dos::getAttributes(path, attr) == dos::Error::None && (attr & dos::kDirectory);
@@ -156,5 +185,7 @@ int runMove(Interpreter& in, std::string_view args) {
   }
   return failed ? 1 : 0;
 }
+
+const DosProgram kMoveProgram{"MOVE", runMove, kUsage};
 
 }  // namespace command

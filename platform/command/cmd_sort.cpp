@@ -16,6 +16,23 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Sorts input and writes results to the screen, a file, or another device.\n"
+    "\n"
+    "SORT [/R] [/+n] [[drive1:][path1]filename1] [> [drive2:][path2]filename2]\n"
+    "[command |] SORT [/R] [/+n] [> [drive2:][path2]filename2]\n"
+    "\n"
+    "  /R                         Reverses the sort order; that is, sorts Z to A,\n"
+    "                             then 9 to 0.\n"
+    "  /+n                        Sorts the file according to characters in\n"
+    "                             column n.\n"
+    "  [drive1:][path1]filename1  Specifies file(s) to be sorted.\n"
+    "  [drive2:][path2]filename2  Specifies a file where the sorted input is to be\n"
+    "                             stored.\n"
+    "  command                    Specifies a command whose output is to be sorted.\n";
+
+
 std::string sortKey(const std::string& line, size_t column) {
   std::string key = column < line.size() ? line.substr(column) : std::string();
   for (auto& c : key) c = static_cast<char>(dos::upperCase(static_cast<uint8_t>(c)));
@@ -62,5 +79,7 @@ int runSort(Interpreter&, std::string_view args) {
   for (const auto& [key, i] : keyed) outLine(lines[i]);
   return 0;
 }
+
+const DosProgram kSortProgram{"SORT", runSort, kUsage};
 
 }  // namespace command

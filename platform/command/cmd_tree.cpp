@@ -19,6 +19,16 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Graphically displays the directory structure of a drive or path.\n"
+    "\n"
+    "TREE [drive:][path] [/F] [/A]\n"
+    "\n"
+    "   /F   Displays the names of the files in each directory.\n"
+    "   /A   Uses ASCII instead of extended characters.\n";
+
+
 struct TreeGlyphs {
   std::string branch, last, down;
 };
@@ -92,5 +102,7 @@ int runTree(Interpreter&, std::string_view args) {
   }
   return 0;
 }
+
+const DosProgram kTreeProgram{"TREE", runTree, kUsage};
 
 }  // namespace command

@@ -23,6 +23,34 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Copies files (except hidden and system files) and directory trees.\n"
+    "\n"
+    "XCOPY source [destination] [/A | /M] [/D:date] [/P] [/S [/E]] [/V] [/W]\n"
+    "                           [/Y|/-Y]\n"
+    "\n"
+    "  source       Specifies the file(s) to copy.\n"
+    "  destination  Specifies the location and/or name of new files.\n"
+    "  /A           Copies files with the archive attribute set,\n"
+    "               doesn't change the attribute.\n"
+    "  /M           Copies files with the archive attribute set,\n"
+    "               turns off the archive attribute.\n"
+    "  /D:date      Copies files changed on or after the specified date.\n"
+    "  /P           Prompts you before creating each destination file.\n"
+    "  /S           Copies directories and subdirectories except empty ones.\n"
+    "  /E           Copies any subdirectories, even if empty.\n"
+    "  /V           Verifies each new file.\n"
+    "  /W           Prompts you to press a key before copying.\n"
+    "  /Y           Suppresses prompting to confirm you want to overwrite an\n"
+    "               existing destination file.\n"
+    "  /-Y          Causes prompting to confirm you want to overwrite an\n"
+    "               existing destination file.\n"
+    "\n"
+    "The switch /Y may be preset in the COPYCMD environment variable.\n"
+    "This may be overridden with /-Y on the command line.\n";
+
+
 constexpr int kNoFiles = 1, kStopped = 2, kBadStart = 4, kWriteFailed = 5;
 
 enum { kArchiveOnly, kClearArchive, kPrompt, kSubfolders, kEmpty, kVerify, kWait, kYes, kNotYes, kDate };
@@ -157,7 +185,7 @@ int runXcopy(Interpreter& in, std::string_view args) {
   XcopyRun run;
   bool wait = false;
   int yes = 0;
-  ProgramArgs given = parseSwitches(args, kSwitches);
+  ProgramArgs given = parseSwitches(args, kXcopyProgram.switches);
   for (const auto& s : given.switches) {
     switch (s.id) {
       case kArchiveOnly: run.archiveOnly = true; break;
@@ -244,5 +272,7 @@ int runXcopy(Interpreter& in, std::string_view args) {
   if (run.result) return run.result;
   return run.matched == 0 ? kNoFiles : 0;
 }
+
+const DosProgram kXcopyProgram{"XCOPY", runXcopy, kUsage, kSwitches};
 
 }  // namespace command
