@@ -32,7 +32,6 @@ constexpr std::string_view kUsage =
     "  H   Hidden file attribute.\n"
     "  /S  Processes files in all directories in the specified path.\n";
 
-
 struct AttribChange {
   uint8_t set = 0, clear = 0;
   bool any() const { return (set | clear) != 0; }

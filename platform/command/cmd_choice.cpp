@@ -29,7 +29,6 @@ constexpr std::string_view kUsage =
     "\n"
     "ERRORLEVEL is set to offset of key user presses in choices.\n";
 
-
 constexpr int kChoiceError = 255;
 
 char folded(char c, bool caseSensitive) {

@@ -43,7 +43,6 @@ constexpr std::string_view kUsage =
     "To append files, specify a single file for destination, but multiple files\n"
     "for source (using wildcards or file1+file2+file3 format).\n";
 
-
 constexpr char kOntoItself[] = "File cannot be copied onto itself";
 
 void reportCount(int copied) {

@@ -26,7 +26,6 @@ constexpr std::string_view kEraseText =
     "                          files by using wildcards.\n"
     "  /P                      Prompts for confirmation before deleting each file.\n";
 
-
 bool confirmAll() {
   outLine("All files in directory will be deleted!");
   out("Are you sure (Y/N)?");

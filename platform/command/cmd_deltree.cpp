@@ -11,7 +11,7 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -32,21 +32,21 @@ constexpr std::string_view kUsage =
     "Note: Use DELTREE cautiously. Every file and subdirectory within the\n"
     "specified directory will be deleted.\n";
 
+enum { kYes };
+constexpr Switch kSwitches[] = {{"Y", kYes}};
+
 }  // namespace
 
 int runDeltree(Interpreter&, std::string_view args) {
   bool yes = false;
-  std::vector<std::string> names;
-  for (const auto& w : programWords(args)) {
-    std::string u = upper(w);
-    if (u == "/Y")
-      yes = true;
-    else if (isSwitch(w)) {
-      outLine(kInvalidSwitch + u);
-      return 1;
-    } else
-      names.push_back(w);
+  ProgramArgs given = parseSwitches(args, kDeltreeProgram.switches);
+  if (!given.unknown.empty()) {
+    outLine(kInvalidSwitch + upper(given.unknown));
+    return 1;
   }
+  for (const auto& s : given.switches)
+    if (s.id == kYes) yes = true;
+  const std::vector<std::string>& names = given.names;
   if (names.empty()) {
     outLine(kRequiredParameterMissing);
     return 1;
@@ -74,6 +74,6 @@ int runDeltree(Interpreter&, std::string_view args) {
   return 0;
 }
 
-const DosProgram kDeltreeProgram{"DELTREE", runDeltree, kUsage};
+const DosProgram kDeltreeProgram{"DELTREE", runDeltree, kUsage, kSwitches};
 
 }  // namespace command

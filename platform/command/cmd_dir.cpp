@@ -47,7 +47,6 @@ constexpr std::string_view kUsage =
     "Switches may be preset in the DIRCMD environment variable.  Override\n"
     "preset switches by prefixing any switch with - (hyphen)--for example, /-W.\n";
 
-
 constexpr char kDirectoryOf[] = " Directory of ";
 
 // Lines a screen holds before /P pauses.

@@ -55,7 +55,6 @@ constexpr std::string_view kSysUsage =
     "\n"
     "Drives here are folders of this computer: SYS changes nothing.\n";
 
-
 int diskTool(std::string_view name, int errorlevel) {
   outLine("Drives here are folders of this computer: " + std::string(name) + " changes nothing.");
   return errorlevel;

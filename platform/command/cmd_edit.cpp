@@ -30,7 +30,6 @@ constexpr std::string_view kUsage =
     "The editor is the one named by VISUAL or EDITOR, else one installed on\n"
     "this computer.\n";
 
-
 constexpr char kInvalidFilename[] = "Invalid filename - ";
 constexpr const char* kUsualEditors[] = {"editor", "nano", "vim", "vi", "micro", "mcedit", "ne", "jed", "emacs"};
 

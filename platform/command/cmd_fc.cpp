@@ -40,8 +40,8 @@ constexpr std::string_view kUsage =
     "  /nnnn  Specifies the number of consecutive lines that must match after a\n"
     "         mismatch.\n";
 
-
 constexpr char kNoDifferences[] = "FC: no differences encountered";
+constexpr char kFcInvalidSwitch[] = "FC: Invalid switch";
 constexpr int kSame = 0, kDifferent = 1, kFailed = 2;
 constexpr size_t kTabStop = 8;
 
@@ -205,7 +205,7 @@ int runFc(Interpreter&, std::string_view args) {
   bool text = false;
   ProgramArgs given = parseSwitches(args, kFcProgram.switches);
   if (!given.unknown.empty()) {
-    outLine("FC: Invalid switch");
+    outLine(kFcInvalidSwitch);
     return kFailed;
   }
   for (const auto& s : given.switches) {
@@ -217,8 +217,16 @@ int runFc(Interpreter&, std::string_view args) {
       case kAbbreviate: o.abbreviate = true; break;
       case kText: text = true; break;
       case kKeepTabs: o.keepTabs = true; break;
-      case kMostMismatches: o.mostMismatches = std::stoul(s.value); break;
-      case kResyncLines: o.resyncLines = std::stoul(s.value); break;
+      case kMostMismatches:
+      case kResyncLines: {
+        size_t n = s.value.size() <= 5 ? std::stoul(s.value) : 0;
+        if (n == 0) {
+          outLine(kFcInvalidSwitch);
+          return kFailed;
+        }
+        (s.id == kMostMismatches ? o.mostMismatches : o.resyncLines) = n;
+        break;
+      }
     }
   }
   const std::vector<std::string>& names = given.names;

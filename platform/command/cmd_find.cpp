@@ -35,7 +35,6 @@ constexpr std::string_view kUsage =
     "If a pathname is not specified, FIND searches the text typed at the prompt\n"
     "or piped from another command.\n";
 
-
 constexpr char kBadFormat[] = "FIND: Parameter format not correct";
 constexpr char kFileHeader[] = "\r\n---------- ";
 

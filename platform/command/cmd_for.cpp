@@ -26,7 +26,6 @@ constexpr std::string_view kUsage =
     "To use the FOR command in a batch program, specify %%variable instead of\n"
     "%variable.\n";
 
-
 std::string replaceAll(std::string_view text, std::string_view what, std::string_view with) {
   std::string r;
   size_t i = 0;

@@ -31,7 +31,6 @@ constexpr std::string_view kUsage =
     "  EXIST filename    Specifies a true condition if the specified filename\n"
     "                    exists.\n";
 
-
 // Blanks, ',', ';' and '=' separate the words of IF as they separate parameters.
 bool isDelimiter(char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '='; }
 

@@ -39,7 +39,6 @@ constexpr std::string_view kUsage =
     "                   optionally separated from /M by a colon.\n"
     "  /PAGE or /P      Pauses after each screenful of information.\n";
 
-
 constexpr uint32_t kConventionalKB = 640;
 constexpr uint32_t kConventional = kConventionalKB * 1024;
 constexpr uint32_t kReservedKB = 384;

@@ -38,7 +38,6 @@ constexpr std::string_view kUsage =
     "  [drive:][path]filename  Specifies file(s) to display one screen at a time.\n"
     "  command-name            Specifies a command whose output will be displayed.\n";
 
-
 constexpr size_t kDefaultRows = 25;
 constexpr size_t kDefaultColumns = 80;
 

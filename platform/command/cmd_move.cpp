@@ -14,7 +14,7 @@
 #include "platform/command/messages.h"
 #include "platform/command/overwrite_choice.h"
 #include "platform/command/path_join.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -49,7 +49,6 @@ constexpr std::string_view kUsage =
     "The switch /Y may be present in the COPYCMD environment variable.\n"
     "This may be overridden with /-Y on the command line.\n";
 
-
 bool isFolder(const std::string& path) {
   uint8_t attr = 0;
   return dos::getAttributes(path, attr) == dos::Error::None && (attr & dos::kDirectory);
@@ -74,28 +73,27 @@ std::string moveOne(const std::string& from, const std::string& to, bool folder,
   return "[" + errorText(static_cast<int>(e)) + "]";
 }
 
+enum { kYes, kNotYes };
+constexpr Switch kSwitches[] = {{"Y", kYes}, {"-Y", kNotYes}};
+
 }  // namespace
 
 int runMove(Interpreter& in, std::string_view args) {
   int yes = 0;
+  ProgramArgs given = parseSwitches(args, kMoveProgram.switches);
+  if (!given.unknown.empty()) {
+    outLine(kInvalidSwitch + upper(given.unknown));
+    return 1;
+  }
+  for (const auto& s : given.switches) yes = s.id == kYes ? 1 : -1;
   std::vector<std::string> names;
-  for (const auto& w : programWords(args)) {
-    std::string u = upper(w);
-    if (u == "/Y") {
-      yes = 1;
-    } else if (u == "/-Y") {
-      yes = -1;
-    } else if (isSwitch(w)) {
-      outLine(kInvalidSwitch + u);
-      return 1;
-    } else {
-      size_t start = 0;  // sources may be given as A,B,C
-      while (start <= w.size()) {
-        size_t comma = w.find(',', start);
-        if (comma == std::string::npos) comma = w.size();
-        if (comma > start) names.push_back(w.substr(start, comma - start));
-        start = comma + 1;
-      }
+  for (const auto& w : given.names) {
+    size_t start = 0;  // sources may be given as A,B,C
+    while (start <= w.size()) {
+      size_t comma = w.find(',', start);
+      if (comma == std::string::npos) comma = w.size();
+      if (comma > start) names.push_back(w.substr(start, comma - start));
+      start = comma + 1;
     }
   }
   if (names.size() < 2) {
@@ -186,6 +184,6 @@ int runMove(Interpreter& in, std::string_view args) {
   return failed ? 1 : 0;
 }
 
-const DosProgram kMoveProgram{"MOVE", runMove, kUsage};
+const DosProgram kMoveProgram{"MOVE", runMove, kUsage, kSwitches};
 
 }  // namespace command

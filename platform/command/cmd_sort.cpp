@@ -9,7 +9,7 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/program_input.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -32,12 +32,14 @@ constexpr std::string_view kUsage =
     "                             stored.\n"
     "  command                    Specifies a command whose output is to be sorted.\n";
 
-
 std::string sortKey(const std::string& line, size_t column) {
   std::string key = column < line.size() ? line.substr(column) : std::string();
   for (auto& c : key) c = static_cast<char>(dos::upperCase(static_cast<uint8_t>(c)));
   return key;
 }
+
+enum { kReverse, kColumn };
+constexpr Switch kSwitches[] = {{"R", kReverse}, {"+", kColumn, SwitchValue::Number}};
 
 }  // namespace
 
@@ -45,22 +47,25 @@ int runSort(Interpreter&, std::string_view args) {
   bool reverse = false;
   size_t column = 0;
   std::string file;
-  for (const auto& w : programWords(args)) {
-    std::string u = upper(w);
-    if (u == "/R") {
-      reverse = true;
-    } else if (u.starts_with("/+") && u.size() > 2 && u.find_first_not_of("0123456789", 2) == std::string::npos) {
-      size_t n = std::stoul(u.substr(2, 6));
-      column = n > 0 ? n - 1 : 0;
-    } else if (isSwitch(w)) {
-      outLine("SORT: Invalid switch - " + u);
-      return 1;
-    } else if (file.empty()) {
-      file = w;
-    } else {
+  ProgramArgs given = parseSwitches(args, kSortProgram.switches);
+  for (const auto& w : given.names) {
+    if (!file.empty()) {
       outLine("SORT: Too many parameters");
       return 1;
     }
+    file = w;
+  }
+  if (!given.unknown.empty()) {
+    outLine("SORT: Invalid switch - " + upper(given.unknown));
+    return 1;
+  }
+  for (const auto& s : given.switches) {
+    if (s.id == kReverse) {
+      reverse = true;
+      continue;
+    }
+    size_t n = std::stoul(s.value.substr(0, 6));
+    column = n > 0 ? n - 1 : 0;
   }
   std::string text;
   if (file.empty()) {
@@ -80,6 +85,6 @@ int runSort(Interpreter&, std::string_view args) {
   return 0;
 }
 
-const DosProgram kSortProgram{"SORT", runSort, kUsage};
+const DosProgram kSortProgram{"SORT", runSort, kUsage, kSwitches};
 
 }  // namespace command

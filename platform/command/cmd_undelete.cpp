@@ -25,7 +25,6 @@ constexpr std::string_view kUsage =
     "  /LIST  Lists the deleted files available to be recovered.\n"
     "  /ALL   Recovers files without prompting for confirmation.\n";
 
-
 enum class Mode { Ask, List, All };
 
 std::string dateTimeText(uint16_t date, uint16_t time) {

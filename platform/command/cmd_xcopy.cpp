@@ -50,7 +50,6 @@ constexpr std::string_view kUsage =
     "The switch /Y may be preset in the COPYCMD environment variable.\n"
     "This may be overridden with /-Y on the command line.\n";
 
-
 constexpr int kNoFiles = 1, kStopped = 2, kBadStart = 4, kWriteFailed = 5;
 
 enum { kArchiveOnly, kClearArchive, kPrompt, kSubfolders, kEmpty, kVerify, kWait, kYes, kNotYes, kDate };

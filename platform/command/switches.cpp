@@ -9,8 +9,7 @@ namespace command {
 namespace {
 
 bool isNumber(std::string_view digits) {
-  return !digits.empty() && digits.size() <= 5 && digits.find_first_not_of("0123456789") == std::string_view::npos &&
-         digits.find_first_not_of('0') != std::string_view::npos;
+  return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // True when `word` is the switch `s`; `value` is then what followed its name, as typed.

@@ -12,7 +12,7 @@ namespace command {
 enum class SwitchValue {
   None,    // the switch alone: "/S"
   Text,    // what follows the name, past one ':' if there is one: "/D:1-1-94", "/D1-1-94"
-  Number,  // one to five digits right after the name, not 0: "/LB5"; an empty name is "/nnnn"
+  Number,  // digits right after the name: "/LB5", "/+12"; an empty name is "/nnnn"
 };
 
 struct Switch {

@@ -34,9 +34,8 @@ TEST(SwitchesTest, ReadsEachFormAgainstTheTable) {
       {"/D:1-2-94 /d3-4-95", "4=1-2-94 4=3-4-95 | |"},           // a value after ':' or glued
       {"/A:h /A", "5=h 5= | |"},                                  // the value as typed, or none
       {"/LB5 /L /25 /lb", "6=5 7= 8=25 | |/lb"},                 // /lb without its number: unknown
-      {"/LB0", "| |/LB0"},
-      {"/25 /100000", "8=25 | |/100000"},                         // five digits at most
-      {"/0", "| |/0"},
+      {"/LB0 /007", "6=0 8=007 | |"},                           // the digits as typed
+      {"/LB-1", "| |/LB-1"},
       {"/S x /Q y /E", "0= | x |/Q"},                            // the words stop at the unknown one
       {"/SE", "| |/SE"},
       {"\"a /S\" /E", "1= | \"a /S\" |"},                         // quotes keep a slash in the name
