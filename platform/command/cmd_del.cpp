@@ -8,7 +8,7 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -43,20 +43,21 @@ bool confirmAll() {
   }
 }
 
+enum { kAsk };
+constexpr Switch kSwitches[] = {{"P", kAsk}};
+
 }  // namespace
 
 void cmdDel(Interpreter&, std::string_view args) {
   std::string pattern;
   bool ask = false;
-  for (const auto& w : programWords(args)) {
-    if (upper(w) == "/P")
-      ask = true;
-    else if (isSwitch(w)) {
-      outLine(kInvalidSwitch + upper(w));
-      return;
-    } else if (pattern.empty())
-      pattern = w;
+  ProgramArgs given = parseSwitches(args, kDelCommand.switches);
+  if (!given.unknown.empty()) {
+    outLine(kInvalidSwitch + upper(given.unknown));
+    return;
   }
+  ask = !given.switches.empty();
+  if (!given.names.empty()) pattern = given.names.front();
   if (pattern.empty()) {
     outLine(kRequiredParameterMissing);
     return;
@@ -84,7 +85,7 @@ void cmdDel(Interpreter&, std::string_view args) {
   }
 }
 
-const InternalCommand kDelCommand{"DEL", cmdDel, true, kEraseText};
-const InternalCommand kEraseCommand{"ERASE", cmdDel, true, kEraseText};
+const InternalCommand kDelCommand{"DEL", cmdDel, true, kEraseText, kSwitches};
+const InternalCommand kEraseCommand{"ERASE", cmdDel, true, kEraseText, kSwitches};
 
 }  // namespace command

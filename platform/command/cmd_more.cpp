@@ -18,7 +18,7 @@
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
 #include "platform/command/program_input.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 #include "platform/input/typeahead_file.h"
 #include "platform/screen/terminal_size.h"
@@ -97,14 +97,12 @@ std::optional<int> consoleKey() {
 }  // namespace
 
 int runMore(Interpreter& in, std::string_view args) {
-  std::vector<std::string> files;
-  for (const auto& w : programWords(args)) {
-    if (isSwitch(w)) {
-      outLine(kInvalidSwitch + upper(w));
-      return 1;
-    }
-    files.push_back(w);
+  ProgramArgs given = parseSwitches(args, kMoreProgram.switches);
+  if (!given.unknown.empty()) {
+    outLine(kInvalidSwitch + upper(given.unknown));
+    return 1;
   }
+  const std::vector<std::string>& files = given.names;
   std::string text;
   if (files.empty()) text = readStandardInput();
   for (const auto& f : files) {
