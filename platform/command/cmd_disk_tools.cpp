@@ -10,7 +10,7 @@ namespace command {
 
 namespace {
 
-// What the command answers to /?.
+// What each program answers to /?.
 constexpr std::string_view kChkdskUsage =
     "Checks a disk and displays a status report.\n"
     "\n"

@@ -10,26 +10,10 @@ namespace command {
 namespace {
 
 constexpr const DosProgram* kPrograms[] = {
-    &kAttribProgram,
-    &kChkdskProgram,
-    &kChoiceProgram,
-    &kDefragProgram,
-    &kDeltreeProgram,
-    &kDiskcopyProgram,
-    &kEditProgram,
-    &kFcProgram,
-    &kFdiskProgram,
-    &kFindProgram,
-    &kFormatProgram,
-    &kMemProgram,
-    &kMoreProgram,
-    &kMoveProgram,
-    &kScandiskProgram,
-    &kSortProgram,
-    &kSysProgram,
-    &kTreeProgram,
-    &kUndeleteProgram,
-    &kXcopyProgram,
+    &kAttribProgram, &kChkdskProgram, &kChoiceProgram, &kDefragProgram, &kDeltreeProgram,
+    &kDiskcopyProgram, &kEditProgram, &kFcProgram, &kFdiskProgram, &kFindProgram,
+    &kFormatProgram, &kMemProgram, &kMoreProgram, &kMoveProgram, &kScandiskProgram,
+    &kSortProgram, &kSysProgram, &kTreeProgram, &kUndeleteProgram, &kXcopyProgram,
 };
 
 }  // namespace
