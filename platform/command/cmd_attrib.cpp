@@ -109,7 +109,6 @@ constexpr Switch kSwitches[] = {{"S", kSubfolders}};
 
 int runAttrib(Interpreter&, std::string_view args) {
   AttribChange change;
-  bool subfolders = false;
   std::string spec;
   ProgramArgs given = parseSwitches(args, kAttribProgram.switches);
   for (const auto& w : given.names) {
@@ -135,7 +134,7 @@ int runAttrib(Interpreter&, std::string_view args) {
     outLine(kInvalidSwitch + upper(given.unknown));
     return 1;
   }
-  subfolders = !given.switches.empty();
+  const bool subfolders = !given.switches.empty();
   // A folder named on its own is the folder, as an entry of its parent.
   if (!spec.empty() && !hasWildcards(spec) && !subfolders) {
     uint8_t attr = 0;

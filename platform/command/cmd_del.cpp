@@ -50,13 +50,12 @@ constexpr Switch kSwitches[] = {{"P", kAsk}};
 
 void cmdDel(Interpreter&, std::string_view args) {
   std::string pattern;
-  bool ask = false;
   ProgramArgs given = parseSwitches(args, kDelCommand.switches);
   if (!given.unknown.empty()) {
     outLine(kInvalidSwitch + upper(given.unknown));
     return;
   }
-  ask = !given.switches.empty();
+  const bool ask = !given.switches.empty();
   if (!given.names.empty()) pattern = given.names.front();
   if (pattern.empty()) {
     outLine(kRequiredParameterMissing);
