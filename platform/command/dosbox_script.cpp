@@ -101,6 +101,11 @@ std::optional<std::string> runBatch(const DosboxJob& job) {
   line += batchText(job.program);
   if (!job.tail.empty()) line += (job.tail.front() == ' ' ? "" : " ") + batchText(job.tail);
   b += line + "\r\n";
+  // A program's change of drive or directory outlasts it, as on a PC.
+  std::string dirs = own + std::string(kDirectoriesFile);
+  b += "CD >" + dirs + "\r\n";
+  // DOSBox's "CD D:" names no directory: each drive's is read standing on it.
+  for (const auto& mount : job.mounts) b += std::string(1, mount.first) + ":\r\nCD >>" + dirs + "\r\n";
   // IF ERRORLEVEL n holds for n and above: the first that holds, from the top, is it.
   std::string level = own + std::string(kErrorlevelFile);
   for (int n = 255; n >= 1; --n) b += "IF ERRORLEVEL " + std::to_string(n) + " GOTO E" + std::to_string(n) + "\r\n";

@@ -30,6 +30,9 @@ constexpr std::string_view kRunBatch = "RUN.BAT";
 constexpr std::string_view kInputFile = "IN";
 constexpr std::string_view kOutputFile = "OUT";
 constexpr std::string_view kErrorlevelFile = "EL";
+// Where DOS stands after the program: the current drive's "C:\DIR" line, then each mounted
+// drive's.
+constexpr std::string_view kDirectoriesFile = "CWD";
 
 // A host folder a configuration line can name as it is: an absolute path of letters,
 // digits and "/._-" (a blank, a quote or a line break would change the line).
