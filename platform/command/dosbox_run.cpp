@@ -278,8 +278,8 @@ void takeDirectories(const DosboxJob& job) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
     if (line.size() < 3 || line[1] != ':' || line[2] != '\\') continue;
     char letter = upper(line.substr(0, 1)).front();
-    bool mounted = false;
-    for (const auto& mount : job.mounts) mounted = mounted || mount.first == letter;
+    bool mounted = letter == job.drive;
+    for (const auto& put : job.directories) mounted = mounted || put.first == letter;
     std::string root;
     if (!mounted || dos::hostPath(std::string(1, letter) + ":\\", root) != dos::Error::None) continue;
     std::optional<std::string> host = hostFolderOfDosbox(root, std::string_view(line).substr(3));
@@ -345,6 +345,12 @@ std::string prepareJob(const std::string& dosPath, std::string_view tail, Privat
   std::string dir;
   if (dos::currentDirectory(-1, dir) == dos::Error::None)
     job.directory = dosboxPath(std::string(1, job.drive) + ":\\" + dir).substr(2);
+  for (const auto& [letter, link] : job.mounts) {
+    std::string other;
+    if (letter == job.drive || dos::currentDirectory(letter - 'A', other) != dos::Error::None) continue;
+    std::string theirs = dosboxPath(std::string(1, letter) + ":\\" + other).substr(2);
+    if (plainInBatch(theirs) && theirs.size() <= 64) job.directories.emplace_back(letter, theirs);
+  }
   if (!plainInBatch(job.program) || !plainInBatch(job.directory))
     return "DOSBox cannot name " + job.program + " in " + std::string(1, job.drive) + ":" + job.directory;
   job.tail = dosboxTail(tail);

@@ -19,6 +19,9 @@ struct DosboxJob {
   std::vector<std::pair<std::string, std::string>> environment;  // as dosboxEnvironment gives it
   char drive = 'C';
   std::string directory;  // "\DOCS" in DOSBox's names, "" at the root
+  // The other drives' directories that a batch line can name, as `directory`; a drive
+  // not here stands at its root in DOSBox, and where it stood is not taken back.
+  std::vector<std::pair<char, std::string>> directories;
   std::string program;    // "C:\BIN\TOOL.EXE" in DOSBox's names
   std::string tail;       // the command tail, in DOSBox's names
   bool inputFromFile = false;  // standard input from IN on the private drive

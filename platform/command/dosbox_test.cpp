@@ -63,12 +63,13 @@ TEST(DosboxScript, ProgramLineCarriesTheTailAsItIs) {
   job.tail = " \"a>b 50%";  // an unclosed quote must not take in the redirections
   job.inputFromFile = job.outputToFile = true;
   job.mounts = {{'C', "/tmp/v/c"}, {'D', "/tmp/v/d"}};
+  job.directories = {{'C', "\\A%B"}};
   job.environment = {{"PATH", "D:\\BIN;Z:\\"}, {"RATE", "5%"}};
   std::optional<std::string> batch = runBatch(job);
   ASSERT_TRUE(batch);
-  EXPECT_TRUE(batch->starts_with("@ECHO OFF\r\nSET PATH=D:\\BIN;Z:\\\r\nSET RATE=5%%\r\nD:\r\nCD \\LONGFO~1\r\n"
+  EXPECT_TRUE(batch->starts_with("@ECHO OFF\r\nSET PATH=D:\\BIN;Z:\\\r\nSET RATE=5%%\r\nCD C:\\A%%B\r\nD:\r\nCD \\LONGFO~1\r\n"
                                  ">X:\\OUT <X:\\IN D:\\BIN\\TOOL.EXE \"a>b 50%%\r\n"
-                                 "CD >X:\\CWD\r\nC:\r\nCD >>X:\\CWD\r\nD:\r\nCD >>X:\\CWD\r\n"
+                                 "CD >X:\\CWD\r\nD:\r\nCD >>X:\\CWD\r\nC:\r\nCD >>X:\\CWD\r\n"
                                  "IF ERRORLEVEL 255 GOTO E255\r\n"))
       << *batch;
   EXPECT_NE(batch->find("IF ERRORLEVEL 1 GOTO E1\r\nECHO 0>X:\\EL\r\nEXIT\r\n"), std::string::npos);
@@ -154,7 +155,7 @@ const DosProgram kPrograms[] = {
     {"GOCD.COM", std::string("\xBE\x81\x00\xAC\x3C\x20\x74\xFB\x8D\x54\xFF\xAC\x3C\x20\x77\xFB\xC6\x44\xFF\x00\xB4"
                              "\x3B\xCD\x21\xB8\x00\x4C\xCD\x21",
                              29)},
-    {"SETD.COM", "\xB4\x0E\xB2\x03\xCD\x21\xB8\x00\x4C\xCD\x21"},  // make D: the current drive
+    {"SETD.COM", std::string("\xB4\x0E\xB2\x03\xCD\x21\xB8\x00\x4C\xCD\x21", 11)},  // make D: the current drive
     {"LOOP.EXE", std::string("MZ\x22\x00\x01\x00\x00\x00\x02\x00\x00\x00\xFF\xFF\x00\x00\x00\x01\x00\x00\x00\x00"
                              "\x00\x00\x1C\x00\x00\x00\x00\x00\x00\x00\xEB\xFE",
                              34)},  // an MZ header and a jump to itself
