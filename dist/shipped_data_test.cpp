@@ -101,8 +101,8 @@ constexpr const char* kSystemTools[] = {
     "SYS_UNDELETE", "SYS_VIEWBAT", "SYS_FINDFILE", "SYS_KEYSTUFF", "SYS_CHANGE",
 };
 
-TEST(ShippedData, DistributionFolderHoldsExactlyTheInstallerAndEverySourceFile) {
-  std::set<std::string> expected = {"install.exe"};
+TEST(ShippedData, DistributionFolderHoldsExactlyTheInstallerItsNotesAndEverySourceFile) {
+  std::set<std::string> expected = {"install.exe", "install.txt"};
   for (std::string_view target : installer::kDistributionFiles) expected.insert(installer::sourceNameOf(target));
   std::set<std::string> found;
   for (const fs::directory_entry& e : fs::directory_iterator(distDir())) {
@@ -218,13 +218,24 @@ TEST(ShippedData, JobsFileHoldsOnlyItsLeadingLine) {
 }
 
 TEST(ShippedData, TextFilesAreDosTextTheViewerShowsWhole) {
-  for (const char* name : {"vortalix.kz_", "notice.kz_", "hello.kz_", "summary.kz_", "changes.kz_", "kz_acts.kz_"}) {
+  for (const char* name :
+       {"vortalix.kz_", "notice.kz_", "hello.kz_", "summary.kz_", "changes.kz_", "kz_acts.kz_", "install.txt"}) {
     std::string bytes = readDist(name);
     EXPECT_FALSE(bytes.empty()) << name;
     for (const std::string& l : crlfLines(bytes, name)) {
       EXPECT_LE(l.size(), 80u) << name << ": " << l;
       for (unsigned char c : l) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << name << ": " << l;
     }
+  }
+}
+
+// INSTALL.TXT, which the installer asks an upgrader to read, lists what it copies under
+// the number of its place in the copy order.
+TEST(ShippedData, InstallTextListsTheFilesInTheInstallersOrder) {
+  std::string text = readDist("install.txt");
+  for (size_t i = 0; i < installer::kDistributionFiles.size(); ++i) {
+    std::string entry = std::to_string(i + 1) + " " + upper(std::string(installer::kDistributionFiles[i]));
+    EXPECT_NE(text.find(entry), std::string::npos) << entry;
   }
 }
 

@@ -16,6 +16,7 @@ struct BatchFile {
   size_t next = 0;                  // index of the line to run next
   std::vector<std::string> params;  // %0 (the name as typed) and every parameter
   size_t shift = 0;                 // how often SHIFT ran
+  bool echoBefore = true;           // the ECHO state it started in, given back at its end
 
   // %n after the shifts so far; empty when there is none.
   std::string param(int n) const;

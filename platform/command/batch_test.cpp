@@ -95,6 +95,16 @@ const BatchCase kCases[] = {
      {"T.BAT"},
      "ge3\r\nge2\r\nnot4\r\nkept\r\n",
      3},
+    {"if skips ',' ';' and '=' between its words",
+     {kExit3,
+      {"DATA.TXT", "data"},
+      {"T.BAT",
+       "@echo off\nexit3\nIF ERRORLEVEL == 3 ECHO It Worked!\nif errorlevel,3 echo comma\nif errorlevel;3;echo semicolon\n"
+       "if errorlevel=4 echo wrong\nif not,errorlevel=4 echo not\nif,exist,data.txt,echo exist\n"
+       "if not;exist=none.txt echo none\nif;\"a\"==\"a\",echo same\nif a ,== a echo spaced\nif \"a,b\"==\"a,b\" echo quoted"}},
+     {"T.BAT"},
+     "It Worked!\r\ncomma\r\nsemicolon\r\nnot\r\nexist\r\nnone\r\nsame\r\nspaced\r\nquoted\r\n",
+     3},
     {"comparison with an empty parameter",
      {{"T.BAT", "@echo off\nif \"%1\"==\"\" echo none\nif \"%1\"==\"x\" echo is-x\nif not \"%1\" == \"x\" echo not-x\n"
                 "if %1==x echo bare"}},
@@ -126,6 +136,20 @@ const BatchCase kCases[] = {
       {"SUB.BAT", "echo in sub %0 %1 %2"}},
      {"MAIN.BAT", "main-arg"},
      "in sub sub one two\r\nback main-arg\r\nin sub sub three \r\n",
+     0},
+    {"a called batch gives its caller's echo state back",
+     {{"MAIN.BAT", "@echo off\ncall sub\necho back\necho on\ncall quiet\n@echo loud again\necho last"},
+      {"SUB.BAT", "echo on\necho in sub\nchain"},
+      {"CHAIN.BAT", "echo in chain"},
+      {"QUIET.BAT", "@echo off\necho q"}},
+     {"MAIN.BAT"},
+     "\r\nC:\\>echo in sub\r\nin sub\r\n"
+     "\r\nC:\\>chain\r\n"
+     "\r\nC:\\>echo in chain\r\nin chain\r\n"
+     "back\r\n"
+     "\r\nC:\\>call quiet\r\nq\r\n"
+     "loud again\r\n"
+     "\r\nC:\\>echo last\r\nlast\r\n",
      0},
     {"redirection and pipes",
      {{"IN.TXT", "b\na\n"},
@@ -290,7 +314,7 @@ TEST_F(BatchTest, PauseTakesAStuffedKeyFirst) {
   writeFiles({{"T.BAT", "@echo off\npause\necho after"}});
   folder.write("keys", "damaged\n0041 02\n0042 02\n");  // a damaged line is dropped, not typed
   RunResult r = runDoscmd(folder, {"T.BAT"}, {}, {{"DOS_TYPEAHEAD", folder.path() + "/keys"}});
-  EXPECT_EQ(r.output, "Press any key to continue . . .\r\nafter\r\n");
+  EXPECT_EQ(r.output, "Press any key to continue . . .\r\n\r\nafter\r\n");
   EXPECT_EQ(folder.read("keys"), "0042 02\n");
 }
 

@@ -12,12 +12,20 @@ namespace command {
 
 namespace {
 
-// The next word and what follows it; quotes keep blanks inside a word.
+// Blanks, ',', ';' and '=' separate the words of IF as they separate parameters.
+bool isDelimiter(char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '='; }
+
+std::string_view skipDelimiters(std::string_view s) {
+  while (!s.empty() && isDelimiter(s.front())) s.remove_prefix(1);
+  return s;
+}
+
+// The next word and what follows it; quotes keep delimiters inside a word.
 std::string_view nextWord(std::string_view& s) {
-  s = trimLeft(s);
+  s = skipDelimiters(s);
   size_t i = 0;
   bool quoted = false;
-  while (i < s.size() && (quoted || (s[i] != ' ' && s[i] != '\t'))) {
+  while (i < s.size() && (quoted || !isDelimiter(s[i]))) {
     if (s[i] == '"') quoted = !quoted;
     ++i;
   }
@@ -46,27 +54,16 @@ bool fileExists(const std::string& pattern) {
   return dos::findFirst(pattern, dos::kHidden | dos::kSystem, fd) == dos::Error::None;
 }
 
-// Splits "s1==s2 rest" (blanks allowed around ==); false on a malformed comparison.
+// Splits "s1==s2 rest" (blanks, ',' and ';' allowed around ==); false on a malformed
+// comparison.
 bool splitComparison(std::string_view& s, std::string& left, std::string& right) {
-  s = trimLeft(s);
-  bool quoted = false;
-  size_t eq = std::string_view::npos;
-  for (size_t i = 0; i + 1 < s.size(); ++i) {
-    if (s[i] == '"') quoted = !quoted;
-    if (!quoted && s[i] == '=' && s[i + 1] == '=') {
-      eq = i;
-      break;
-    }
-    if (!quoted && (s[i] == ' ' || s[i] == '\t')) {
-      std::string_view after = trimLeft(s.substr(i));
-      if (!after.starts_with("==")) return false;
-    }
-  }
-  if (eq == std::string_view::npos) return false;
-  left = std::string(trim(s.substr(0, eq)));
-  s.remove_prefix(eq + 2);
+  std::string_view l = nextWord(s);
+  while (!s.empty() && s.front() != '=' && isDelimiter(s.front())) s.remove_prefix(1);
+  if (l.empty() || !s.starts_with("==")) return false;
+  s.remove_prefix(2);
+  left = std::string(l);
   right = std::string(nextWord(s));
-  return !left.empty() && !right.empty();
+  return !right.empty();
 }
 
 }  // namespace
@@ -115,6 +112,7 @@ void cmdIf(Interpreter& in, std::string_view args) {
     }
     result = left == right;
   }
+  rest = skipDelimiters(rest);
   if (trim(rest).empty()) {
     outLine(kSyntaxError);
     return;

@@ -8,10 +8,12 @@
 namespace command {
 
 void cmdPause(Interpreter& in, std::string_view) {
-  out(kPressAnyKey);
+  outLine(kPressAnyKey);
   auto key = readConsoleKey();
-  out("\r\n");
-  if (key && (key->code == 0x03 || key->code == input::key::CtrlBreak)) in.breakRequested = true;
+  if (key && (key->code == 0x03 || key->code == input::key::CtrlBreak))
+    in.breakRequested = true;  // the break ends the wait before DOS writes the blank line
+  else
+    out("\r\n");
 }
 
 }  // namespace command

@@ -160,7 +160,7 @@ int runXcopy(Interpreter& in, std::string_view args) {
     }
   }
   if (names.empty() || names.size() > 2) {
-    outLine(names.empty() ? kRequiredParameterMissing : "Invalid number of parameters");
+    outLine("Invalid number of parameters");
     return kBadStart;
   }
   run.empty = run.empty && run.subfolders;

@@ -86,11 +86,10 @@ void Interpreter::runBatches(size_t floor) {
     }
     BatchFile& b = batches_.back();
     if (b.next >= b.lines.size()) {
-      batches_.pop_back();
+      popBatch();
       continue;
     }
     std::string raw = b.lines[b.next++];
-    ranBatch = true;
     runBatchLine(raw);
   }
 }
@@ -107,11 +106,17 @@ bool Interpreter::confirmTerminate() {
   }
 }
 
+void Interpreter::popBatch() {
+  echo = batches_.back().echoBefore;
+  batches_.pop_back();
+}
+
 void Interpreter::endCurrentBatch() {
-  if (!batches_.empty()) batches_.pop_back();
+  if (!batches_.empty()) popBatch();
 }
 
 void Interpreter::abandonBatches() {
+  if (!batches_.empty()) echo = batches_.front().echoBefore;
   batches_.clear();
   abandoned_ = true;
 }
@@ -266,10 +271,13 @@ void Interpreter::startBatch(const std::string& dosPath, const std::string& type
   }
   b.params.push_back(typedName);
   for (auto& p : splitBatchParameters(tail)) b.params.push_back(p);
-  if (!call && !batches_.empty())
+  if (!call && !batches_.empty()) {
+    b.echoBefore = batches_.back().echoBefore;
     batches_.back() = std::move(b);  // control passes for good
-  else
+  } else {
+    b.echoBefore = echo;
     batches_.push_back(std::move(b));
+  }
 }
 
 void Interpreter::interactive() {
@@ -278,11 +286,8 @@ void Interpreter::interactive() {
     if (echo) out("\r\n" + prompt());
     std::optional<std::string> line = readConsoleLine(echo);
     if (!line) return;
-    bool echoBefore = echo;
-    ranBatch = false;
     takeBreak();  // a Ctrl+C at the prompt only dropped the line being typed
     runCommandLine(*line);
-    if (ranBatch) echo = echoBefore;  // a batch's ECHO OFF ends with it
   }
 }
 

@@ -41,7 +41,6 @@ class Interpreter {
   bool echo = true;
   int errorlevel = 0;
   bool exitRequested = false;
-  bool ranBatch = false;  // a batch line ran since this was last cleared
   // Ctrl+C or Ctrl+Break was seen (a key at PAUSE, or a program it ended): the batch
   // asks whether to stop before its next line.
   bool breakRequested = false;
@@ -53,6 +52,7 @@ class Interpreter {
   void runPipeline(const std::vector<std::string>& parts);
   void runSimple(std::string_view line, bool call);
   void runExternal(const std::string& name, std::string_view tail, bool call);
+  void popBatch();
 
   std::vector<BatchFile> batches_;
   bool abandoned_ = false;

@@ -103,6 +103,9 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   tools::loadCurrentPage(shell, app.tools.pages);
   enterSavedPath(shell);
   if (shell.run.rebuildTree && shell.fileManager.rebuildTree) shell.fileManager.rebuildTree();
+  // The settings name the path, mask and order: a box the reading brings (too many files)
+  // then comes over a whole header.
+  drawWindow(shell, shell.window(kFilesWindow), RedrawPath | RedrawMask | RedrawOrder);
   if (shell.fileManager.readFileList) shell.fileManager.readFileList();
 
   shell.initialPainting = true;

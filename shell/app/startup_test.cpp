@@ -104,6 +104,30 @@ TEST_F(StartupTest, MouseOnWithoutADriverShowsOff) {
   EXPECT_EQ(screen::video().readText(0, 63, 9), "mouse:off");
 }
 
+// A saved directory past the listing's limit: its box comes over a header that already
+// names the path, the mask and the order, and the header stays whole after it.
+TEST_F(StartupTest, TooManyFilesBoxComesOverAWholeHeader) {
+  home.install();
+  std::filesystem::create_directories(home.host("BIG"));
+  for (int i = 0; i < 1801; ++i) home.write("BIG/F" + std::to_string(i) + ".TXT", "");
+  std::string init = home.read("KZ_INIT1.DAT");
+  init.replace(0x122, 7, std::string("C:\\BIG\0", 7));
+  init[0x3B0] = 0;  // not the first start, which would begin at the root
+  home.write("KZ_INIT1.DAT", init);
+  std::vector<std::string> headers;
+  input::setKeyHook([&] {
+    screen::Screen& v = screen::video();
+    boxTexts.push_back(v.readText(8, 24, 25));
+    headers.push_back(v.readText(3, 51, 9) + "|" + v.readText(4, 51, 27));
+  });
+  console.pushKey(input::key::Enter);
+  console.pushKey('x');
+  EXPECT_EQ(runShell(app, std::nullopt), 0);
+  ASSERT_EQ(boxTexts.size(), 2u);
+  EXPECT_EQ(boxTexts[0], "Only the first 1800 files");
+  for (const std::string& header : headers) EXPECT_EQ(header, "%d=C:\\BIG|%m=*.*           Order:NAME");
+}
+
 TEST(ExitSequence, ErrorlevelFollowsTheActionAndTheSettingsFile) {
   struct Case {
     uint8_t action;

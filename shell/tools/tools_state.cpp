@@ -104,8 +104,6 @@ class ShellRunHost : public RunHost {
   void launch(MemoryMode mode) override {
     if (mode == MemoryMode::Remove) {
       tools_.batch.close();
-      if (!shell_.settings.menuFrozen(shell_.settings.currentMenu()) && shell_.settings.freezeState() == 1)
-        shell_.settings.setCurrentMenu(core::kMainMenu);
       shell_.run.pendingAction = core::ActRestart;
       return;
     }
@@ -115,7 +113,12 @@ class ShellRunHost : public RunHost {
 
   void runEnded() override {
     if (tools_.batch.backup() == BatchBackup::Skip) tools_.batch.setBackup(BatchBackup::Normal);
-    if (shell_.run.pendingAction == core::ActRestart) core::saveSettings(shell_);
+    if (shell_.run.pendingAction != core::ActRestart) return;
+    // Whether the tool's own lines or its caller (SYS_CHANGE) asked for the restart, an
+    // unfrozen submenu whose command ran gives way to the main menu in the next shell.
+    if (!shell_.settings.menuFrozen(shell_.settings.currentMenu()) && shell_.settings.freezeState() == 1)
+      shell_.settings.setCurrentMenu(core::kMainMenu);
+    core::saveSettings(shell_);
   }
 
  private:

@@ -87,9 +87,10 @@ cells_are() { [ "$(cells "$1" "$2" "${#3}")" = "$3" ]; }
 
 # For the scripts on a home made by tools_home.sh, with `build`, `work` (a scratch
 # folder), `drive_c` (the folder of drive C) and `home` (its VORTALIX folder) set.
-# Starts the installed start batch in a new pane; the pane says E2E-ENDED when it ends.
+# Starts the installed start batch in a new pane of 80 x 25 (or x $2); the pane says
+# E2E-ENDED when it ends.
 start_zeph() {
-  tm new-session -d -s "$1" -x 80 -y 25 \
+  tm new-session -d -s "$1" -x 80 -y "${2:-25}" \
     "cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; $hold_pane"
 }
 # Wraps kz_main.exe so that each of its exit codes is added to $work/exit-codes.
@@ -98,7 +99,7 @@ log_exit_codes() {
   printf '#!/bin/sh\n"%s" "$@"\nrc=$?\necho $rc >>"%s"\nexit $rc\n' "$home/kz_main.bin" "$work/exit-codes" >"$home/kz_main.exe"
   chmod +x "$home/kz_main.exe"
 }
-exit_codes() { tr '\n' ' ' <"$work/exit-codes" 2>/dev/null | sed 's/ $//'; }
+exit_codes() { tr '\n' ' ' 2>/dev/null <"$work/exit-codes" | sed 's/ $//'; }
 exit_codes_are() { [[ "$(exit_codes)" == "$1" ]]; }
 wait_for_exit_codes() {
   wait_until exit_codes_are "$1" || fail "the shell's exit codes were \"$(exit_codes)\", not \"$1\""
