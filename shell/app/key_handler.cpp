@@ -16,8 +16,6 @@ namespace {
 constexpr std::string_view kSafetyRefused = "The operation you selected is not permitted while in safety mode.";
 constexpr std::string_view kFreezeStays = "Z?\\/<> ,.+\t";
 constexpr size_t kFirstChoiceMenu = 9;
-constexpr uint8_t kStartupShortcutRunning = 1;
-constexpr uint8_t kFirstKeyHandled = 2;
 constexpr uint8_t kEnterScanCode = 0x1C;
 
 bool isLetter(uint16_t k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
@@ -75,8 +73,8 @@ void otherKey(App& app, input::KeyEvent k) {
     } else if (shell.run.jobDue) {
       sched::fireDueJob(shell, app.tools);
     }
-  } else if (k.code == input::key::CtrlF9 && shell.run.firstKeyPending == 0 && shell.settings.keyboardClearing()) {
-    shell.run.firstKeyPending = kStartupShortcutRunning;
+  } else if (k.code == input::key::CtrlF9 && shell.run.firstKeyPending == core::FirstKey::Pending && shell.settings.keyboardClearing()) {
+    shell.run.firstKeyPending = core::FirstKey::StartupShortcutRunning;
     if (shell.fileManager.goToStartupDirectory) shell.fileManager.goToStartupDirectory();
     runToolByNamePrompt(app);
   }
@@ -152,7 +150,7 @@ void handleKey(App& app, input::KeyEvent k) {
   }
   if (!done) otherKey(app, k);
   shell.menu.editMode = false;
-  shell.run.firstKeyPending = kFirstKeyHandled;
+  shell.run.firstKeyPending = core::FirstKey::Handled;
 }
 
 }  // namespace core

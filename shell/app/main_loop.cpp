@@ -12,7 +12,6 @@
 namespace core {
 namespace {
 
-constexpr uint8_t kSystemFailure = 2;
 
 void refreshFiles(Shell& shell) {
   WindowRecord& files = shell.window(kFilesWindow);
@@ -36,7 +35,7 @@ void mainLoop(App& app) {
     drawWindow(shell, shell.window(shell.settings.currentWindow()), mask);
     input::KeyEvent k = navigationLoop(shell);
     handleKey(app, k);
-    if (shell.run.criticalErrorState == kSystemFailure) terminateShell(shell);
+    if (shell.run.criticalErrorState == core::CriticalErrorState::SystemFailure) terminateShell(shell);
     if (shell.run.pendingAction >= ActQuit) return;
     mask = RedrawAllElements | RedrawFrames;
     switch (shell.run.pendingAction) {

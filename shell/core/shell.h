@@ -33,15 +33,23 @@ enum PendingAction : uint8_t {
   ActRebuildJobList = 105,
 };
 
+// What the last critical error left for the command that met it.
+enum class CriticalErrorState : uint8_t {
+  None,                // none, or answered Retry
+  DiskErrorCancelled,  // a disk error answered Cancel: the command gives up
+  SystemFailure,       // the shell must terminate
+};
+
+// Where the first command key stands: the start-up shortcut (Ctrl+F9) is only for the first.
+enum class FirstKey : uint8_t { Pending, StartupShortcutRunning, Handled };
+
 struct RunState {
   std::string homeDir;  // DOS path ending in a backslash, upper case
   char initDigit = '1';
   uint8_t pendingAction = ActNone;
-  // 0 none or Retry, 1 a disk error answered Cancel, 2 a system failure: terminate.
-  uint8_t criticalErrorState = 0;
+  CriticalErrorState criticalErrorState = CriticalErrorState::None;
   bool toolInfoStale = false;
-  // 0 until the first command key was handled, 1 during the start-up shortcut, 2 after.
-  uint8_t firstKeyPending = 0;
+  FirstKey firstKeyPending = FirstKey::Pending;
   std::string startupDirectory;  // "C:\DIR"
   bool rebuildTree = false;      // the first run asks for a fresh tree
   bool jobDue = false;           // the timer found the next job due

@@ -168,7 +168,7 @@ void FileOperations::copyFiles(Mode mode, const std::string& sourcePath, const s
       return runStopped();
     if (!replaceAll_ && fileExists(target) && !askContinue(kReplaceFile, name, replaceAll_)) return runStopped();
     // A disk error answered Cancel fails the copy: a move must not then lose the source.
-    if (dos::copyFile(name, target) != dos::Error::None || shell_.run.criticalErrorState != 0) {
+    if (dos::copyFile(name, target) != dos::Error::None || shell_.run.criticalErrorState != core::CriticalErrorState::None) {
       core::messageBoxSkip(shell_, core::MbEsc | core::MbNoEnter, withName(kCopyFailed, name));
       return runStopped();
     }

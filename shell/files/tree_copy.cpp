@@ -31,7 +31,6 @@ constexpr std::string_view kDirectoryExists =
 constexpr std::string_view kFileExists = "Copy aborted midway due to attempt to overwrite existing file(s).";
 constexpr std::string_view kAborted = "Copy of directory was aborted (perhaps due to insufficient disk space)";
 constexpr size_t kNameLength = 12;
-constexpr uint8_t kDiskErrorCancelled = 1;
 
 char driveOf(std::string_view path) { return path.empty() ? 'C' : char(dos::upperCase(uint8_t(path[0]))); }
 
@@ -78,7 +77,7 @@ struct Copier {
       const std::string to = patternIn(created, name);
       if (exists(to))
         stop = kFileExists;
-      else if (dos::copyFile(name, to) != dos::Error::None || shell.run.criticalErrorState != 0)
+      else if (dos::copyFile(name, to) != dos::Error::None || shell.run.criticalErrorState != core::CriticalErrorState::None)
         stop = kAborted;
     }
     files.endIteration();
@@ -156,7 +155,8 @@ void finishTreeCopy(core::Shell& shell, FileManager& files, TreeCopyMode mode,
   copier.counted += name.size();
 
   core::showBusy(shell);
-  if (shell.run.criticalErrorState == kDiskErrorCancelled) shell.run.criticalErrorState = 0;
+  if (shell.run.criticalErrorState == core::CriticalErrorState::DiskErrorCancelled)
+    shell.run.criticalErrorState = core::CriticalErrorState::None;
   TreeContext context = files.treeContext();
   DirectoryTree& tree = files.tree();
   uint8_t shownRow = row;
