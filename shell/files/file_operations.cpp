@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
 #include "platform/input/keys.h"
 #include "platform/text/trim.h"
 #include "shell/core/main_screen.h"
@@ -19,7 +20,6 @@ constexpr std::string_view kRenameOne = "Rename file to:";
 constexpr std::string_view kRenameTagged = "Rename all tagged files to:";
 constexpr std::string_view kDeleteOne = "Delete of currently selected file will occur.";
 constexpr std::string_view kDeleteTagged = "Delete of all tagged files will occur.";
-constexpr size_t kRenameLength = 12;
 constexpr uint8_t kProtectedBits = dos::kReadOnly | dos::kHidden | dos::kSystem;
 
 struct AttributeKey {
@@ -96,7 +96,7 @@ void FileOperations::rename() {
   if (!files_.checkCurrentFile()) return;
   const bool tagged = files_.list().taggedCount > 0;
   std::string pattern;
-  if (core::messageBoxInput(shell_, core::MbNameInput, tagged ? kRenameTagged : kRenameOne, pattern, kRenameLength) ==
+  if (core::messageBoxInput(shell_, core::MbNameInput, tagged ? kRenameTagged : kRenameOne, pattern, dos::kNameWidth) ==
       input::key::Esc)
     return;
   clearDiskError();

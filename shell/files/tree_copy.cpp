@@ -3,6 +3,7 @@
 #include "shell/files/tree_copy.h"
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
 #include "platform/input/keys.h"
 #include "platform/text/trim.h"
 #include "shell/core/menu_lines.h"
@@ -30,7 +31,6 @@ constexpr std::string_view kDirectoryExists =
     "Copy aborted midway due to attempt to create a directory that already exists.";
 constexpr std::string_view kFileExists = "Copy aborted midway due to attempt to overwrite existing file(s).";
 constexpr std::string_view kAborted = "Copy of directory was aborted (perhaps due to insufficient disk space)";
-constexpr size_t kNameLength = 12;
 
 char driveOf(std::string_view path) { return path.empty() ? 'C' : char(dos::upperCase(uint8_t(path[0]))); }
 
@@ -146,7 +146,7 @@ void finishTreeCopy(core::Shell& shell, FileManager& files, TreeCopyMode mode,
   const std::string shown = shownDestination(chosen.size() == 2 ? chosen + "\\" : chosen);
   prompt.replace(kDestinationAt, std::min(shown.size(), kDestinationWidth), shown.substr(0, kDestinationWidth));
   std::string name = ownName.empty() ? std::string() : ownName.substr(1);
-  if (core::messageBoxInput(shell, core::MbNameInput, prompt, name, kNameLength) == input::key::Esc) {
+  if (core::messageBoxInput(shell, core::MbNameInput, prompt, name, dos::kNameWidth) == input::key::Esc) {
     endTreeCopy(shell, files, source, row);
     return;
   }
