@@ -1,7 +1,8 @@
 // The shell's one process-wide state: settings, run state, record files, windows, menus.
 //
 // One Shell object lives in main and is passed down to every routine; tests make their
-// own. Nothing here is global.
+// own. What the machine has only once stays outside it: the video buffer (screen::video)
+// and what the input wait's hooks share with the program (sched::hookState).
 #pragma once
 
 #include <array>
