@@ -69,13 +69,13 @@ void otherKey(App& app, input::KeyEvent k) {
     }
   } else if (k.code == input::key::Esc) {
     if (shell.menu.singleWindowMode) {
-      if (shell.fileManager.command) shell.fileManager.command(FileCommand::EndDestinationChoice, k.code, k.shift);
+      shell.fileManager().command(FileCommand::EndDestinationChoice, k.code, k.shift);
     } else if (shell.run.jobDue) {
       sched::fireDueJob(shell, app.tools);
     }
   } else if (k.code == input::key::CtrlF9 && shell.run.firstKeyPending == core::FirstKey::Pending && shell.settings.keyboardClearing()) {
     shell.run.firstKeyPending = core::FirstKey::StartupShortcutRunning;
-    if (shell.fileManager.goToStartupDirectory) shell.fileManager.goToStartupDirectory();
+    shell.fileManager().goToStartupDirectory();
     runToolByNamePrompt(app);
   }
 }

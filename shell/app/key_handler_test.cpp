@@ -10,6 +10,7 @@
 #include "platform/input/timer.h"
 #include "shell/app/menu_commands.h"
 #include "shell/app/startup.h"
+#include "shell/app/test_file_manager.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
@@ -95,16 +96,24 @@ TEST(MenuHandlers, OneRowPerKeyOfEveryMenu) {
   }
 }
 
+// The program's file manager, but its menu commands are only written down.
+struct CommandLog : testing::ForwardingFileManager {
+  using ForwardingFileManager::ForwardingFileManager;
+  void command(FileCommand c, uint16_t, uint8_t) override { commands.push_back(c); }
+  std::vector<FileCommand> commands;
+};
+
 struct KeyHandlerTest : ::testing::Test {
   testing::TestHome home;
   input::HeadlessConsole console;
   App app;
   std::vector<std::string> boxes;  // the box's first line whenever a key arrived
-  std::vector<FileCommand> fileCommands;
+  CommandLog fileLog{app.files};
+  std::vector<FileCommand>& fileCommands = fileLog.commands;
 
   KeyHandlerTest() {
     home.install();
-    app.shell.fileManager.command = [this](FileCommand c, uint16_t, uint8_t) { fileCommands.push_back(c); };
+    app.shell.setFileManager(&fileLog);
     input::setKeyHook([this] { boxes.push_back(screen::video().readText(8, 24, 31)); });
     startUp(app, std::nullopt);
     boxes.clear();

@@ -12,11 +12,9 @@
 namespace core {
 namespace {
 
-
 void refreshFiles(Shell& shell) {
   WindowRecord& files = shell.window(kFilesWindow);
-  if (shell.fileManager.readFileList) shell.fileManager.readFileList();
-  else if (files.onCommand) files.onCommand(WindowCommand::Reread, 0);
+  shell.fileManager().readFileList();
   drawWindow(shell, files, RedrawContents);
   drawHighlightBars(shell, kFilesWindow);
 }

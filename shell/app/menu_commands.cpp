@@ -45,7 +45,7 @@ void runSlot(App& app, int slot) {
 }
 
 void fileCommand(App& app, FileCommand c, uint16_t key) {
-  if (app.shell.fileManager.command) app.shell.fileManager.command(c, key, app.shell.menu.lastShift);
+  app.shell.fileManager().command(c, key, app.shell.menu.lastShift);
 }
 
 void windowCommand(App& app, uint8_t window, WindowCommand c) {
@@ -302,7 +302,7 @@ std::span<const MenuCommand<App>> menuCommands(size_t menu) { return kMenuComman
 
 void exitCommand(App& app, uint16_t) {
   Shell& s = app.shell;
-  app.files.dropHomeTree();
+  app.shell.fileManager().dropHomeTree();
   s.settings.setSecondTreePresent(false);
   s.trees.secondTree.clear();
   s.settings.setCurrentMenu(kMainMenu);

@@ -13,7 +13,6 @@
 #include "shell/core/message_box.h"
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
-#include "shell/files/current_path.h"
 #include "shell/sched/interrupt_hooks.h"
 #include "shell/sched/jobs_file.h"
 #include "shell/tools/page_window.h"
@@ -47,9 +46,7 @@ std::string startupDirectory() {
 }
 
 bool enterSavedPath(Shell& shell) {
-  if (shell.fileManager.enterCurrentPath) return shell.fileManager.enterCurrentPath();
-  files::ShellSink sink(shell);
-  return files::enterPath(shell.settings.currentPath(), sink);
+  return shell.fileManager().enterCurrentPath();
 }
 
 void startMouse(Shell& shell) {
@@ -102,11 +99,11 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   tools::loadPageList(shell, app.tools.pages);
   tools::loadCurrentPage(shell, app.tools.pages);
   enterSavedPath(shell);
-  if (shell.run.rebuildTree && shell.fileManager.rebuildTree) shell.fileManager.rebuildTree();
+  if (shell.run.rebuildTree) shell.fileManager().rebuildTree();
   // The settings name the path, mask and order: a box the reading brings (too many files)
   // then comes over a whole header.
   drawWindow(shell, shell.window(kFilesWindow), RedrawPath | RedrawMask | RedrawOrder);
-  if (shell.fileManager.readFileList) shell.fileManager.readFileList();
+  shell.fileManager().readFileList();
 
   shell.initialPainting = true;
   for (uint8_t n = kPagesWindow; n <= kFilesWindow; ++n)

@@ -59,7 +59,7 @@ void redrawMenuWords(Shell& shell) {
 void displayCommand(App& app, uint16_t) {
   Shell& shell = app.shell;
   if (colourSetup(shell) != ColourSetupResult::Saved) return;
-  if (shell.fileManager.command) shell.fileManager.command(FileCommand::ForgetTags, 0, shell.menu.lastShift);
+  shell.fileManager().command(FileCommand::ForgetTags, 0, shell.menu.lastShift);
   tools::runSystemChange(shell, app.tools);
 }
 
@@ -103,7 +103,7 @@ void rowsCommand(App& app, uint16_t) {
     return;
   shell.settings.setExtraRows(choice->extraRows);
   shell.settings.setRowCountText(choice->text);
-  if (shell.fileManager.command) shell.fileManager.command(FileCommand::ForgetTags, 0, 0);
+  shell.fileManager().command(FileCommand::ForgetTags, 0, 0);
   WindowRecord& files = shell.window(kFilesWindow);
   if (files.cursorRow > kFilesBarLimit) files.cursorRow = kFilesBarLimit;
   tools::runSystemChange(shell, app.tools);

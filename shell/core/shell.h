@@ -14,7 +14,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
-#include "shell/core/file_manager_hooks.h"
+#include "shell/core/file_manager_interface.h"
 #include "shell/core/layout.h"
 #include "settings/settings_block.h"
 #include "shell/core/window_record.h"
@@ -116,7 +116,6 @@ struct Shell {
   // The text under each window's highlight bar, read back from the screen.
   std::array<std::string, 8> barText;
   bool initialPainting = false;
-  FileManagerHooks fileManager;
   // The description line of the tool under the Tools on Page bar (none: blank line).
   std::function<std::optional<std::string>()> toolDescription;
   // Writes the current page if it was changed; a page write counts a deletion in the
@@ -127,6 +126,12 @@ struct Shell {
   WindowRecord& window(uint8_t number) { return windows[number - 1]; }
   uint8_t colour(ColourItem item) const { return settings.colour(item); }
   screen::Screen& video();
+  // The file manager the program's root plugged in (none: NoFileManager).
+  FileManagerInterface& fileManager();
+  void setFileManager(FileManagerInterface* manager) { fileManager_ = manager; }
+
+ private:
+  FileManagerInterface* fileManager_ = nullptr;
 };
 
 // The one fatal path: thrown by terminateShell, caught only by the entry function.

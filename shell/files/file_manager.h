@@ -40,7 +40,7 @@ void connectToolSide(FileManager& files, core::Shell& shell, Side& side);
 
 // The window records hold the bars and the settings block holds the path, mask, order,
 // display mode and current file name; the tree and the list read and write them there.
-class FileManager {
+class FileManager : public core::FileManagerInterface {
  public:
   explicit FileManager(core::Shell& shell);
   // Installs itself at once: the shell's hooks, the tool engine's file side and how Enter
@@ -55,21 +55,27 @@ class FileManager {
   FileManager(const FileManager&) = delete;
   FileManager& operator=(const FileManager&) = delete;
 
-  // Plugs the hooks into the shell's file-manager hooks and windows 3 and 4.
+  // Plugs itself into the shell and its hooks into windows 3 and 4.
   void install();
 
-  // ---- start-up and exit
-  void loadTree(const std::vector<uint8_t>& block);
-  std::vector<uint8_t> saveTree();
-  bool enterCurrentPath();
-  void rebuildTree();
-  // The quit command keeps no home tree for the next start.
-  void dropHomeTree() { home_.saved = false; }
+  // ---- what the shell asks of the file manager
+  void command(core::FileCommand command, uint16_t key, uint8_t shift) override;
+  void loadTree(const std::vector<uint8_t>& block) override;
+  void saveTree(std::vector<uint8_t>& block) override;
+  void dropHomeTree() override { home_.saved = false; }
+  bool enterCurrentPath() override;
+  void rebuildTree() override;
+  bool fileListUnfinished() const override { return list_.attributesUnread(); }
+  void finishFileList() override { list_.completeAttributes(); }
+  uint64_t totalSize() const override { return list_.listingTotal; }
+  uint16_t taggedCount() const override { return list_.taggedCount; }
+  uint16_t fileIndexOf(std::string_view name12) const override { return list_.indexOfName(name12); }
+  void goToStartupDirectory() override;
 
   // ---- the Files window
   // Reads the current directory into the list (the first read after a start keeps the
   // saved bar) and updates the tree node's marker; draws nothing.
-  void readFileList();
+  void readFileList() override;
   // Reads and draws the Files window with its elements.
   void refreshFiles();
   // The pending position is dropped and the main loop asked to read the list again.

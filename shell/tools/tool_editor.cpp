@@ -505,7 +505,7 @@ bool newTool(core::Shell& shell, ToolsState& tools, bool import, const ToolEdito
 }
 
 void importToolCommand(core::Shell& shell, ToolsState& tools, const ToolEditorHooks& hooks) {
-  if (shell.fileManager.taggedCount && shell.fileManager.taggedCount() > 0) {
+  if (shell.fileManager().taggedCount() > 0) {
     core::messageBox(shell, core::MbContinue, kNoTagging);
     return;
   }

@@ -440,7 +440,7 @@ TEST_F(ToolEditorWaysInTest, ImportTakesTheCurrentBatchFileIntoANewTool) {
   // With a tagged file the command refuses.
   core::selectMenu(shell, core::kMainMenu);
   press(" ");
-  ASSERT_EQ(shell.fileManager.taggedCount(), 1);
+  ASSERT_EQ(shell.fileManager().taggedCount(), 1);
   boxes.clear();
   keys({{key::Enter, 0}});
   press("li");
