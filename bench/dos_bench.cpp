@@ -95,7 +95,7 @@ void BM_AliasTableOf1800EntryFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_AliasTableOf1800EntryFolder)->Unit(benchmark::kMillisecond);
 
-const char* kDeepPath = "C:\\LVL0~5B7\\LVL1~R6O\\LVL2~R2D\\LVL3~T1U\\LVL4~4PR\\LVL5~7LC\\LVL6~4G1\\TARGET.TXT";
+const char* kDeepPath = "C:\\LVL~3UG7\\LVL~E7A9\\LVL~P7V4\\LVL~DB1R\\LVL~C7H8\\LVL~GBJF\\LVL~EOQP\\TARGET.TXT";
 
 void BM_ResolvePath7LevelsDeep(benchmark::State& state) {
   drive();

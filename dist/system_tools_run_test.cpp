@@ -2,6 +2,7 @@
 // with stand-ins for the viewer, the editor, the printer and the interpreter's child.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,10 +94,20 @@ class FakeShell : public tools::RunHost {
   void setVariable(char letter, std::string value) override { vars[letter] = std::move(value); }
   std::string currentFileName() override { return currentFile; }
   void setCurrentFileName(std::string value) override { currentFile = std::move(value); }
-  bool beginTaggedFiles() override { return false; }
-  bool lastTaggedFile() override { return true; }
-  bool nextTaggedFile() override { return false; }
-  void endTaggedFiles() override {}
+  bool beginTaggedFiles() override {
+    if (tagged.empty()) return false;
+    untagged_ = currentFile;
+    at_ = 0;
+    currentFile = tagged[0];
+    return true;
+  }
+  bool lastTaggedFile() override { return at_ + 1 >= tagged.size(); }
+  bool nextTaggedFile() override {
+    if (++at_ >= tagged.size()) return false;
+    currentFile = tagged[at_];
+    return true;
+  }
+  void endTaggedFiles() override { currentFile = untagged_; }
   void startBatch() override { batch = "@ECHO off\r\n"; }
   void appendBatch(std::string_view text) override { batch += text; }
   void closeBatch() override {}
@@ -109,9 +120,18 @@ class FakeShell : public tools::RunHost {
   std::vector<std::string> messages;
   std::string batch;
   bool launched = false;
+  std::vector<std::string> tagged;
+  void addTool(const std::string& name, uint8_t flags, std::vector<std::string> commands) {
+    ShippedTool& t = tools_[name];
+    t.header.name = name;
+    t.header.flags = flags;
+    for (auto& c : commands) t.lines.push_back({.type = '#', .text = std::move(c)});
+  }
 
  private:
   std::map<std::string, ShippedTool> tools_;
+  std::string untagged_;
+  size_t at_ = 0;
 };
 
 // Drive C holds the home directory C:\Z with stand-in programs and C:\DOCS with files;
@@ -250,13 +270,27 @@ TEST_F(SystemToolsRun, ShellFindfileAndChange) {
   run("SYS_SHELL");
   EXPECT_EQ(log(), "comspec \n");
 
-  // TREEWALK runs its command line through COMSPEC in each directory.
-  fs::remove(log_);
-  shell_.launched = false;
-  shell_.answer = "FOUND.TXT";
-  run("SYS_FINDFILE");
-  EXPECT_EQ(log(), "comspec /C if exist FOUND.TXT dir FOUND.TXT\n"
-                   "comspec /C if exist FOUND.TXT dir FOUND.TXT\n");
+  // DIR lists where the file is below the current directory (the answer's own redirection
+  // keeps the list); more words in the answer are more names for DIR, never a program.
+  struct Case {
+    const char* answer;
+    const char* listed;
+  } cases[] = {
+      {"FOUND.TXT", "C:\\DOCS\\SUB\\FOUND.TXT\r\n"},
+      {"NUL C:\\DOCS\\PROG.EXE", nullptr},
+      {"X.TXT PROG.EXE", nullptr},
+  };
+  for (const Case& c : cases) {
+    fs::remove(log_);
+    fs::remove(root_ / "c/out.txt");
+    shell_.launched = false;
+    shell_.answer = std::string(c.answer) + ">C:\\OUT.TXT";
+    run("SYS_FINDFILE");
+    EXPECT_EQ(log(), "") << c.answer << ": a program ran\n" << shell_.batch;
+    if (c.listed) {
+      EXPECT_EQ(readHost(root_ / "c/out.txt"), c.listed) << shell_.batch;
+    }
+  }
 
   shell_.launched = false;
   run("SYS_CHANGE");
@@ -302,3 +336,21 @@ TEST_F(SystemToolsRun, ExampleToolsDoWhatTheirDescriptionsSay) {
 }
 
 }  // namespace
+
+// A file name's "%" reaches the command as itself, through a batch that the interpreter
+// expands, while the tool's own %NAME% and %%-pairs still mean what they mean there.
+TEST_F(SystemToolsRun, PercentSignsOfTaggedNamesReachTheCommandUnchanged) {
+  const char* names[] = {"%PATH%.TXT", "%1.TXT", "%%.TXT", "%.TXT", "A%Z%B.TXT", "100%"};
+  std::string expected;
+  for (const char* name : names) {
+    std::string host = name;
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    writeHost(root_ / "c/docs" / host, std::string("<") + name + ">\r\n");
+    shell_.tagged.push_back(name);
+    expected += std::string("[") + name + "] on\r\n<" + name + ">\r\n";
+  }
+  dos::setEnv("MARK", "on");
+  shell_.addTool("Each File", 0x33, {"echo [%i] %%MARK%%>>C:\\LOG.TXT", "type %d\\%i>>C:\\LOG.TXT"});
+  run("Each File");
+  EXPECT_EQ(readHost(root_ / "c/log.txt"), expected) << shell_.batch;
+}

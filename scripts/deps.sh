@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need (as root), else names them.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libncurses-dev ncurses-term libssl-dev tmux python3)
+          libbenchmark-dev libncurses-dev ncurses-term libssl-dev tmux python3 dosbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -259,7 +259,7 @@ TEST_F(BatchTest, FileCommands) {
   EXPECT_EQ(r.output, "");
   r = doscmd({"/C", "copy", "*.txt", "sub"});
   EXPECT_EQ(r.output, "A.TXT\r\nB.TXT\r\n        2 file(s) copied\r\n");
-  EXPECT_EQ(folder.read("sub/a.txt"), "alpha");
+  EXPECT_EQ(folder.read("sub/A.TXT"), "alpha");  // into a folder under the source's host name
   r = doscmd({"/C", "copy", "a.txt", "a.txt"});
   EXPECT_EQ(r.output, "File cannot be copied onto itself\r\n        0 file(s) copied\r\n");
   r = doscmd({"/C", "ren", "sub\\*.txt", "*.old"});

@@ -51,6 +51,12 @@ struct Operand {
   char mode = 0;  // 'A', 'B', or 0 when no switch said
 };
 
+// The same host file under both names, through a link too.
+bool sameHostFile(const std::string& a, const std::string& b) {
+  dos::HostIdentity ia, ib;
+  return dos::entryIdentity(a, ia) == dos::Error::None && dos::entryIdentity(b, ib) == dos::Error::None && ia == ib;
+}
+
 std::string sameFileKey(const std::string& path) {
   std::string full;
   return dos::fullPath(path, full) == dos::Error::None ? upper(full) : upper(path);
@@ -246,20 +252,25 @@ void cmdCopy(Interpreter& in, std::string_view args) {
   for (const auto& entry : entries) {
     std::string from = sourceDir + entry.name;
     std::string to;
+    // A name that comes from the source keeps the source's host name; one typed is new.
+    dos::TargetName name = dos::TargetName::AsGiven;
     if (toFolder) {
       to = targetName;
       if (!to.empty() && to.back() != '\\' && to.back() != ':') to += '\\';
       to += entry.name;
+      name = dos::TargetName::FromSource;
     } else if (hasWildcards(targetName)) {
       std::string dir, pattern;
       splitDirectory(targetName, dir, pattern);
-      to = dir + applyNamePattern(pattern, entry.name);
+      const std::string made = applyNamePattern(pattern, entry.name);
+      to = dir + made;
+      if (made == entry.name) name = dos::TargetName::FromSource;
     } else {
       to = targetName;
     }
     std::string fullFrom, fullTo;
     dos::fullPath(from, fullFrom);
-    if (dos::fullPath(to, fullTo) == dos::Error::None && upper(fullFrom) == upper(fullTo)) {
+    if ((dos::fullPath(to, fullTo) == dos::Error::None && upper(fullFrom) == upper(fullTo)) || sameHostFile(from, to)) {
       outLine(kOntoItself);
       continue;
     }
@@ -279,7 +290,7 @@ void cmdCopy(Interpreter& in, std::string_view args) {
       if (targetMode == 'A') data += '\x1A';
       if (e == dos::Error::None) e = writeWhole(to, data);
     } else {
-      e = dos::copyFile(from, to);
+      e = dos::copyFile(from, to, name);
     }
     if (e != dos::Error::None) {
       reportWriteError(e);

@@ -4,6 +4,7 @@
 #include "platform/command/console_ask.h"
 #include "platform/command/console_key.h"
 #include "platform/command/console_out.h"
+#include "platform/command/deleted_for_good.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
@@ -67,7 +68,7 @@ void cmdDel(Interpreter&, std::string_view args) {
       if (k == 0 || k == 3) return;
       if (k == 'N') continue;
     }
-    dos::Error d = dos::deleteFile(dir + entry.name);
+    dos::Error d = deleteFileSaying(dir + entry.name, entry.name);
     if (d != dos::Error::None) outLine(errorText(static_cast<int>(d)) + " - " + entry.name);
   }
 }

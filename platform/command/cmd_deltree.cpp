@@ -1,17 +1,17 @@
 // DELTREE: deletes folders with all their files and folders, and files, whatever their
-// attributes; asks first unless /Y.
+// attributes; asks first unless /Y. A link goes as itself: what it points to stays.
 #include <string>
 #include <vector>
 
 #include "platform/command/commands.h"
 #include "platform/command/console_ask.h"
 #include "platform/command/console_out.h"
+#include "platform/command/deleted_for_good.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
 #include "platform/command/program_words.h"
-#include "platform/command/tree_delete.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -49,7 +49,7 @@ int runDeltree(Interpreter&, std::string_view args) {
         if (k == 'N') continue;
       }
       outLine("Deleting " + upper(path) + "...");
-      dos::Error r = folder ? deleteTree(path) : deleteAnyFile(path, e.attr);
+      dos::Error r = deleteTreeSaying(path);
       if (r != dos::Error::None) outLine(errorText(static_cast<int>(r)) + " - " + upper(path));
     }
   }

@@ -1,5 +1,8 @@
 // EDIT: the host's editor on the file's host path: $VISUAL, else $EDITOR, else the first
-// of the usual editors that is installed. It gets an argument vector, never a shell.
+// of the usual editors that is installed; in safety mode one in its restricted mode. It
+// gets an argument vector, never a shell.
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,29 @@ namespace {
 constexpr char kInvalidFilename[] = "Invalid filename - ";
 constexpr const char* kUsualEditors[] = {"editor", "nano", "vim", "vi", "micro", "mcedit", "ne", "jed", "emacs"};
 
-// The editor as program and first arguments; "code -w" is two words.
-std::vector<std::string> editorCommand() {
+// The switch of an editor's restricted mode (no shell, no filters, no programs), told by
+// the name its program really has: /usr/bin/vi and "editor" are links to one editor or
+// another. Nothing for an editor that has no such mode.
+std::optional<std::string> restrictedSwitch(const std::string& program) {
+  std::error_code ec;
+  std::string name = std::filesystem::canonical(program, ec).filename().string();
+  if (ec) return std::nullopt;
+  auto is = [&](std::string_view base) { return name == base || name.starts_with(std::string(base) + "."); };
+  if (is("vim") || is("rvim") || is("nvim")) return "-Z";
+  if (is("nano") || is("rnano")) return "--restricted";
+  return std::nullopt;
+}
+
+// The editor as program and first arguments; "code -w" is two words. In safety mode only
+// an editor run in its restricted mode: the user's if it has one, else the first usual one.
+std::vector<std::string> editorCommand(bool restricted) {
+  auto take = [&](std::vector<std::string> words) -> std::vector<std::string> {
+    if (!restricted) return words;
+    auto on = restrictedSwitch(words[0]);
+    if (!on) return {};
+    words.insert(words.begin() + 1, *on);
+    return words;
+  };
   for (const char* variable : {"VISUAL", "EDITOR"}) {
     auto value = dos::getEnv(variable);
     if (!value || trim(*value).empty()) continue;
@@ -31,10 +55,11 @@ std::vector<std::string> editorCommand() {
       if (!found) continue;
       words[0] = *found;
     }
-    return words;
+    if (auto command = take(std::move(words)); !command.empty()) return command;
   }
   for (const char* name : kUsualEditors)
-    if (auto found = findOnHostPath(name)) return {*found};
+    if (auto found = findOnHostPath(name))
+      if (auto command = take({*found}); !command.empty()) return command;
   return {};
 }
 
@@ -50,9 +75,12 @@ int runEdit(Interpreter&, std::string_view args) {
     outLine(kTooManyParameters + words[1]);
     return 1;
   }
-  std::vector<std::string> command = editorCommand();
+  auto safety = dos::getEnv(dos::kSafetyModeVariable);
+  bool restricted = safety && !safety->empty();
+  std::vector<std::string> command = editorCommand(restricted);
   if (command.empty()) {
-    outLine("No editor found: set VISUAL or EDITOR to the editor to use");
+    outLine(restricted ? "No editor with a restricted mode found: in safety mode EDIT opens vim or nano only"
+                       : "No editor found: set VISUAL or EDITOR to the editor to use");
     return 1;
   }
   std::vector<std::string> argv(command.begin() + 1, command.end());

@@ -7,6 +7,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/console_ask.h"
 #include "platform/command/console_out.h"
+#include "platform/command/deleted_for_good.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
@@ -31,10 +32,10 @@ bool exists(const std::string& path) {
 }
 
 // One file or folder moved; the bracketed DOS answer after "=>".
-std::string moveOne(const std::string& from, const std::string& to, bool folder) {
-  dos::Error e = dos::rename(from, to);
+std::string moveOne(const std::string& from, const std::string& to, bool folder, dos::TargetName name) {
+  dos::Error e = dos::rename(from, to, name);
   if (e == dos::Error::NotSameDevice && !folder) {
-    e = dos::copyFile(from, to);
+    e = dos::copyFile(from, to, name);
     if (e == dos::Error::None) e = dos::deleteFileForReal(from);
   }
   if (e == dos::Error::None) return "[ok]";
@@ -134,13 +135,15 @@ int runMove(Interpreter& in, std::string_view args) {
         if (stop) return 1;
         continue;
       }
-      if (dos::Error e = dos::deleteFile(to); e != dos::Error::None) {
+      if (dos::Error e = deleteFileSaying(to, fullTo); e != dos::Error::None) {
         outLine(fullFrom + " => " + fullTo + " [Permission denied]");
         failed = true;
         continue;
       }
     }
-    std::string result = moveOne(from, to, folder);
+    // Into a folder the name is the source's, and so is its host name.
+    const bool named = !(toFolder && !(folder && !isFolder(target)));
+    std::string result = moveOne(from, to, folder, named ? dos::TargetName::AsGiven : dos::TargetName::FromSource);
     outLine(fullFrom + " => " + fullTo + " " + result);
     if (result != "[ok]") failed = true;
   }

@@ -1,6 +1,7 @@
 // XCOPY: copies files (not hidden or system ones) and, with /S and /E, folder trees.
 // Errorlevel 0 copied, 1 nothing to copy, 2 ended by Ctrl+C, 4 bad command line or
 // source, 5 a write failed.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ struct XcopyRun {
   int copied = 0;
   int matched = 0;
   int result = 0;  // set when the copy ended early
+  std::vector<dos::DirectoryIdentity> walking;  // the source folders being copied, from the top
 };
 
 bool isFolder(const std::string& path) {
@@ -47,14 +49,18 @@ bool exists(const std::string& path) {
   return dos::getAttributes(path, attr) == dos::Error::None;
 }
 
-// Makes the folder and the ones above it that are missing.
-dos::Error makeFolders(const std::string& path) {
+// Makes the folder and the ones above it that are missing. The folder itself takes the
+// host name of `nameFrom` when its name came from that one.
+dos::Error makeFolders(const std::string& path, const std::string& nameFrom) {
   std::string full;
   if (dos::Error e = dos::fullPath(path, full); e != dos::Error::None) return e;
   for (size_t at = full.find('\\', 3); ; at = full.find('\\', at + 1)) {
     std::string part = at == std::string::npos ? full : full.substr(0, at);
-    if (part.size() > 3 && !isFolder(part))
-      if (dos::Error e = dos::makeDirectory(part); e != dos::Error::None) return e;
+    if (part.size() > 3 && !isFolder(part)) {
+      const bool last = at == std::string::npos;
+      dos::Error e = last && !nameFrom.empty() ? dos::makeDirectoryAs(part, nameFrom) : dos::makeDirectory(part);
+      if (e != dos::Error::None) return e;
+    }
     if (at == std::string::npos) return dos::Error::None;
   }
 }
@@ -72,11 +78,13 @@ bool parseDate(std::string_view text, uint16_t& packed) {
   return true;
 }
 
-void copyFolder(XcopyRun& run, const std::string& from, const std::string& to) {
+// `top`: the folder named on the command line, whose target name the user gave.
+void copyFolder(XcopyRun& run, const std::string& from, const std::string& to, bool top) {
   std::string dir;
   std::vector<MatchedEntry> entries;
   bool made = false;
-  if (run.empty) made = makeFolders(to) == dos::Error::None;
+  const std::string nameFrom = top ? std::string() : from;
+  if (run.empty) made = makeFolders(to, nameFrom) == dos::Error::None;
   if (matchEntries(joinPath(from, run.pattern), 0, dir, entries) == dos::Error::None) {
     for (const auto& e : entries) {
       if (run.result) return;
@@ -94,7 +102,7 @@ void copyFolder(XcopyRun& run, const std::string& from, const std::string& to) {
       }
       std::string target = run.toFolder ? joinPath(to, e.name) : run.targetFile;
       if (run.toFolder && !made) {
-        if (dos::Error m = makeFolders(to); m != dos::Error::None) {
+        if (dos::Error m = makeFolders(to, nameFrom); m != dos::Error::None) {
           outLine(kUnableToCreateDirectory);
           run.result = kBadStart;
           return;
@@ -110,7 +118,8 @@ void copyFolder(XcopyRun& run, const std::string& from, const std::string& to) {
         }
       }
       outLine(upper(source));
-      if (dos::Error c = dos::copyFile(source, target); c != dos::Error::None) {
+      const dos::TargetName name = run.toFolder ? dos::TargetName::FromSource : dos::TargetName::AsGiven;
+      if (dos::Error c = dos::copyFile(source, target, name); c != dos::Error::None) {
         outLine(errorText(static_cast<int>(c)) + " - " + upper(target));
         run.result = kWriteFailed;
         return;
@@ -123,7 +132,15 @@ void copyFolder(XcopyRun& run, const std::string& from, const std::string& to) {
   if (matchEntries(joinPath(from, "*.*"), dos::kDirectory, dir, entries) != dos::Error::None) return;
   for (const auto& e : entries) {
     if (!(e.attr & dos::kDirectory) || e.name == "." || e.name == "..") continue;
-    copyFolder(run, joinPath(from, e.name), joinPath(to, e.name));
+    // A link back up to a folder being copied is not walked again.
+    const std::string sub = joinPath(from, e.name);
+    dos::DirectoryIdentity id;
+    if (dos::directoryIdentity(sub, id) != dos::Error::None ||
+        std::find(run.walking.begin(), run.walking.end(), id) != run.walking.end())
+      continue;
+    run.walking.push_back(id);
+    copyFolder(run, sub, joinPath(to, e.name), false);
+    run.walking.pop_back();
     if (run.result) return;
   }
 }
@@ -211,7 +228,8 @@ int runXcopy(Interpreter& in, std::string_view args) {
     if (!k || k->code == 0x03 || k->code == input::key::CtrlBreak) return kStopped;
   }
   outLine("Reading source file(s)...");
-  copyFolder(run, from, target);
+  if (dos::DirectoryIdentity id; dos::directoryIdentity(from.empty() ? "." : from, id) == dos::Error::None) run.walking.push_back(id);
+  copyFolder(run, from, target, true);
   if (run.matched == 0 && !run.result) outLine(kFileNotFoundNamed + upper(names[0]));
   char line[48];
   std::snprintf(line, sizeof line, "%9d File(s) copied", run.copied);

@@ -573,6 +573,50 @@ TEST(DosProgramsTest, EditRunsTheHostEditor) {
   EXPECT_EQ(r.output, "Invalid filename - SUB\r\n");
 }
 
+// In safety mode EDIT opens an editor only in its restricted mode, which starts no
+// program (vim -Z, nano --restricted), chosen by the name the editor's program really has.
+TEST(DosProgramsTest, EditInSafetyModeOpensOnlyARestrictedEditor) {
+  TempFolder folder;
+  std::string bin = folder.path() + "/bin";
+  for (const char* name : {"vim.basic", "nano", "emacs", "nvi"})
+    folder.write(std::string("bin/") + name, "#!/bin/sh\necho \"${0##*/} $*\" >> \"${0%/*}/../log\"\n", true);
+  std::filesystem::create_symlink(bin + "/vim.basic", bin + "/vi");
+  folder.write("notes.txt", "x");
+  const std::string notes = folder.path() + "/notes.txt";
+  struct Case {
+    const char* visual;
+    const char* editor;
+    bool safety;
+    bool restrictable;  // vi (a link to vim) and nano on the PATH
+    const char* logged;
+  } cases[] = {
+      {"", "vi", true, true, "vi -Z "},
+      {"nano --nohelp", "emacs", true, true, "nano --restricted --nohelp "},
+      {"", "emacs", true, true, "nano --restricted "},  // the first usual editor that has it
+      {"emacs", "nvi", true, false, ""},
+      {"", "emacs", false, true, "emacs "},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder.path() + "/log");
+    if (!c.restrictable) {
+      std::filesystem::remove(bin + "/nano");
+      std::filesystem::remove(bin + "/vi");
+    }
+    std::vector<std::pair<std::string, std::string>> env = {
+        {"VISUAL", c.visual}, {"EDITOR", c.editor}, {"PATH", bin}};
+    if (c.safety) env.emplace_back("VORTALIX_SAFETY", "on");
+    RunResult r = runDoscmd(folder, {"/C", "edit notes.txt"}, "", env);
+    if (*c.logged) {
+      EXPECT_EQ(folder.read("log"), c.logged + notes + "\n") << c.editor;
+      EXPECT_EQ(r.output, "") << c.editor;
+    } else {
+      EXPECT_FALSE(folder.exists("log")) << c.editor;
+      EXPECT_EQ(r.output, "No editor with a restricted mode found: in safety mode EDIT opens vim or nano only\r\n");
+      EXPECT_EQ(r.status, 1);
+    }
+  }
+}
+
 // DOS's own programs come after the current directory and the DOS PATH; a host program of
 // the same name stays reachable by its full DOS path.
 TEST(DosProgramsTest, SearchOrder) {

@@ -16,6 +16,7 @@
 #include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
+#include "platform/command/dosbox_run.h"
 #include "platform/command/expand.h"
 #include "platform/command/messages.h"
 #include "platform/command/program_search.h"
@@ -236,6 +237,10 @@ void Interpreter::runSimple(std::string_view line, bool call) {
       }
       return;
     }
+    if (found->kind == FoundProgram::Kind::Program && runsUnderDosbox(found->path)) {
+      runDosProgram(found->path, w.rest);
+      return;
+    }
     std::vector<std::string> args = dos::splitCommandTail(w.rest);
     if (found->kind == FoundProgram::Kind::Host)
       for (auto& a : args) a = hostArgument(a);
@@ -254,6 +259,14 @@ void Interpreter::runSimple(std::string_view line, bool call) {
     breakRequested = true;  // stopped by Ctrl+C, as a DOS program would be
   else if (sig != 0)
     outLine("Abnormal program termination");
+}
+
+void Interpreter::runDosProgram(const std::string& dosPath, std::string_view tail) {
+  DosboxOutcome run = runUnderDosbox(dosPath, tail);
+  if (!run.message.empty()) outLine(run.message);
+  if (run.end == DosboxOutcome::End::NotStarted) return;
+  errorlevel = run.errorlevel;
+  if (run.end == DosboxOutcome::End::Break) breakRequested = true;
 }
 
 void Interpreter::startBatch(const std::string& dosPath, const std::string& typedName, std::string_view tail,

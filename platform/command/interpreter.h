@@ -52,6 +52,8 @@ class Interpreter {
   void runPipeline(const std::vector<std::string>& parts);
   void runSimple(std::string_view line, bool call);
   void runExternal(const std::string& name, std::string_view tail, bool call);
+  // A DOS executable, under DOSBox: its errorlevel, or Ctrl+C's break, as for any program.
+  void runDosProgram(const std::string& dosPath, std::string_view tail);
   void popBatch();
 
   std::vector<BatchFile> batches_;

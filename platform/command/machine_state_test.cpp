@@ -60,5 +60,15 @@ TEST_F(SharedMachine, SessionsStartApart) {
   EXPECT_EQ(r.output, "C:\\\r\n");
 }
 
+// Where the temporary folder takes no file, the batch's interpreter says so once, before
+// its first program, and its children's changes stay theirs.
+TEST_F(SharedMachine, TemporaryFolderThatTakesNoFileIsSaidOnce) {
+  std::filesystem::remove(folder.path() + "/tmp");
+  RunResult r = doscmd("@echo off\r\necho start\r\n%COMSPEC% /c cd sub\r\ncd\r\n%COMSPEC% /c %COMSPEC% /c cd\r\n");
+  EXPECT_EQ(r.output, "Machine state not shared (" + folder.path() +
+                          "/tmp: No such file or directory): what a program changes of drives, directories and "
+                          "the clock ends with it\r\nstart\r\nC:\\\r\nC:\\\r\n");
+}
+
 }  // namespace
 }  // namespace command_test

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/command/console_break.h"
@@ -17,6 +18,9 @@
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/machine_state.h"
+#include "platform/dos/session_files.h"
+#include "platform/input/console.h"
 #include "platform/screen/terminal_session.h"
 #include "platform/text/utf8.h"
 
@@ -41,13 +45,13 @@ void onTerminate(int sig) {
 
 void setUpTypeahead() {
   if (const char* p = std::getenv("DOS_TYPEAHEAD"); p && *p) return;
-  const char* tmp = std::getenv("TMPDIR");
-  std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/doscmd-keys-XXXXXX";
-  if (name.size() >= sizeof typeaheadFile) return;
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return;
-  ::close(fd);
-  std::strcpy(typeaheadFile, name.c_str());
+  std::optional<std::string> name = dos::makeSessionFile(dos::kTypeaheadKind);
+  if (!name) return;
+  if (name->size() >= sizeof typeaheadFile) {
+    ::unlink(name->c_str());
+    return;
+  }
+  std::strcpy(typeaheadFile, name->c_str());
   ::setenv("DOS_TYPEAHEAD", typeaheadFile, 1);
   std::atexit(removeTypeahead);
 }
@@ -85,6 +89,9 @@ int main(int argc, char** argv) {
   command::catchBreak();
   ::signal(SIGPIPE, SIG_IGN);
   dos::setCriticalHandler(command::askCriticalError);
+  // A child killed outright cannot give the terminal back; this interpreter does.
+  dos::setExecHooks(input::noteTerminalForChild,
+                    [] { input::recoverTerminalFromChild(dos::lastExecSignal() != 0); });
 
   command::Interpreter in;
   if (argc < 2) {
@@ -114,6 +121,14 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     tail += ' ';
     tail += text::toCp437(argv[i]);
+  }
+  // A temporary folder that takes no state file is said before the alternate screen is
+  // entered: the line is still there when the session leaves it.
+  dos::giveBackMachineState();
+  if (std::string warning = dos::takeMachineStateWarning(); !warning.empty()) {
+    warning += "\r\n";
+    ssize_t ignored = ::write(STDERR_FILENO, warning.data(), warning.size());
+    (void)ignored;
   }
   // The restart chain's programs come and go inside one alternate screen.
   screen::TerminalSession session;

@@ -6,6 +6,9 @@
 namespace command {
 
 inline constexpr char kBadCommand[] = "Bad command or file name";
+// A file the trash could not take, deleted for good: why.
+inline constexpr char kDeletedForGoodDiskFull[] = "Deleted for good (disk full, no room in the trash)";
+inline constexpr char kDeletedForGoodNoTrash[] = "Deleted for good (no usable trash on its drive)";
 inline constexpr char kFileCreationError[] = "File creation error";
 inline constexpr char kFileNotFound[] = "File not found";
 inline constexpr char kFileNotFoundNamed[] = "File not found - ";

@@ -29,6 +29,17 @@ bool isConsole(const std::string& path) {
   return dos::resolve(path, r) == dos::Error::None && r.device == "CON";
 }
 
+}  // namespace
+
+bool inputRedirected() {
+  struct stat own{}, now{};
+  int kept = console(STDIN_FILENO);
+  if (kept < 0 || ::fstat(kept, &own) != 0 || ::fstat(STDIN_FILENO, &now) != 0) return false;
+  return own.st_dev != now.st_dev || own.st_ino != now.st_ino;
+}
+
+namespace {
+
 int openConsole(int target) { return ::fcntl(console(target), F_DUPFD_CLOEXEC, 0); }
 
 void redirectFd(int fd, int target, int& saved) {

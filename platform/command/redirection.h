@@ -23,6 +23,9 @@ bool parseRedirection(std::string_view line, Redirection& r);
 // The line cut at each '|' outside quotes.
 std::vector<std::string> splitPipeline(std::string_view line);
 
+// Standard input is not the interpreter's own: "<" or a pipe gave it to this command.
+bool inputRedirected();
+
 // Holds standard input/output redirected to DOS files until destroyed.
 class RedirectScope {
  public:

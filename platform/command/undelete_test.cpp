@@ -130,5 +130,43 @@ TEST_F(Undelete, NoAnswerRestoresNothing) {
   EXPECT_EQ(trash("files/a.txt"), "a");
 }
 
+// UNDELETE reads only a trash DEL would write to: a files/ or info/ that is a link to a
+// folder elsewhere is no trash, and nothing is moved in from it or removed in it.
+TEST_F(Undelete, ATrashWhoseFoldersAreLinksIsNotRead) {
+  for (const char* linked : {"files", "info"}) {
+    TempFolder outside;
+    std::filesystem::create_directories(folder.path() + "/.xdg/Trash/files");
+    std::filesystem::create_directories(folder.path() + "/.xdg/Trash/info");
+    const std::string record = "[Trash Info]\nPath=" + folder.path() + "/secret.txt\nDeletionDate=2026-03-04T05:06:00\n";
+    outside.write("secret.txt", "secret");
+    outside.write("secret.txt.trashinfo", record);
+    const std::string inTrash = folder.path() + "/.xdg/Trash/" + linked;
+    std::filesystem::remove(inTrash);
+    std::filesystem::create_directory_symlink(outside.path(), inTrash);
+    if (std::string(linked) == "files") folder.write(".xdg/Trash/info/secret.txt.trashinfo", record);
+    else folder.write(".xdg/Trash/files/secret.txt", "kept");
+    RunResult r = doscmd("undelete /all", "2026-03-05 10:00:00");
+    EXPECT_EQ(r.output, header("*.*", 0) + "No entries found.\r\n") << linked;
+    EXPECT_FALSE(folder.exists("secret.txt")) << linked;
+    EXPECT_EQ(outside.read("secret.txt"), "secret") << linked;
+    EXPECT_EQ(outside.read("secret.txt.trashinfo"), record) << linked;
+    std::filesystem::remove_all(folder.path() + "/.xdg");
+  }
+}
+
+// Case twins come back under their own host names, both free, shown under hashed names.
+TEST_F(Undelete, TwinsComeBackUnderTheirOwnNames) {
+  write("README.TXT", "UPPER");
+  write("ReadMe.txt", "Mixed");
+  EXPECT_EQ(doscmd("del rea~*.txt", "2026-03-04 05:06:00").output, "");
+  EXPECT_FALSE(folder.exists("README.TXT"));
+  RunResult r = doscmd("undelete /all", "2026-03-05 10:00:00");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(folder.read("README.TXT"), "UPPER");
+  EXPECT_EQ(folder.read("ReadMe.txt"), "Mixed");
+  EXPECT_FALSE(folder.exists("readme~1.txt"));
+  EXPECT_EQ(doscmd("dir /b", "2026-03-05 10:00:00").output, "REA~I4CG.TXT\r\nREA~KF57.TXT\r\n");
+}
+
 }  // namespace
 }  // namespace command_test

@@ -42,6 +42,14 @@ int64_t hostNanos() {
   return static_cast<int64_t>(ts.tv_sec) * kSecond + ts.tv_nsec;
 }
 
+// An offset that puts the machine's date where DOS cannot show it (before 1980, after
+// 2099) comes from no DATE command: it is not taken.
+bool showable(std::optional<int64_t> offset, int64_t host) {
+  if (!offset) return true;
+  int64_t civil = host + *offset;
+  return civil >= daysFromCivil(1980, 1, 1) * kDay && civil < daysFromCivil(2100, 1, 1) * kDay;
+}
+
 struct ClockState {
   bool ready = false;
   std::optional<int64_t> offset;  // civil nanoseconds since 1970 minus the host clock
@@ -61,7 +69,7 @@ ClockState& state() {
     const char* env = std::getenv("DOS_CLOCK");
     // DOS_CLOCK is where the session's clock starts; a later program runs on from there.
     if (const auto& taken = sessionMachineState()) {
-      s.offset = taken->clockOffset;
+      if (showable(taken->clockOffset, s.host())) s.offset = taken->clockOffset;
     } else if (env && parseClockSetting(env, dt)) {
       int64_t start = daysFromCivil(dt.year, dt.month, dt.day) * 86400 + dt.hour * 3600 + dt.minute * 60 + dt.second;
       s.offset = start * kSecond - s.host();
@@ -161,7 +169,10 @@ bool clockStarted() { return raw().ready; }
 
 void collectClockState(MachineState& m) { m.clockOffset = state().offset; }
 
-void applyClockState(const MachineState& m) { state().offset = m.clockOffset; }
+void applyClockState(const MachineState& m) {
+  ClockState& s = state();
+  if (showable(m.clockOffset, s.host())) s.offset = m.clockOffset;
+}
 
 std::optional<time_t> setClockNow() {
   if (!state().offset) return std::nullopt;

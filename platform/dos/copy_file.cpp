@@ -4,6 +4,10 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/file_handles.h"
+#include "platform/dos/attributes.h"
+#include "platform/dos/short_names.h"
+#include "platform/dos/target_name.h"
+#include "platform/dos/trash.h"
 
 namespace dos {
 namespace {
@@ -21,14 +25,20 @@ bool sameHostFile(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-Error copyFile(std::string_view from, std::string_view to) {
+Error copyFile(std::string_view from, std::string_view to, TargetName name) {
   // Creating the target would empty a source that is the same file.
   if (sameHostFile(from, to)) return Error::AccessDenied;
+  Landing land;
+  if (Error e = landingFor(from, to, name, land); e != Error::None) return e;
+  if (!land.replaced.empty()) {
+    uint8_t attr = 0;
+    if (hostAttributes(land.replaced, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
+  }
   Block buf;
   if (Error e = allocate(kBufferParagraphs, buf); e != Error::None) return e;
   Handle in = -1, out = -1;
   Error e = open(from, Access::Read, in);
-  if (e == Error::None) e = create(to, 0, out);
+  if (e == Error::None) e = createResolved(land.dst, 0, out);
   bool created = e == Error::None;
   // A hole of a sparse source stays a hole: it is passed over in both files rather than
   // read and written as zeros, so a disk image costs the room and time of its data only.
@@ -75,7 +85,13 @@ Error copyFile(std::string_view from, std::string_view to) {
   if (in >= 0) close(in);
   release(buf);
   // A partial copy would pass for the file; only the target made here is removed.
-  if (e != Error::None && created) deleteFileForReal(to);
+  if (e != Error::None && created) {
+    unlinkHostFile(land.dst.host);
+    noteRemoved(land.dst.hostParent, lastHostName(land.dst));
+  }
+  // The entry the DOS name stood for is replaced by the copy, as an overwrite would. The
+  // two asked for one name a moment: read again, the copy has it.
+  if (e == Error::None && !land.replaced.empty() && unlinkHostFile(land.replaced) == 0) forgetDirTable(land.dst.hostParent);
   return e;
 }
 

@@ -3,9 +3,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/short_names.h"
 #include "platform/dos/test_folder.h"
 
 namespace dos {
@@ -148,6 +151,84 @@ TEST(CopyFile, NeedsItsBuffer) {
   EXPECT_EQ(copyFile("SRC.TXT", "DST.TXT"), Error::InsufficientMemory);
   ::unsetenv("DOS_MEMORY_KB");
   EXPECT_FALSE(t.exists("dst.txt"));
+}
+
+}  // namespace
+}  // namespace dos
+
+namespace dos {
+namespace {
+
+// The DOS name a host entry of a folder shows as.
+std::string shownAs(const std::string& dosDir, const std::string& host) {
+  FindData fd;
+  for (Error e = findFirst(dosDir + "\\*.*", kDirectory, fd); e == Error::None; e = findNext(fd)) {
+    std::string h;
+    if (hostPath(dosDir + "\\" + fd.name, h) == Error::None && h.ends_with("/" + host)) return fd.name;
+  }
+  return {};
+}
+
+std::vector<std::string> hostNames(const TestFolder& t, const std::string& rel) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(t.path(rel))) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A copy or move whose destination name came from the source keeps the source's host
+// name; the entry the DOS name stood for in the destination is the one replaced.
+TEST(CopyFile, ANameFromTheSourceKeepsItsHostName) {
+  const std::string kLong = "Résumé café.txt";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> before;  // in dest: host name, content
+    bool move;
+    TargetName name;
+    std::vector<std::string> after;  // host names in dest
+    std::string newIn;               // the host name that holds the new content
+  };
+  const std::string shortHost = "r_su~";  // the start of the name DOS creates for the alias
+  const Case cases[] = {
+      {"into an empty folder", {}, false, TargetName::FromSource, {kLong}, kLong},
+      {"a typed name", {}, false, TargetName::AsGiven, {""}, ""},
+      {"over the same host name", {{kLong, "old"}}, false, TargetName::FromSource, {kLong}, kLong},
+      {"over the 8.3 copy an older copy made", {{"", "old"}}, false, TargetName::FromSource, {kLong}, kLong},
+      {"moved", {}, true, TargetName::FromSource, {kLong}, kLong},
+  };
+  for (const Case& c : cases) {
+    TestFolder t;
+    t.file(kLong, "new");
+    t.dir("dest");
+    const std::string alias = shownAs("C:", kLong);
+    ASSERT_FALSE(alias.empty());
+    const std::string made = hostNameFor(alias);  // what DOS creates for the alias
+    for (const auto& [host, content] : c.before) t.file("dest/" + (host.empty() ? made : host), content);
+    const std::string to = "C:\\DEST\\" + alias;
+    EXPECT_EQ(c.move ? rename("C:\\" + alias, to, c.name) : copyFile("C:\\" + alias, to, c.name), Error::None) << c.what;
+    std::vector<std::string> want;
+    for (const std::string& h : c.after) want.push_back(h.empty() ? made : h);
+    EXPECT_EQ(hostNames(t, "dest"), want) << c.what;
+    EXPECT_EQ(t.read("dest/" + (c.newIn.empty() ? made : c.newIn)), "new") << c.what;
+    EXPECT_EQ(shownAs("C:\\DEST", want[0]), alias) << c.what;
+    EXPECT_EQ(t.exists(kLong), !c.move) << c.what;
+  }
+}
+
+// Where the destination's twins gave the source's DOS name up, a copy under it would not
+// be found by it: it is refused, and neither twin is touched.
+TEST(CopyFile, NoCopyLandsOnANameTwinsGaveUp) {
+  TestFolder t;
+  t.file("Readme.txt", "new");
+  t.dir("dest");
+  t.file("dest/Readme.txt", "twin");
+  t.file("dest/README.TXT", "plain");
+  ASSERT_EQ(shownAs("C:", "Readme.txt"), "README.TXT");
+  for (TargetName name : {TargetName::FromSource, TargetName::AsGiven})
+    EXPECT_EQ(copyFile("C:\\README.TXT", "C:\\DEST\\README.TXT", name), Error::AccessDenied);
+  EXPECT_EQ(hostNames(t, "dest"), (std::vector<std::string>{"README.TXT", "Readme.txt"}));
+  EXPECT_EQ(t.read("dest/Readme.txt"), "twin");
+  EXPECT_EQ(t.read("dest/README.TXT"), "plain");
 }
 
 }  // namespace

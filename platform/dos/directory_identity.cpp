@@ -1,4 +1,4 @@
-// The host identity of a directory: its device and inode.
+// The host identity of an entry: its device and inode.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -8,6 +8,17 @@
 #include "platform/dos/errors.h"
 
 namespace dos {
+namespace {
+
+// Links followed, as a listing shows them; a dangling link is known by itself.
+bool identityOf(const std::string& host, HostIdentity& out) {
+  struct stat st{};
+  if (::stat(host.c_str(), &st) != 0 && ::lstat(host.c_str(), &st) != 0) return false;
+  out = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
+  return true;
+}
+
+}  // namespace
 
 Error directoryIdentity(std::string_view path, DirectoryIdentity& out) {
   Resolved r;
@@ -18,6 +29,18 @@ Error directoryIdentity(std::string_view path, DirectoryIdentity& out) {
   out.device = uint64_t(st.st_dev);
   out.inode = uint64_t(st.st_ino);
   return Error::None;
+}
+
+Error entryIdentity(std::string_view path, HostIdentity& out) {
+  Resolved r;
+  if (Error e = resolve(path, r); e != Error::None) return e;
+  if (!r.device.empty() || !r.exists || !identityOf(r.host, out)) return Error::FileNotFound;
+  return Error::None;
+}
+
+bool namesEntry(std::string_view path, const HostIdentity& id) {
+  HostIdentity now;
+  return entryIdentity(path, now) == Error::None && now == id;
 }
 
 }  // namespace dos

@@ -41,6 +41,8 @@ enum class Error : uint16_t {
   LockViolation = 33,
   DiskFull = 39,
   FileExists = 80,
+  // The layer's own, never given to a DOS program: deleteFile's trash could not take the file.
+  TrashRefused = 0x100,
 };
 
 constexpr uint8_t kReadOnly = 0x01;
@@ -68,17 +70,28 @@ Error currentDirectory(int drive, std::string& out);
 Error changeDirectory(std::string_view path);
 // Creates it lower-case on the host; AccessDenied when the name exists.
 Error makeDirectory(std::string_view path);
+// The same for a folder whose DOS name came from the folder `from` (a tree copy): it gets
+// that one's host name, unless another entry holds it there.
+Error makeDirectoryAs(std::string_view path, std::string_view from);
 // Only an empty one; RemoveCurrentDirectory for a drive's current directory or one above.
+// A link to an empty folder is removed itself, never the folder it points to.
 Error removeDirectory(std::string_view path);
-// What the host knows a directory by, links followed: two paths with equal identities
-// name the same directory, so a walk can tell a link back up its own path.
-struct DirectoryIdentity {
+// What the host knows an entry by (links followed; a dangling link is the link itself):
+// two paths with equal identities name the same file or directory, so a walk can tell a
+// link back up its own path, and a listing can tell its entry from one put in its place.
+struct HostIdentity {
   uint64_t device = 0;
   uint64_t inode = 0;
-  bool operator==(const DirectoryIdentity&) const = default;
+  bool operator==(const HostIdentity&) const = default;
 };
+using DirectoryIdentity = HostIdentity;
 // PathNotFound for anything that is not a directory.
 Error directoryIdentity(std::string_view path, DirectoryIdentity& out);
+// Any entry; FileNotFound (PathNotFound for a missing directory on the way) when it is not there.
+Error entryIdentity(std::string_view path, HostIdentity& out);
+// Whether `path` still names the entry a listing found as `id`: false when it has gone
+// or another entry now has the name.
+bool namesEntry(std::string_view path, const HostIdentity& id);
 
 // ---- paths
 // Canonical absolute DOS path ("C:\DIR\FILE.TXT") of a path relative to the current state.
@@ -102,6 +115,8 @@ struct DirTable;
 // One entry's host status, read ahead of findNext for a large folder.
 struct FoundStatus {
   bool found = false;  // false: the entry vanished
+  bool link = false;
+  HostIdentity identity;
   bool directory = false;
   bool writable = false;
   uint64_t size = 0;
@@ -115,6 +130,8 @@ struct FindData {
   uint32_t size = 0;    // the DTA's 32-bit field: clamped at 0xFFFFFFFF, never wrapped
   uint64_t size64 = 0;  // the whole size, which listings show and sort by
   std::string name;  // "NAME.EXT"
+  HostIdentity identity;  // of the entry found (for "." and "..", of those directories)
+  bool link = false;      // a symbolic link, shown as what it points to
   // search state
   std::vector<std::string> dots;        // "." and ".." where they match, given first
   std::shared_ptr<const DirTable> table;  // the directory's names
@@ -169,15 +186,47 @@ Error seek64(Handle h, int64_t offset, Origin origin, uint64_t& pos);
 // left; `from` itself where the host cannot tell, and on a device.
 Error seekData(Handle h, uint64_t from, uint64_t& pos);
 Error close(Handle h);
-// A read-only file is not deleted (AccessDenied). The file goes into the host's trash
-// (the desktop's, which UNDELETE reads too) where its file system has one and DOS_TRASH
-// is not "off"; else it is deleted for real. Either way DOS sees it gone.
-Error deleteFile(std::string_view path);
-// The same, always for real: for the system's own temporary files and a move's source.
+// Why the trash could not take a file.
+enum class TrashRefusal : uint8_t {
+  None,
+  DiskFull,  // no room on its disk for the trash's record or folders
+  NoTrash,   // its file system has no trash that can be used (or made) safely
+};
+// A read-only file is not deleted (AccessDenied). The file goes into the host's trash (the
+// desktop's, which UNDELETE reads too); with DOS_TRASH "off" it is deleted for real. Where
+// the trash cannot take it the file stays, the call gives TrashRefused and `refused` says
+// why: only the user can decide to delete it for good (deleteFileForReal).
+Error deleteFile(std::string_view path, TrashRefusal* refused = nullptr);
+// The same, always for real: for the system's own temporary files, a move's source and a
+// file the user chose to delete for good.
 Error deleteFileForReal(std::string_view path);
+// ---- removing a tree
+enum class TreeDelete {
+  IntoTrash,  // files as deleteFile deletes them
+  ForReal,    // a move's removal of its source
+};
+// Asked for each file the trash cannot take, with its DOS path and why: true deletes it for
+// good, false keeps it (and so the folders above it).
+using RefusedDelete = std::function<bool(const std::string& path, TrashRefusal why)>;
+// Removes a folder with everything in it, whatever the attributes; a file or a link given
+// is removed alone. Never goes through a symbolic link (the link itself is removed, what it
+// points to stays) and never walks a folder already on its path. Stops at the first
+// failure; TrashRefused when a file was kept as `refused` answered (without it, such a
+// file is kept). RemoveCurrentDirectory for a drive's current directory or one above it.
+Error removeTree(std::string_view path, TreeDelete how, const RefusedDelete& refused = {});
+
+// Where a copy or move takes its destination's host name from.
+enum class TargetName {
+  AsGiven,     // a name the user typed: the 8.3 name, made lower-case on the host
+  // A name that came from the source (into a folder, "*.*"): the source's host name, so
+  // "Résumé café.txt" stays that. When the destination's DOS name stands for an entry,
+  // that entry is the one replaced; a host name another entry holds is never taken over
+  // (then the name DOS creates).
+  FromSource,
+};
 // Files and directories, also into another directory of the same drive; AccessDenied when
 // the target exists, NotSameDevice across drives.
-Error rename(std::string_view from, std::string_view to);
+Error rename(std::string_view from, std::string_view to, TargetName name = TargetName::AsGiven);
 // A device reads as 0x40.
 Error getAttributes(std::string_view path, uint8_t& attr);
 // The directory bit may be given for a directory; the volume bit never. On a host file
@@ -197,7 +246,7 @@ Error freeSpace64(int drive, uint64_t& bytes);
 // most 65535 bytes, then the source's date and time; fails on a short write (DiskFull),
 // and then removes the partial target. Refuses to copy a file onto itself. The holes of a
 // sparse source stay holes in the target.
-Error copyFile(std::string_view from, std::string_view to);
+Error copyFile(std::string_view from, std::string_view to, TargetName name = TargetName::AsGiven);
 
 // ---- the trash: files deleteFile put there, and what the desktop trashed
 struct TrashedFile {
@@ -212,10 +261,12 @@ struct TrashedFile {
   std::string hostName, kept, record;
 };
 // The files deleted from the directory of `pattern` ("C:\WORK\*.TXT") whose name there
-// matches it, newest first. PathNotFound when the directory is missing.
+// matches it, newest first, from the trashes DEL would write to. PathNotFound when the
+// directory is missing.
 Error listTrash(std::string_view pattern, std::vector<TrashedFile>& out);
-// Brings a file back into its directory with its content, dates and attributes; under a
-// free "NAME~1.EXT"-style name when its own is taken. `restoredAs` gets its name there.
+// Brings a file back into its directory with its content, dates and attributes, under its
+// own host name when no entry there has it, else under a free "NAME~1.EXT"-style name.
+// `restoredAs` gets its DOS name there.
 Error undeleteFile(const TrashedFile& file, std::string& restoredAs);
 
 // ---- critical errors (INT 24h)
@@ -276,6 +327,9 @@ void endSessionOnSignal();
 std::optional<std::string> getEnv(std::string_view name);
 void setEnv(std::string_view name, std::string_view value);  // empty value removes
 std::vector<std::pair<std::string, std::string>> environment();
+// Set ("on") by the shell for the programs it runs while in safety mode: EDIT then opens
+// only an editor that cannot start programs.
+inline constexpr std::string_view kSafetyModeVariable = "VORTALIX_SAFETY";
 
 // ---- program execution
 // Hooks the program sets to hand the terminal to the child and take it back.

@@ -182,6 +182,8 @@ Error resolve(std::string_view path, Resolved& r, bool writing, bool allowWildLa
       const DirEntry* entry = hasWildcards(parts[k]) ? nullptr : table->lookup(parts[k]);
       if (!entry) {
         r.host = joinHost(host, hostNameFor(parts[k]));
+        // The host name DOS would make, held by an entry shown otherwise, asked for it too.
+        r.inDispute = table->contested.count(parts[k]) > 0;
         return Error::None;
       }
       r.host = joinHost(host, entry->raw);

@@ -41,6 +41,9 @@ struct Resolved {
   bool exists = false;
   bool isDir = false;
   bool isRoot = false;
+  // Missing, but an entry made under the name would not be shown as it: entries that
+  // compete for the name gave it up (one of them may hold the host name DOS would make).
+  bool inDispute = false;
 };
 
 // Resolves a DOS path. The directories on the way must exist (else PathNotFound); the last

@@ -64,14 +64,16 @@ TEST(DosPath, ResolutionThroughAliases) {
     const char* host;  // relative to the drive's folder
   };
   const Case cases[] = {
-      {"C:\\PROG~0CP\\MYAP~1A4\\SETTINGS.INI", Error::None, "Program Files/My App/settings.ini"},
-      {"c:\\prog~0cp\\myap~1a4\\settings.ini", Error::None, "Program Files/My App/settings.ini"},
-      {"C:\\README.TXT", Error::None, "README.TXT"},
-      {"C:\\READ~PSQ.TXT", Error::None, "readme.txt"},
+      {"C:\\PRO~R68T\\MYA~ODO3\\SETTINGS.INI", Error::None, "Program Files/My App/settings.ini"},
+      {"c:\\pro~r68t\\mya~odo3\\settings.ini", Error::None, "Program Files/My App/settings.ini"},
+      // Case twins: neither is README.TXT while both are there.
+      {"C:\\REA~I4CG.TXT", Error::None, "README.TXT"},
+      {"C:\\REA~LNV8.TXT", Error::None, "readme.txt"},
+      {"C:\\README.TXT", Error::None, "readme.txt"},  // missing: named as DOS would create it
       {"C:\\DOCS\\REPORT.DOC", Error::None, "docs/Report.Doc"},
       {"C:\\DOCS\\NEW.TXT", Error::None, "docs/new.txt"},  // missing: named as DOS would create it
       {"C:\\NODIR\\NEW.TXT", Error::PathNotFound, ""},
-      {"C:\\README.TXT\\X", Error::PathNotFound, ""},  // a file is no directory
+      {"C:\\REA~I4CG.TXT\\X", Error::PathNotFound, ""},  // a file is no directory
       {"C:\\Program Files\\x", Error::PathNotFound, ""},
   };
   for (const auto& c : cases) {
@@ -87,16 +89,16 @@ TEST(DosPath, HostPathBackToDosOnTheLongestPrefix) {
   TestFolder t;
   t.file("home/Long Name/f.txt");
   t.mount("C=" + t.root() + ";H=" + t.path("home"));
-  EXPECT_EQ(dosPathOfHost(t.path("home/Long Name/f.txt")), "H:\\LONG~01L\\F.TXT");
+  EXPECT_EQ(dosPathOfHost(t.path("home/Long Name/f.txt")), "H:\\LON~VNAG\\F.TXT");
   EXPECT_EQ(dosPathOfHost(t.path("home")), "H:\\");
-  EXPECT_EQ(dosPathOfHost(t.root() + "/./home/../home/Long Name"), "H:\\LONG~01L");
+  EXPECT_EQ(dosPathOfHost(t.root() + "/./home/../home/Long Name"), "H:\\LON~VNAG");
   EXPECT_EQ(dosPathOfHost(t.path("home/missing")), std::nullopt);
   // A drive mapped through a link still claims the real folder, and the other way round.
   std::filesystem::create_directory_symlink(t.path("home"), t.path("link"));
   t.mount("L=" + t.path("link"));
-  EXPECT_EQ(dosPathOfHost(t.path("home/Long Name")), "L:\\LONG~01L");
+  EXPECT_EQ(dosPathOfHost(t.path("home/Long Name")), "L:\\LON~VNAG");
   t.mount("H=" + t.path("home"));
-  EXPECT_EQ(dosPathOfHost(t.path("link/Long Name/f.txt")), "H:\\LONG~01L\\F.TXT");
+  EXPECT_EQ(dosPathOfHost(t.path("link/Long Name/f.txt")), "H:\\LON~VNAG\\F.TXT");
   EXPECT_EQ(dosPathOfHost("/definitely/not/mapped"), std::nullopt);
 }
 

@@ -66,9 +66,19 @@ std::vector<std::string> splitDirectory(std::string_view dir) {
   return parts;
 }
 
+// A recorded directory that is not there (removed since, or never there) leaves the drive
+// at its root, where every later command still works.
+bool directoryThere(int drive, const std::string& dir) {
+  if (dir.empty()) return true;
+  Resolved r;
+  return resolve(std::string(1, static_cast<char>('A' + drive)) + ":\\" + dir, r) == Error::None && r.exists &&
+         r.isDir;
+}
+
 void applyTo(DriveState& s, const MachineState& m) {
   for (int d = 0; d < kDriveCount; ++d)
-    if (s.roots[d] && m.dirs[d]) s.dirs[d] = splitDirectory(*m.dirs[d]);
+    if (s.roots[d] && m.dirs[d])
+      s.dirs[d] = directoryThere(d, *m.dirs[d]) ? splitDirectory(*m.dirs[d]) : std::vector<std::string>();
   if (m.drive >= 0 && m.drive < kDriveCount && s.roots[m.drive]) s.current = m.drive;
 }
 

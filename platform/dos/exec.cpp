@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,10 +109,9 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
   // The child stands where this program stands, and hands the state back the same way.
   giveBackMachineState();
   std::vector<std::string> envStore = environmentBlock();
-  if (std::string machine = machineStateVariable(); !machine.empty()) {
-    std::erase_if(envStore, [](const std::string& e) { return e.starts_with("DOS_MACHINE="); });
-    envStore.push_back(std::move(machine));
-  }
+  // A DOS_MACHINE this program did not take is no child's either.
+  std::erase_if(envStore, [](const std::string& e) { return e.starts_with("DOS_MACHINE="); });
+  if (std::string machine = machineStateVariable(); !machine.empty()) envStore.push_back(std::move(machine));
   std::vector<char*> envp;
   for (auto& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -121,6 +121,12 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) return errorFromErrno(errno);
   std::fflush(nullptr);
   if (state().before) state().before();
+  // On the console the child has been handed, not over the program's own screen.
+  if (std::string warning = takeMachineStateWarning(); !warning.empty()) {
+    warning += "\r\n";
+    ssize_t ignored = ::write(STDERR_FILENO, warning.data(), warning.size());
+    (void)ignored;
+  }
 
   // Ctrl+C in the handed-over terminal is for the child, not for us.
   struct sigaction ignore{}, oldInt{}, oldQuit{};
@@ -134,9 +140,16 @@ Error runHost(const std::string& host, const std::vector<std::string>& args, int
   ::sigprocmask(SIG_BLOCK, &forwarded, &unblocked);
   forwardWhileRunning();
 
+  pid_t parent = ::getpid();
   pid_t pid = ::fork();
   if (pid == 0) {
     ::close(pipeFds[0]);
+    // A child whose parent is killed ends as on a hangup, giving the terminal back, instead
+    // of reading it beside the user's shell. The signal comes when the thread that forked
+    // ends; every program forks from its one thread. A parent gone before the request was
+    // made is seen by the check after it.
+    ::prctl(PR_SET_PDEATHSIG, SIGHUP);
+    if (::getppid() != parent) ::_exit(129);
     ::signal(SIGINT, SIG_DFL);
     ::signal(SIGQUIT, SIG_DFL);
     ::signal(SIGPIPE, SIG_DFL);

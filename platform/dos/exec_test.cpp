@@ -43,7 +43,7 @@ class Exec : public ::testing::Test {
 };
 
 TEST_F(Exec, ArgumentsDirectoryEnvironmentAndErrorlevel) {
-  ASSERT_EQ(changeDirectory("C:\\WORK\\DEEP~3DU"), Error::None);
+  ASSERT_EQ(changeDirectory("C:\\WORK\\DEE~APLP"), Error::None);
   setEnv("ZEPH_TEST", "seen");
   setEnv("EXIT_WITH", "7");
   int level = -1;

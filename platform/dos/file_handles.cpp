@@ -139,8 +139,13 @@ Error open(std::string_view path, Access access, Handle& h) {
 Error create(std::string_view path, uint8_t attr, Handle& h) {
   Resolved r;
   if (Error e = resolve(path, r, true); e != Error::None) return e;
+  return createResolved(r, attr, h);
+}
+
+Error createResolved(const Resolved& r, uint8_t attr, Handle& h) {
   if (!r.device.empty()) return openDevice(r, Access::ReadWrite, h);
-  if (r.isDir) return Error::AccessDenied;
+  // A file made under a name in dispute would not be found under it.
+  if (r.isDir || r.inDispute) return Error::AccessDenied;
   if (r.exists) {
     uint8_t old = 0;
     if (hostAttributes(r.host, old) == 0 && (old & kReadOnly)) return Error::AccessDenied;

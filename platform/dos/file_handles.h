@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
 
 namespace dos {
 
@@ -14,6 +15,10 @@ void copyExecutableBits(Handle from, Handle to);
 
 // Whether the handle is a file on a drive (not the console or a device).
 bool onDisk(Handle h);
+
+// create() of a path already resolved for writing; `r.host` may name an entry other than
+// the one DOS would create for the name.
+Error createResolved(const Resolved& r, uint8_t attr, Handle& h);
 
 // Closes every file handle and restores the standard ones.
 void resetHandles();

@@ -217,7 +217,7 @@ TEST(FileOps, DeleteAndRename) {
       {"MISSING.TXT", "X.TXT", Error::FileNotFound},
       {"RO.TXT", "SUB\\IN.TXT", Error::AccessDenied},  // target taken
       {"SUB", "FOLDER", Error::None},
-      {"LONG~8TD.TXT", "SHORT.TXT", Error::None},
+      {"LON~GS8P.TXT", "SHORT.TXT", Error::None},
       {"FOLDER", "FOLDER\\INNER", Error::AccessDenied},
       {"FOLDER\\B.TXT", "NOWHERE\\B.TXT", Error::PathNotFound},
   };

@@ -12,20 +12,28 @@
 #include "platform/dos/drives.h"
 #include "platform/dos/errors.h"
 #include "platform/dos/short_names.h"
+#include "platform/dos/target_name.h"
 #include "platform/dos/trash.h"
 
 namespace dos {
 
 namespace {
 
-Error removeFile(std::string_view path, bool intoTrash) {
+Error removeFile(std::string_view path, bool intoTrash, TrashRefusal* refused) {
   Resolved r;
   if (Error e = resolve(path, r, true); e != Error::None) return e;
   if (!r.device.empty() || r.isDir) return Error::AccessDenied;
   if (!r.exists) return Error::FileNotFound;
   uint8_t attr = 0;
   if (hostAttributes(r.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
-  Error e = withCritical(r.dos.drive, true, [&] { return intoTrash ? trashOrUnlink(r.host) : unlinkHostFile(r.host); });
+  TrashRefusal why = TrashRefusal::None;
+  Error e = withCritical(r.dos.drive, true, [&] {
+    return intoTrash && trashEnabled() ? moveToTrash(r.host, why) : unlinkHostFile(r.host);
+  });
+  if (e == Error::None && why != TrashRefusal::None) {
+    if (refused) *refused = why;
+    return Error::TrashRefused;
+  }
   if (e == Error::None) noteRemoved(r.hostParent, lastHostName(r));
   else forgetDirTable(r.hostParent);
   return e;
@@ -33,18 +41,20 @@ Error removeFile(std::string_view path, bool intoTrash) {
 
 }  // namespace
 
-Error deleteFile(std::string_view path) { return removeFile(path, true); }
+Error deleteFile(std::string_view path, TrashRefusal* refused) { return removeFile(path, true, refused); }
 
-Error deleteFileForReal(std::string_view path) { return removeFile(path, false); }
+Error deleteFileForReal(std::string_view path) { return removeFile(path, false, nullptr); }
 
-Error rename(std::string_view from, std::string_view to) {
-  Resolved src, dst;
+Error rename(std::string_view from, std::string_view to, TargetName name) {
+  Resolved src;
   if (Error e = resolve(from, src, true); e != Error::None) return e;
   if (!src.device.empty() || src.isRoot) return Error::AccessDenied;
   if (!src.exists) return Error::FileNotFound;
-  if (Error e = resolve(to, dst, true); e != Error::None) return e;
+  Landing land;
+  if (Error e = landingFor(from, to, name, land); e != Error::None) return e;
+  const Resolved& dst = land.dst;
   if (dst.dos.drive != src.dos.drive) return Error::NotSameDevice;
-  if (!dst.device.empty() || dst.exists || dst.isRoot) return Error::AccessDenied;
+  if (!dst.device.empty() || dst.exists || dst.inDispute || dst.isRoot) return Error::AccessDenied;
   // Moving a drive's current directory would leave that drive nowhere.
   if (src.isDir) {
     const auto& cur = driveDirectory(src.dos.drive);

@@ -85,15 +85,15 @@ constexpr unsigned kReadAheadThreads = 4;
 FoundStatus statusAt(int dirFd, const std::string& raw) {
   struct stat st{};
   FoundStatus s;
-  if (::fstatat(dirFd, raw.c_str(), &st, 0) != 0) {
-    // A dangling link still shows, as a file of no size; a vanished entry does not.
-    if (::fstatat(dirFd, raw.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return s;
-    st.st_size = 0;
-  }
+  if (::fstatat(dirFd, raw.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return s;  // vanished
+  s.link = S_ISLNK(st.st_mode);
+  // A dangling link still shows, as a file of no size.
+  if (s.link && ::fstatat(dirFd, raw.c_str(), &st, 0) != 0) st.st_size = 0;
   s.found = true;
+  s.identity = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
   s.directory = S_ISDIR(st.st_mode);
   s.writable = (st.st_mode & S_IWUSR) != 0;
-  s.size = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  s.size = st.st_size > 0 && !S_ISLNK(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0;
   s.modified = st.st_mtime;
   return s;
 }
@@ -221,6 +221,8 @@ Error findNext(FindData& fd) {
     if (fd.directoriesOnly && !(attr & kDirectory)) continue;
     fd.attr = attr;
     fd.name = dots ? fd.dots[i] : entry->alias;
+    fd.identity = st.identity;
+    fd.link = st.link;
     fd.size64 = st.directory ? 0 : st.size;
     fd.size = fd.size64 > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(fd.size64);
     packHostTime(st.modified, fd.date, fd.time);

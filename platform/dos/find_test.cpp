@@ -70,12 +70,12 @@ TEST(Find, AttributeFilterAndOrder) {
   ::setxattr(t.path("sub/hidden.txt").c_str(), "user.DOSATTRIB", "0x22", 4, 0);
   ::setxattr(t.path("sub/system.sys").c_str(), "user.DOSATTRIB", "0x24", 4, 0);
   using V = std::vector<std::string>;
-  EXPECT_EQ(findAll("C:\\SUB\\*.*", 0), (V{"ALPHA.TXT", "LONG~8TD.TXT", "ZETA.TXT"}));
-  EXPECT_EQ(findAll("C:\\SUB\\*.*", kReadOnly | kArchive), (V{"ALPHA.TXT", "LONG~8TD.TXT", "ZETA.TXT"}));
-  EXPECT_EQ(findAll("C:\\SUB\\*.*", kHidden), (V{"ALPHA.TXT", "HIDDEN.TXT", "LONG~8TD.TXT", "ZETA.TXT"}));
-  EXPECT_EQ(findAll("C:\\SUB\\*.*", kDirectory), (V{".", "..", "ALPHA.TXT", "INNER", "LONG~8TD.TXT", "ZETA.TXT"}));
+  EXPECT_EQ(findAll("C:\\SUB\\*.*", 0), (V{"ALPHA.TXT", "LON~GS8P.TXT", "ZETA.TXT"}));
+  EXPECT_EQ(findAll("C:\\SUB\\*.*", kReadOnly | kArchive), (V{"ALPHA.TXT", "LON~GS8P.TXT", "ZETA.TXT"}));
+  EXPECT_EQ(findAll("C:\\SUB\\*.*", kHidden), (V{"ALPHA.TXT", "HIDDEN.TXT", "LON~GS8P.TXT", "ZETA.TXT"}));
+  EXPECT_EQ(findAll("C:\\SUB\\*.*", kDirectory), (V{".", "..", "ALPHA.TXT", "INNER", "LON~GS8P.TXT", "ZETA.TXT"}));
   EXPECT_EQ(findAll("C:\\SUB\\*.*", kHidden | kSystem | kDirectory),
-            (V{".", "..", "ALPHA.TXT", "HIDDEN.TXT", "INNER", "LONG~8TD.TXT", "SYSTEM.SYS", "ZETA.TXT"}));
+            (V{".", "..", "ALPHA.TXT", "HIDDEN.TXT", "INNER", "LON~GS8P.TXT", "SYSTEM.SYS", "ZETA.TXT"}));
   EXPECT_EQ(findAll("C:\\SUB\\*", kDirectory), (V{".", "..", "INNER"}));
   EXPECT_EQ(findAll("C:\\*.*", kDirectory), (V{"SUB"}));  // no dot entries at the root
   Error e = Error::None;
@@ -190,7 +190,7 @@ TEST(Find, StoredBitsLeftUnreadCompleteToWhatASearchReads) {
   // Where the bits decide what is found they are read at once.
   auto filtered = findLeavingStoredBits("C:\\SUB\\*.*", kDirectory);
   for (const auto& f : filtered) EXPECT_FALSE(f.found & kStoredBitsUnread) << f.name;
-  EXPECT_EQ(filtered.size(), expected.size() - 4);  // hidden.txt, both.sys, LONG~8TD.TXT, secret
+  EXPECT_EQ(filtered.size(), expected.size() - 4);  // hidden.txt, both.sys, LON~GS8P.TXT, secret
 }
 
 TEST(Find, ALargeFolderListsWhatEachEntrySearchedAloneShows) {

@@ -2,14 +2,17 @@
 #include "platform/dos/machine_state.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_path.h"
+#include "platform/dos/session_files.h"
 
 namespace dos {
 namespace {
@@ -26,6 +29,8 @@ struct Session {
   bool flagsStarted = false;
   bool verify = false;
   bool breakCheck = false;
+  std::string unshared;  // why the state stays with this program, until it is told
+  bool quiet = false;     // the session's state is not shared, and that has been said
 };
 
 Session& session() {
@@ -36,8 +41,22 @@ Session& session() {
 // The name again for a signal handler, which may not touch a std::string.
 char firstFile[512] = "";
 
+// The session's file, or -1 for anything else by that name: a link, a FIFO or device (which
+// would hang the open or the read), or a file that another user owns or may write.
+int openStateFile(const std::string& path, int mode) {
+  int fd = ::open(path.c_str(), mode | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+      (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 bool readFile(const std::string& path, std::string& out) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  int fd = openStateFile(path, O_RDONLY);
   if (fd < 0) return false;
   char buf[4096];
   out.clear();
@@ -112,6 +131,7 @@ void takeAtStart(Session& s) {
     std::atexit(endOfProgram);
   }
   const char* named = std::getenv(std::string(kVariable).c_str());
+  if (named && !*named) s.quiet = true;  // a parent could not share it and has said so
   if (!named || !*named || named[0] != '/') return;
   std::string text;
   if (!readFile(named, text)) return;  // gone: this program starts a session of its own
@@ -122,17 +142,34 @@ void takeAtStart(Session& s) {
   s.taken = std::move(m);
 }
 
+// A first program that cannot make or write the file keeps the state to itself, as a
+// program alone does; the console hears it once.
+void keepUnshared(Session& s, int err) {
+  if (s.first) ::unlink(s.file.c_str());
+  s.file.clear();
+  s.inFile.clear();
+  s.first = false;
+  firstFile[0] = '\0';
+  if (!s.quiet)
+    s.unshared = "Machine state not shared (" + temporaryFolder() + ": " + std::strerror(err) +
+                 "): what a program changes of drives, directories and the clock ends with it";
+  s.quiet = true;
+}
+
 // The file of a session's first program, made when it first starts a child.
-bool makeSessionFile(Session& s) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/dos-machine-XXXXXX";
-  if (name.size() + 16 >= sizeof firstFile) return false;
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  ::close(fd);
-  s.file = name;
+bool makeStateFile(Session& s) {
+  std::optional<std::string> name = makeSessionFile(kMachineStateKind);
+  if (!name) {
+    keepUnshared(s, errno);
+    return false;
+  }
+  if (name->size() >= sizeof firstFile) {
+    ::unlink(name->c_str());
+    return false;
+  }
+  s.file = *name;
   s.first = true;
-  std::strcpy(firstFile, name.c_str());
+  std::strcpy(firstFile, s.file.c_str());
   return true;
 }
 
@@ -221,7 +258,7 @@ const std::optional<MachineState>& sessionMachineState() {
 void giveBackMachineState() {
   Session& s = session();
   if (!s.read) takeAtStart(s);
-  if (s.file.empty() && !makeSessionFile(s)) return;
+  if (s.file.empty() && !makeStateFile(s)) return;
   std::string text = formatMachineState(currentState());
   // Only this program's children write the file, and it takes their state after each: what
   // it last read or wrote is what the file holds.
@@ -231,18 +268,31 @@ void giveBackMachineState() {
   // runs DOS calls at a time (a parent waits for its child), so no one reads it half
   // written; the "end" line tells a whole state from one whose writer was stopped before it
   // cut off the longer old text.
-  int fd = ::open(s.file.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+  int fd = openStateFile(s.file, O_WRONLY);
   if (fd < 0) return;
   size_t done = 0;
+  int err = ENOSPC;  // a write that takes nothing and says nothing
   while (done < text.size()) {
     ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) err = errno;
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
   bool ok = done == text.size() && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) s.inFile = std::move(text);
+  if (!ok && done == text.size()) err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok)
+    s.inFile = std::move(text);
+  else if (s.first)
+    keepUnshared(s, err);
+}
+
+std::string takeMachineStateWarning() {
+  return std::exchange(session().unshared, std::string());
 }
 
 void takeMachineStateAgain() {
@@ -263,7 +313,7 @@ void takeMachineStateAgain() {
 
 std::string machineStateVariable() {
   const Session& s = session();
-  if (s.file.empty()) return "";
+  if (s.file.empty()) return s.quiet ? std::string(kVariable) + "=" : "";
   return std::string(kVariable) + "=" + s.file;
 }
 

@@ -37,7 +37,12 @@ const std::optional<MachineState>& sessionMachineState();
 void giveBackMachineState();
 // Reads the state again after a child has ended and makes it this program's.
 void takeMachineStateAgain();
-// "DOS_MACHINE=<file>" for a child's environment; empty while there is no session file.
+// Once, when the session's first program could not make or write the file (TMPDIR missing,
+// not writable or full): the line to show on the console before its child runs; the state
+// then stays with that program. Empty otherwise.
+std::string takeMachineStateWarning();
+// "DOS_MACHINE=<file>" for a child's environment; "DOS_MACHINE=" when the state is not
+// shared (the child then says nothing of it again); empty while there is no session file.
 std::string machineStateVariable();
 // Forgets the session (its first program removes the file), for tests.
 void resetMachineState();

@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/dos/clock.h"
 #include "platform/dos/test_folder.h"
@@ -142,7 +150,8 @@ TEST_F(MachineStateTest, FirstProgramsFileGoesWithTheSession) {
 
 TEST_F(MachineStateTest, ProgramOfASessionStartsFromItsState) {
   std::string file = t.path("machine");
-  writeHost(file, "VORTALIX machine 1\ndrive D\ndir C SUB\ndir D WORK\nclock 0\nend\n");
+  // The clock line puts the machine on 2001-02-03 while the host stands at 1970-01-04.
+  writeHost(file, "VORTALIX machine 1\ndrive D\ndir C SUB\ndir D WORK\nclock 980899200000000000\nend\n");
   ::setenv("DOS_MACHINE", file.c_str(), 1);
   ::setenv("DOS_CLOCK", "2001-02-03 04:05", 1);  // only for a session's first program
   resetForTests();
@@ -152,8 +161,9 @@ TEST_F(MachineStateTest, ProgramOfASessionStartsFromItsState) {
   ASSERT_EQ(currentDirectory(2, dir), Error::None);
   EXPECT_EQ(dir, "SUB");
   DateTime n = now();
-  EXPECT_EQ(n.year, 1970);
-  EXPECT_EQ(n.day, 4);
+  EXPECT_EQ(n.year, 2001);
+  EXPECT_EQ(n.month, 2);
+  EXPECT_EQ(n.day, 3);
   EXPECT_EQ(n.second, 7);
   // Given back to the same file, not to a new one.
   ASSERT_EQ(changeDirectory("D:\\"), Error::None);
@@ -214,6 +224,170 @@ TEST_F(MachineStateTest, SetClockRunsOnInEveryProgram) {
   EXPECT_FALSE(setDate(2023, 2, 29));
   EXPECT_FALSE(setTime(24, 0, 0, 0));
   EXPECT_EQ(now().day, 1);
+}
+
+// Only a regular file of the user's that no one else may write is the session's: a FIFO
+// would hang every program at its start, a link or another's file is someone else's.
+TEST_F(MachineStateTest, StateIsTakenOnlyFromTheUsersOwnRegularFile) {
+  const std::string state = "VORTALIX machine 1\ndrive D\ndir D WORK\nend\n";
+  writeHost(t.path("real"), state);
+  ::chmod(t.path("real").c_str(), 0600);
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"link", [&](const std::string& p) { std::filesystem::create_symlink(t.path("real"), p); }},
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"open to all",
+       [&](const std::string& p) {
+         writeHost(p, state);
+         ::chmod(p.c_str(), 0666);
+       }},
+      {"group-writable",
+       [&](const std::string& p) {
+         writeHost(p, state);
+         ::chmod(p.c_str(), 0620);
+       }},
+      {"another user's",
+       [&](const std::string& p) {
+         writeHost(p, state);
+         ::chmod(p.c_str(), 0644);
+         ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    if (std::string(c.name) == "another user's" && ::geteuid() != 0) continue;  // only root can make one
+    std::string file = t.path(std::string("state ") + c.name);
+    c.make(file);
+    struct stat before{};
+    ASSERT_EQ(::lstat(file.c_str(), &before), 0);
+    ::setenv("DOS_MACHINE", file.c_str(), 1);
+    resetForTests();
+    EXPECT_EQ(currentPath(), "C:\\") << c.name;
+    child();
+    EXPECT_NE(machineStateVariable(), "DOS_MACHINE=" + file) << c.name;
+    struct stat after{};
+    ASSERT_EQ(::lstat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << c.name << ": written to";
+    EXPECT_EQ(after.st_size, before.st_size) << c.name;
+  }
+  EXPECT_EQ(readHost(t.path("real")), state);
+}
+
+TEST_F(MachineStateTest, DirectoryThatIsNotThereLeavesTheDriveAtItsRoot) {
+  std::string file = t.path("machine");
+  writeHost(file, "VORTALIX machine 1\ndrive C\ndir C NOPE\\DEEPER\ndir D WORK\nend\n");
+  ::chmod(file.c_str(), 0600);
+  ::setenv("DOS_MACHINE", file.c_str(), 1);
+  resetForTests();
+  EXPECT_EQ(currentPath(), "C:\\");
+  std::string dir;
+  ASSERT_EQ(currentDirectory(3, dir), Error::None);
+  EXPECT_EQ(dir, "WORK");
+  // Left so by a child, too.
+  ASSERT_EQ(changeDirectory("C:\\SUB"), Error::None);
+  child("VORTALIX machine 1\\ndrive C\\ndir C SUB\\\\GONE\\nend\\n");
+  EXPECT_EQ(currentPath(), "C:\\");
+  Handle h = -1;
+  EXPECT_EQ(create("X.TXT", 0, h), Error::None) << "DOS works where it was left";
+  close(h);
+}
+
+TEST_F(MachineStateTest, ClockOffsetThatDosCannotShowIsNotTaken) {
+  const int64_t year = int64_t(365) * 86400 * 1'000'000'000;
+  const int64_t y2023 = int64_t(1'700'000'000) * 1'000'000'000;  // 2023-11-14 on the host
+  struct Case {
+    int64_t host;
+    int64_t offset;
+    int year;  // 0: the clock is the host's
+  } cases[] = {
+      {y2023, 10 * year, 2033},
+      {y2023, -30 * year, 1993},
+      {y2023, 999'999'999'999'999'999, 2055},  // far, but a date DATE could set
+      {y2023 + 70 * year, 20 * year, 0},       // 2113
+      {y2023 - 40 * year, -20 * year, 0},      // 1963
+  };
+  std::time_t t0 = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&t0, &local);
+  for (const Case& c : cases) {
+    std::string file = t.path("machine");
+    writeHost(file, "VORTALIX machine 1\nclock " + std::to_string(c.offset) + "\nend\n");
+    ::chmod(file.c_str(), 0600);
+    ::setenv("DOS_MACHINE", file.c_str(), 1);
+    resetForTests();
+    setMonotonicClockForTests([&] { return c.host; });
+    EXPECT_EQ(now().year, c.year ? c.year : local.tm_year + 1900) << c.offset;
+  }
+  // A child's unshowable clock leaves the parent's as it was.
+  int64_t host = y2023 + 70 * year;  // 2093: the child's offset would make it 2113
+  ::unsetenv("DOS_MACHINE");
+  resetForTests();
+  setMonotonicClockForTests([&] { return host; });
+  ASSERT_TRUE(setDate(1999, 12, 31));
+  child("VORTALIX machine 1\\nclock " + std::to_string(20 * year) + "\\nend\\n");
+  EXPECT_EQ(now().year, 1999);
+}
+
+// Where the temporary folder takes no file, the first program says so once and keeps the
+// state to itself; its children run all the same.
+class UnsharedMachine : public MachineStateTest {
+ protected:
+  void SetUp() override {
+    MachineStateTest::SetUp();
+    if (const char* old = std::getenv("TMPDIR")) oldTmp_ = old;
+    std::string script = "#!/bin/sh\necho \"${DOS_MACHINE:-none}\" >> '" + t.path("seen.txt") + "'\n";
+    t.file("child.exe", script);
+    std::filesystem::permissions(t.path("child.exe"), std::filesystem::perms::owner_all);
+  }
+  void TearDown() override {
+    if (oldTmp_) ::setenv("TMPDIR", oldTmp_->c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    MachineStateTest::TearDown();
+  }
+  // Two children; what the console was told.
+  std::string runTwice() {
+    testing::internal::CaptureStderr();
+    int level = -1;
+    EXPECT_EQ(exec("C:\\CHILD.EXE", "", level), Error::None);
+    EXPECT_EQ(exec("C:\\CHILD.EXE", "", level), Error::None);
+    return testing::internal::GetCapturedStderr();
+  }
+  std::optional<std::string> oldTmp_;
+};
+
+TEST_F(UnsharedMachine, MissingTemporaryFolder) {
+  std::string tmp = t.path("no such folder");
+  ::setenv("TMPDIR", tmp.c_str(), 1);
+  ASSERT_EQ(changeDirectory("C:\\SUB"), Error::None);
+  std::string told = runTwice();
+  EXPECT_EQ(told, "Machine state not shared (" + tmp +
+                      ": No such file or directory): what a program changes of drives, directories and the "
+                      "clock ends with it\r\n");
+  EXPECT_EQ(t.read("seen.txt"), "none\nnone\n");
+  EXPECT_EQ(currentPath(), "C:\\SUB");
+}
+
+TEST_F(UnsharedMachine, FullTemporaryFolder) {
+  std::string tmp = t.path("small");
+  std::filesystem::create_directory(tmp);
+  if (::mount("tmpfs", tmp.c_str(), "tmpfs", 0, "size=16k") != 0) GTEST_SKIP() << "no tmpfs can be mounted here";
+  {
+    std::ofstream fill(tmp + "/fill", std::ios::binary);
+    std::string block(4096, 'x');
+    for (int i = 0; i < 64 && fill; ++i) fill.write(block.data(), block.size()) && fill.flush();
+  }
+  ::setenv("TMPDIR", tmp.c_str(), 1);
+  std::string told = runTwice();
+  std::vector<std::string> left;
+  for (auto& e : std::filesystem::directory_iterator(tmp)) left.push_back(e.path().filename().string());
+  ::umount2(tmp.c_str(), MNT_DETACH);
+  EXPECT_EQ(told, "Machine state not shared (" + tmp +
+                      ": No space left on device): what a program changes of drives, directories and the "
+                      "clock ends with it\r\n");
+  EXPECT_EQ(t.read("seen.txt"), "none\nnone\n");
+  EXPECT_EQ(left, std::vector<std::string>{"fill"}) << "an empty state file was left behind";
 }
 
 }  // namespace

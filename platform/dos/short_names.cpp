@@ -1,5 +1,6 @@
-// The alias rule: an entry's alias comes from its own host name, so it stays put whatever
-// order the host lists the directory in and whatever other entries come and go.
+// The alias rule: an entry's alias comes from its own host name and those that ask for the
+// same one, so it stays put whatever order the host lists the directory in and whatever
+// other entries come and go.
 #include "platform/dos/short_names.h"
 
 #include <dirent.h>
@@ -63,6 +64,7 @@ std::vector<HostChar> decodeUtf8(std::string_view s) {
 struct Shape {
   std::string base, ext;
   bool fits = false;
+  bool shortBase = false;  // all but a long extension fits
   std::string plain;  // B[.E]
 };
 
@@ -108,6 +110,7 @@ bool plainShape(std::string_view raw, Shape& s) {
   s.ext = dot == std::string_view::npos ? std::string() : text::upper(raw.substr(dot + 1));
   bool reserved = std::find(std::begin(kReservedNames), std::end(kReservedNames), s.base) != std::end(kReservedNames);
   s.fits = s.base.size() <= 8 && s.ext.size() <= 3 && !reserved;
+  s.shortBase = s.base.size() <= 8 && s.ext.size() > 3 && !reserved;
   s.plain = s.ext.empty() ? s.base : s.base + "." + s.ext;
   return true;
 }
@@ -141,11 +144,13 @@ Shape shapeOf(std::string_view raw) {
   }
   bool reserved = std::find(std::begin(kReservedNames), std::end(kReservedNames), s.base) != std::end(kReservedNames);
   s.fits = !lossy && !reshaped && s.base.size() <= 8 && s.ext.size() <= 3 && !reserved;
+  s.shortBase = !lossy && !reshaped && s.base.size() <= 8 && s.ext.size() > 3 && !reserved;
   s.plain = s.ext.empty() ? s.base : s.base + "." + s.ext;
   return s;
 }
 
-// 32-bit FNV-1a of a host name; try k hashes the name followed by the byte k.
+// 32-bit FNV-1a of a host name, try k hashing the name followed by the byte k; then
+// mixed so that names a digit apart (IMG_0001, IMG_0002) differ in every bit taken.
 uint32_t nameHash(std::string_view raw, int k) {
   uint32_t h = 2166136261u;
   auto mix = [&h](uint8_t b) {
@@ -154,6 +159,11 @@ uint32_t nameHash(std::string_view raw, int k) {
   };
   for (char c : raw) mix(static_cast<uint8_t>(c));
   if (k > 0) mix(static_cast<uint8_t>(k));
+  h ^= h >> 16;
+  h *= 0x85EBCA6Bu;
+  h ^= h >> 13;
+  h *= 0xC2B2AE35u;
+  h ^= h >> 16;
   return h;
 }
 
@@ -161,20 +171,40 @@ constexpr std::string_view kHashDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
 // Tries per entry before it is left without an alias.
 constexpr int kHashTries = 256;
 
-// Try 0: four characters of the base, "~", three digits of 15 bits of the hash folded as
-// (h ^ h >> 15) & 0x7FFF. Later tries: two characters, "~", five digits of 25 bits folded
-// as (h ^ h >> 25) & 0x1FFFFFF: a space where two names rarely meet, and of another shape
-// than try 0's, so the two never take each other's aliases. Then the extension, cut to 3.
+// Try 0: three characters of the base, "~", four digits of 20 bits of the hash folded as
+// (h ^ h >> 20) & 0xFFFFF, so that among 2,000 names of one prefix and extension fewer
+// than one in 200 meets another's. Later tries, the wider form: two characters, "~", five
+// digits of 25 bits folded as (h ^ h >> 25) & 0x1FFFFFF, of another shape than try 0's
+// ("~" one place earlier), so the two never take each other's aliases. Then the
+// extension, cut to 3.
 std::string hashedAlias(const Shape& s, std::string_view raw, int k) {
   const uint32_t h = nameHash(raw, k);
-  const int digits = k == 0 ? 3 : 5;
-  const uint32_t bits = k == 0 ? (h ^ (h >> 15)) & 0x7FFF : (h ^ (h >> 25)) & 0x1FFFFFF;
-  std::string a = s.base.substr(0, k == 0 ? 4 : 2);
+  const int digits = k == 0 ? 4 : 5;
+  const uint32_t bits = k == 0 ? (h ^ (h >> 20)) & 0xFFFFF : (h ^ (h >> 25)) & 0x1FFFFFF;
+  std::string a = s.base.substr(0, k == 0 ? 3 : 2);
   a += '~';
   for (int d = digits - 1; d >= 0; --d) a += kHashDigits[(bits >> (5 * d)) & 31];
   if (!s.ext.empty()) a += "." + s.ext.substr(0, 3);
   return a;
 }
+
+// The name an entry asks for first: its own when it fits, the extension cut to three when
+// only that is long (IMG_0001.jpeg is IMG_0001.JPE), else its hashed form.
+std::string preferredAlias(const Shape& s, std::string_view raw) {
+  if (s.fits) return s.plain;
+  if (s.shortBase) return s.base + "." + s.ext.substr(0, 3);
+  return hashedAlias(s, raw, 0);
+}
+
+// The n-th name an entry asks for: its preferred one, then (when that was not its hashed
+// form) try 0, then the wider forms.
+std::string nthAlias(const Shape& s, std::string_view raw, int n) {
+  if (n == 0) return preferredAlias(s, raw);
+  const bool hashedFirst = !s.fits && !s.shortBase;
+  return hashedAlias(s, raw, hashedFirst ? n : n - 1);
+}
+
+constexpr int kAskLimit = kHashTries + 1;
 
 struct Assignment {
   std::vector<std::string> alias;
@@ -182,74 +212,47 @@ struct Assignment {
   std::unordered_set<std::string> contested;
 };
 
-// The whole rule over one directory. Names that fit take their plain name (of several
-// spellings the exact one, else the smallest in byte order). The rest take hashed aliases
-// in rounds: in round k each entry still without one asks for its try k, and gets it when
-// it is free and nobody else asks for it in that round; an alias two entries ask for goes
-// to neither, now or in a later round.
+// The whole rule over one directory. Every entry asks for its names in turn; a name two
+// entries ask for goes to neither, now or later, and both ask for their next ones: so a
+// name that one entry showed never comes to mean another while they meet, and an entry's
+// name changes only when one that asks for the same name comes or goes.
 Assignment assign(const std::vector<std::string_view>& raws) {
   Assignment out;
-  out.alias.resize(raws.size());
-  out.firstChoice.assign(raws.size(), true);
-  // Plain names are written straight into the result; only the rest keep their shape.
-  std::vector<bool> fits(raws.size());
-  std::unordered_map<std::string_view, size_t> winner;
-  winner.reserve(raws.size());
-  for (size_t i = 0; i < raws.size(); ++i) {
-    Shape s = shapeOf(raws[i]);
-    fits[i] = s.fits;
-    if (!s.fits) continue;
-    out.alias[i] = std::move(s.plain);
-    auto [it, inserted] = winner.emplace(out.alias[i], i);
-    if (inserted) continue;
-    out.contested.insert(out.alias[i]);
-    size_t cur = it->second;
-    bool curExact = raws[cur] == out.alias[i];
-    bool iExact = raws[i] == out.alias[i];
-    if ((iExact && !curExact) || (!curExact && !iExact && raws[i] < raws[cur])) {
-      // The key is the winner's own copy of the name, which stays put.
-      winner.erase(it);
-      winner.emplace(out.alias[i], i);
-    }
+  const size_t n = raws.size();
+  out.alias.resize(n);
+  out.firstChoice.assign(n, true);
+  std::vector<int> asked(n, 0);
+  std::vector<std::optional<Shape>> shapes(n);  // kept only for entries that ask again
+  std::unordered_map<std::string, std::vector<uint32_t>> askers;
+  askers.reserve(n);
+  std::vector<std::string> meeting;  // names with two or more askers, to be given up
+  for (uint32_t i = 0; i < n; ++i) {
+    std::string name = preferredAlias(shapeOf(raws[i]), raws[i]);
+    auto& who = askers[name];
+    who.push_back(i);
+    if (who.size() == 2) meeting.push_back(name);
   }
-  std::vector<size_t> rest;
-  std::vector<Shape> shapes;  // of `rest`, in the same order
-  for (size_t i = 0; i < raws.size(); ++i) {
-    if (fits[i] && winner.find(out.alias[i])->second == i) continue;
-    if (fits[i]) out.firstChoice[i] = false;
-    rest.push_back(i);
-    shapes.push_back(shapeOf(raws[i]));
-  }
-  // The losers' plain names go; the winners' copies, which `winner` points into, stay.
-  for (size_t i : rest) out.alias[i].clear();
-  // Every plain name in `winner` is taken; `taken` holds the hashed ones given so far.
-  std::unordered_set<std::string> taken;
-  taken.reserve(rest.size());
-  for (int k = 0; k < kHashTries && !rest.empty(); ++k) {
-    std::vector<std::string> cands;
-    cands.reserve(rest.size());
-    std::unordered_map<std::string_view, int> askers;
-    askers.reserve(rest.size());
-    for (size_t n = 0; n < rest.size(); ++n) cands.push_back(hashedAlias(shapes[n], raws[rest[n]], k));
-    for (const std::string& c : cands) ++askers[c];
-    std::vector<size_t> refused;
-    std::vector<Shape> refusedShapes;
-    for (size_t n = 0; n < rest.size(); ++n) {
-      const size_t i = rest[n];
-      std::string& cand = cands[n];
-      if (askers[cand] == 1 && !winner.count(cand) && !out.contested.count(cand) && taken.insert(cand).second) {
-        out.alias[i] = cand;
-        if (k > 0) out.firstChoice[i] = false;
-      } else {
-        out.contested.insert(cand);
-        refused.push_back(i);
-        refusedShapes.push_back(std::move(shapes[n]));
+  while (!meeting.empty()) {
+    std::string name = std::move(meeting.back());
+    meeting.pop_back();
+    out.contested.insert(name);
+    std::vector<uint32_t> who = std::move(askers[name]);
+    askers.erase(name);
+    for (uint32_t i : who) {
+      if (!shapes[i]) shapes[i] = shapeOf(raws[i]);
+      out.firstChoice[i] = false;
+      // The next name nobody gave up; past the last try the entry has none.
+      std::string next;
+      while (++asked[i] < kAskLimit && out.contested.count(next = nthAlias(*shapes[i], raws[i], asked[i]))) {
       }
+      if (asked[i] >= kAskLimit) continue;
+      auto& others = askers[next];
+      others.push_back(i);
+      if (others.size() == 2) meeting.push_back(next);
     }
-    rest = std::move(refused);
-    shapes = std::move(refusedShapes);
   }
-  for (size_t i : rest) out.firstChoice[i] = false;
+  for (auto& [name, who] : askers)
+    if (who.size() == 1) out.alias[who[0]] = name;
   return out;
 }
 
@@ -272,10 +275,8 @@ std::optional<uint32_t> slotOf(const DirNames& t, std::string_view raw) {
     if (it == t.byAlias.end()) return std::nullopt;
     return it->second;
   };
-  if (s.fits)
-    if (auto i = at(s.plain); i && t.entries[*i].raw == raw) return i;
-  for (int k = 0; k < kHashTries; ++k) {
-    const std::string alias = hashedAlias(s, raw, k);
+  for (int n = 0; n < kAskLimit; ++n) {
+    const std::string alias = nthAlias(s, raw, n);
     auto i = at(alias);
     if (i && t.entries[*i].raw == raw) return i;
     if (!i && !t.contested.count(alias)) break;
@@ -324,7 +325,7 @@ std::vector<DirEntry> allEntries(DirNames& t) {
 void addName(DirNames& t, std::string_view raw, bool directory) {
   if (raw.empty() || raw[0] == '.' || slotOf(t, raw)) return;
   const Shape s = shapeOf(raw);
-  std::string cand = s.fits ? s.plain : hashedAlias(s, raw, 0);
+  std::string cand = preferredAlias(s, raw);
   // Nobody has or asked for the alias: the newcomer takes it and moves nobody.
   if (!t.byAlias.count(cand) && !t.contested.count(cand)) {
     uint32_t i = 0;
@@ -344,27 +345,25 @@ void addName(DirNames& t, std::string_view raw, bool directory) {
   rebuild(t, std::move(all));
 }
 
-// False when the others are left with hashed aliases the rule would now move: only
-// entries that asked for an alias with the removed one could move, and only onto an
-// alias nobody shows, so until the table is read again a name shown still means the same
-// entry, or none. A delete in a folder where many long names meet then costs no more
-// than another. A plain name given up goes to its next spelling at once: DOS creates
-// and finds files by it.
+// False when the others are left with aliases the rule would now move: only entries that
+// asked for an alias with the removed one could move, and only onto an alias nobody
+// shows, so until the table is read again a name shown still means the same entry, or
+// none. A delete in a folder where many long names meet then costs no more than another,
+// and an operation going through names it listed (DEL of a pattern, the shell's tagged
+// files) finds each of them still: a case twin left alone takes its own name back only
+// when the folder is read again.
 bool removeName(DirNames& t, std::string_view raw) {
   const std::optional<uint32_t> slot = slotOf(t, raw);
   if (!slot) return true;
   const uint32_t i = *slot;
   DirEntry& e = t.entries[i];
   const bool meets = !e.firstChoice || t.contested.count(e.alias) || !t.unaliased.empty();
-  const Shape s = shapeOf(e.raw);
-  const bool plainGivenUp = s.fits && e.alias == s.plain && t.contested.count(e.alias);
   if (e.alias.empty()) t.unaliased.erase(std::find(t.unaliased.begin(), t.unaliased.end(), i));
   else t.byAlias.erase(e.alias);
   --t.count;
   e = DirEntry{};
   t.holes.push_back(i);
-  if (plainGivenUp) rebuild(t, allEntries(t));
-  return !meets || plainGivenUp;
+  return !meets;
 }
 
 // How far a table can be trusted while its directory's mtime stays.

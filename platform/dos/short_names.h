@@ -20,11 +20,11 @@ uint8_t lower437(uint8_t c);
 
 // The aliases of one directory's host names, in the order given; "" for a name that gets
 // none. A pure function of the set of names: the order of the input does not matter. A
-// name that fits 8.3 is its own alias; any other gets a hashed alias made from its own
-// bytes ("LONG~K3F.TXT"), so entries that come and go leave the others' aliases alone
-// unless two of them would get the same one. Then neither gets it: both take a wider
-// hashed form ("LO~K3F7Q.TXT"), so that no entry ever takes over the alias another one
-// showed a moment before.
+// name that fits 8.3 is its own alias, one where only the extension is long has it cut to
+// three ("IMG_0001.JPE"); any other gets a hashed alias made from its own bytes
+// ("LON~K3F9.TXT"). Entries that ask for one alias all give it up and take their next
+// ones (hashed, then a wider hashed form "LO~K3F7Q.TXT"), so that no entry ever takes
+// over the alias another one showed a moment before.
 std::vector<std::string> makeAliases(const std::vector<std::string>& rawNames);
 
 struct DirEntry {

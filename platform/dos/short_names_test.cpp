@@ -7,6 +7,8 @@
 #include <sys/time.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -29,40 +31,45 @@ struct AliasCase {
   std::vector<std::pair<std::string, std::string>> expect;
 };
 
-// The three characters after "~" are the 15-bit hash of the host name's bytes.
+// The four characters after "~" are 20 bits of the hash of the host name's bytes.
 TEST(ShortNames, AliasRuleTable) {
   const AliasCase cases[] = {
-      {{"readme.txt", "README.TXT"}, {{"README.TXT", "README.TXT"}, {"readme.txt", "READ~PSQ.TXT"}}},
-      {{"Long file name.html"}, {{"Long file name.html", "LONG~O9F.HTM"}}},
-      {{"a.b.c.txt"}, {{"a.b.c.txt", "ABC~03J.TXT"}}},
-      {{"hot+cold"}, {{"hot+cold", "HOT_~UJG"}}},
-      {{".bashrc"}, {{".bashrc", "BASH~NQT"}}},
-      {{"prn.txt"}, {{"prn.txt", "PRN~2QN.TXT"}}},
+      // Case twins both give the plain name up; alone, each is it again.
+      {{"readme.txt", "README.TXT"}, {{"README.TXT", "REA~I4CG.TXT"}, {"readme.txt", "REA~LNV8.TXT"}}},
+      {{"Readme.txt", "readme.TXT"}, {{"Readme.txt", "REA~DP3C.TXT"}, {"readme.TXT", "REA~I894.TXT"}}},
+      {{"readme.txt"}, {{"readme.txt", "README.TXT"}}},
+      // Only the extension long: cut to three, unless another entry asks for that name.
+      {{"IMG_0001.jpeg", "index.html", "report.docx"},
+       {{"IMG_0001.jpeg", "IMG_0001.JPE"}, {"index.html", "INDEX.HTM"}, {"report.docx", "REPORT.DOC"}}},
+      {{"index.htm", "index.html"}, {{"index.htm", "IND~2N6A.HTM"}, {"index.html", "IND~OB4T.HTM"}}},
+      {{"con.html"}, {{"con.html", "CON~8M1O.HTM"}}},
+      {{"Long file name.html"}, {{"Long file name.html", "LON~42QB.HTM"}}},
+      {{"a.b.c.txt"}, {{"a.b.c.txt", "ABC~SRFS.TXT"}}},
+      {{"hot+cold"}, {{"hot+cold", "HOT~PFB8"}}},
+      {{".bashrc"}, {{".bashrc", "BAS~LKDE"}}},
+      {{"prn.txt"}, {{"prn.txt", "PRN~OV5T.TXT"}}},
       // An invalid UTF-8 byte and a character outside ASCII alike become "_".
-      {{"caf\xE9.txt"}, {{"caf\xE9.txt", "CAF_~NBJ.TXT"}}},
-      {{"caf\xC3\xA9.txt"}, {{"caf\xC3\xA9.txt", "CAF_~PSJ.TXT"}}},
-      {{"\xC3\x9Cn\xC3\xAF" "code dir"}, {{"\xC3\x9Cn\xC3\xAF" "code dir", "_N_C~10R"}}},
-      {{"\xE6\x97\xA5\xE8\xAE\xB0.txt"}, {{"\xE6\x97\xA5\xE8\xAE\xB0.txt", "__~ISC.TXT"}}},
+      {{"caf\xE9.txt"}, {{"caf\xE9.txt", "CAF~PA1P.TXT"}}},
+      {{"caf\xC3\xA9.txt"}, {{"caf\xC3\xA9.txt", "CAF~T45A.TXT"}}},
+      {{"\xC3\x9Cn\xC3\xAF" "code dir"}, {{"\xC3\x9Cn\xC3\xAF" "code dir", "_N_~LR8Q"}}},
+      {{"\xE6\x97\xA5\xE8\xAE\xB0.txt"}, {{"\xE6\x97\xA5\xE8\xAE\xB0.txt", "__~4HUU.TXT"}}},
       // Valid 8.3 apart from case: plain name, no hash.
       {{"Notes.Txt", "kz_main.exe"}, {{"Notes.Txt", "NOTES.TXT"}, {"kz_main.exe", "KZ_MAIN.EXE"}}},
-      {{"my file.txt"}, {{"my file.txt", "MYFI~UDP.TXT"}}},
-      {{"archive.tar.gz"}, {{"archive.tar.gz", "ARCH~OII.GZ"}}},
-      {{"trailing."}, {{"trailing.", "TRAI~LDR"}}},
-      // Neither spelling is exact: the smaller raw name wins the plain alias.
-      {{"Readme.txt", "readme.TXT"}, {{"Readme.txt", "README.TXT"}, {"readme.TXT", "READ~E4F.TXT"}}},
-      // Long bases with the same first four characters still differ by their hash.
-      {{"documentation.txt", "document-old.txt"}, {{"documentation.txt", "DOCU~DOT.TXT"}, {"document-old.txt", "DOCU~DRV.TXT"}}},
-      // The four files of one folder: each alias is its own name's.
+      {{"my file.txt"}, {{"my file.txt", "MYF~R2FT.TXT"}}},
+      {{"archive.tar.gz"}, {{"archive.tar.gz", "ARC~JGKM.GZ"}}},
+      {{"trailing."}, {{"trailing.", "TRA~LJJB"}}},
+      // Long bases with the same first three characters still differ by their hash.
+      {{"documentation.txt", "document-old.txt"}, {{"documentation.txt", "DOC~HNL4.TXT"}, {"document-old.txt", "DOC~8UG3.TXT"}}},
       {{"longfilename_alpha.txt", "longfilename_beta.txt", "longfilename_delta.txt", "longfilename_gamma.txt"},
-       {{"longfilename_alpha.txt", "LONG~MNF.TXT"}, {"longfilename_beta.txt", "LONG~N23.TXT"},
-        {"longfilename_delta.txt", "LONG~MAD.TXT"}, {"longfilename_gamma.txt", "LONG~3Q0.TXT"}}},
-      // A host name that is another entry's hashed alias keeps it: that entry takes its
-      // next try, the wider form of the hash of its name and the byte 1.
-      {{"LONG~N23.TXT", "longfilename_beta.txt"}, {{"LONG~N23.TXT", "LONG~N23.TXT"}, {"longfilename_beta.txt", "LO~6OR1T.TXT"}}},
+       {{"longfilename_alpha.txt", "LON~QUMO.TXT"}, {"longfilename_beta.txt", "LON~V3N0.TXT"},
+        {"longfilename_delta.txt", "LON~9MGS.TXT"}, {"longfilename_gamma.txt", "LON~2S7F.TXT"}}},
+      // A host name that spells another entry's hashed alias: both give it up, the one its
+      // own hashed form, the other the wider form of the hash of its name and the byte 1.
+      {{"LON~V3N0.TXT", "longfilename_beta.txt"}, {{"LON~V3N0.TXT", "LON~QI91.TXT"}, {"longfilename_beta.txt", "LO~TO36N.TXT"}}},
       // Two names with the same hash: neither gets it.
-      {{"longname 95.txt", "longname 278.txt"}, {{"longname 278.txt", "LO~PERFN.TXT"}, {"longname 95.txt", "LO~C9H2T.TXT"}}},
-      {{"longname 95.txt", "longname 278.txt", "LONG~QSL.TXT"},
-       {{"LONG~QSL.TXT", "LONG~QSL.TXT"}, {"longname 278.txt", "LO~PERFN.TXT"}, {"longname 95.txt", "LO~C9H2T.TXT"}}},
+      {{"longname 726.txt", "longname 874.txt"}, {{"longname 726.txt", "LO~9KHVU.TXT"}, {"longname 874.txt", "LO~0TRFV.TXT"}}},
+      {{"longname 726.txt", "longname 874.txt", "LON~6BLG.TXT"},
+       {{"LON~6BLG.TXT", "LON~LM7I.TXT"}, {"longname 726.txt", "LO~9KHVU.TXT"}, {"longname 874.txt", "LO~0TRFV.TXT"}}},
   };
   for (const auto& c : cases) {
     auto m = aliasMap(c.names);
@@ -94,6 +101,47 @@ TEST(ShortNames, ManyLongNamesWithOnePrefixEachGetOne) {
   for (size_t i = 0; i < names.size(); ++i) own += aliases[i] == makeAliases({names[i]})[0];
   EXPECT_GT(own, names.size() * 9 / 10);
   EXPECT_LT(own, names.size());
+}
+
+// A camera's and a screen grabber's names in one folder: removing half of them, in any
+// pattern, leaves the names of fewer than one in 200 of the rest changed.
+TEST(ShortNames, NamesHoldWhenHalfOfAFolderOfPhotosGoes) {
+  std::vector<std::string> names;
+  char buf[80];
+  for (int i = 1; i <= 2000; ++i) {
+    std::snprintf(buf, sizeof buf, "IMG_%04d.jpeg", i);
+    names.push_back(buf);
+  }
+  for (int i = 0; i < 2000; ++i) {
+    const int s = i * 97;  // a grab every minute and a half, over two days
+    std::snprintf(buf, sizeof buf, "Screenshot 2026-12-%02d at %02d.%02d.%02d.png", 1 + s / 86400, s / 3600 % 24, s / 60 % 60, s % 60);
+    names.push_back(buf);
+  }
+  const std::vector<std::string> all = makeAliases(names);
+  EXPECT_EQ(all[0], "IMG_0001.JPE");
+  EXPECT_EQ(all[1999], "IMG_2000.JPE");
+  // The wider form serves only the entries whose hashed forms met.
+  const size_t wider = std::count_if(all.begin(), all.end(), [](const std::string& a) { return a.find('~') == 2; });
+  EXPECT_LT(wider * 200, names.size());
+  std::mt19937 random(7);
+  const std::function<bool(size_t)> halves[] = {
+      [](size_t i) { return i % 2 == 0; },                    // every other one
+      [](size_t i) { return i < 1000 || (i >= 2000 && i < 3000); },  // the older half of each
+      [&random](size_t) { return random() % 2 == 0; },        // any half
+  };
+  for (const auto& goes : halves) {
+    std::vector<std::string> rest;
+    std::vector<std::string> had;
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (goes(i)) continue;
+      rest.push_back(names[i]);
+      had.push_back(all[i]);
+    }
+    const std::vector<std::string> now = makeAliases(rest);
+    size_t changed = 0;
+    for (size_t i = 0; i < rest.size(); ++i) changed += now[i] != had[i];
+    EXPECT_LT(changed * 200, rest.size()) << changed << " of " << rest.size() << " changed";
+  }
 }
 
 TEST(ShortNames, AliasesDoNotDependOnListingOrder) {
@@ -136,9 +184,9 @@ TEST(ShortNames, CreatedNamesAreFoundByTheNameTheyWereCreatedAs) {
     const char* host;
   };
   const Case cases[] = {
-      {"caf\x82.txt", "CAF_~PSJ.TXT", "caf\xC3\xA9.txt"},
-      {"\x80" "A.DAT", "_A~PCP.DAT", "\xC3\xA7" "a.dat"},
-      {"\xE1\xE4.X", "__~GF3.X", "\xC3\x9F\xCE\xA3.x"},
+      {"caf\x82.txt", "CAF~T45A.TXT", "caf\xC3\xA9.txt"},
+      {"\x80" "A.DAT", "_A~Q2J8.DAT", "\xC3\xA7" "a.dat"},
+      {"\xE1\xE4.X", "__~IQ1K.X", "\xC3\x9F\xCE\xA3.x"},
       {"KZ_JOBS!.DAT", "KZ_JOBS!.DAT", "kz_jobs!.dat"},
   };
   for (const auto& c : cases) {
@@ -191,13 +239,6 @@ std::vector<std::string> hostNames(const TestFolder& t) {
 
 std::string ownAlias(const std::string& raw) { return makeAliases({raw})[0]; }
 
-// Whether `alias` is the host name `raw` itself, upper-cased: a name that fits.
-bool isPlainName(const std::string& raw, const std::string& alias) {
-  std::string upper = raw;
-  for (char& c : upper) c = static_cast<char>(upper437(static_cast<uint8_t>(c)));
-  return upper == alias && ownAlias(raw) == alias;
-}
-
 // Random creates, deletes and renames of long and short names, on the host and through
 // DOS, in one folder. After each step the listing is what the rule gives for the folder's
 // names, and an entry that stays keeps its alias unless another entry asks for the same
@@ -212,10 +253,12 @@ void randomSteps(unsigned seed, StepCounts& counts) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   const std::vector<std::string> hostPool = {
       "longfilename_alpha.txt", "longfilename_beta.txt", "longfilename_delta.txt", "longfilename_gamma.txt",
-      "Long file name.html", "a.b.c.txt", "caf\xC3\xA9.txt", "\xC3\x9Cn\xC3\xAF" "code dir", "longname 95.txt",
-      "longname 278.txt", "longname 108.txt", "longname 408.txt", "LONG~QSL.TXT", "long~uff.txt", "readme.txt",
-      "README.TXT", "Readme.Txt", "notes.txt", "B", "my file.txt"};
-  const std::vector<std::string> dosPool = {"NEW1.TXT", "NEW2.DAT", "LONG~QSL.TXT", "LONG~SAF.TXT", "README.TXT", "X"};
+      "Long file name.html", "a.b.c.txt", "caf\xC3\xA9.txt", "\xC3\x9Cn\xC3\xAF" "code dir", "longname 726.txt",
+      "longname 874.txt", "longname 1606.txt", "longname 1620.txt", "LON~6BLG.TXT", "lon~qumo.txt", "readme.txt",
+      "README.TXT", "Readme.Txt", "notes.txt", "B", "my file.txt", "index.html", "index.htm", "IMG_0001.jpeg",
+      "img_0001.jpe"};
+  const std::vector<std::string> dosPool = {"NEW1.TXT", "NEW2.DAT", "LON~6BLG.TXT", "LON~V3N0.TXT", "README.TXT", "X",
+                                            "INDEX.HTM"};
   TestFolder t;
   std::mt19937 random(seed);
   auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
@@ -329,16 +372,14 @@ void randomSteps(unsigned seed, StepCounts& counts) {
         }
       }
     }
-    // Nor does an entry ever take over the hashed alias another one had. Only a plain
-    // name, which always goes to a name that fits, changes hands: between spellings
-    // (README.TXT, readme.txt) or with an entry whose hash it happens to spell.
+    // No name ever passes from one entry to another: a name one showed is another's only
+    // after a step where nobody had it.
     std::map<std::string, std::string> rawOfBefore;
     for (const auto& [raw, alias] : before) rawOfBefore[alias] = raw;
     for (const auto& [raw, alias] : after) {
       auto had = rawOfBefore.find(alias);
       if (had == rawOfBefore.end() || had->second == raw || renamed == std::pair(had->second, raw)) continue;
-      EXPECT_TRUE(isPlainName(raw, alias) || isPlainName(had->second, alias))
-          << raw << " took " << alias << " from " << had->second << " at step " << step << ": " << what;
+      ADD_FAILURE() << raw << " took " << alias << " from " << had->second << " at step " << step << ": " << what;
     }
     counts.shared += shared;
     counts.stale += !exact;
@@ -356,22 +397,56 @@ TEST(ShortNames, AliasesOfEntriesThatStayNeverMove) {
   EXPECT_GT(counts.stale, 20);
 }
 
-TEST(ShortNames, ANameGivenUpGoesToItsNextSpellingAtOnce) {
+TEST(ShortNames, ANameGivenUpComesBackWhenTheFolderIsReadAgain) {
   TestFolder t;
   t.file("README.TXT", "upper");
   t.file("readme.txt", "lower");
-  ASSERT_EQ(deleteFile("C:\\README.TXT"), Error::None);
+  // While both are there, neither is README.TXT, and none can be made under it.
+  Handle h = -1;
+  EXPECT_EQ(create("C:\\README.TXT", 0, h), Error::AccessDenied);
+  EXPECT_EQ(makeDirectory("C:\\README.TXT"), Error::AccessDenied);
+  EXPECT_EQ(t.read("readme.txt"), "lower");
+  ASSERT_EQ(deleteFile("C:\\REA~I4CG.TXT"), Error::None);
+  // Going on by the names it listed, an operation still finds the other twin.
   std::string host;
+  ASSERT_EQ(hostPath("C:\\REA~LNV8.TXT", host), Error::None);
+  EXPECT_EQ(host, t.path("readme.txt"));
+  // Read again, the one left is README.TXT, and a create under it is that file.
+  struct timeval later[2] = {{2000000000, 0}, {2000000000, 0}};
+  ::utimes(t.root().c_str(), later);
   ASSERT_EQ(hostPath("C:\\README.TXT", host), Error::None);
   EXPECT_EQ(host, t.path("readme.txt"));
-  // Created again, the name is the file DOS finds under it.
-  Handle h = -1;
   ASSERT_EQ(create("C:\\README.TXT", 0, h), Error::None);
   close(h);
   FindData fd;
   ASSERT_EQ(findFirst("C:\\*.*", 0, fd), Error::None);
   EXPECT_EQ(fd.name, "README.TXT");
   EXPECT_EQ(findNext(fd), Error::NoMoreFiles);
+}
+
+// Case twins and a name beside its long-extension twin: the name one of them was listed
+// under never comes to mean the other while they meet, so a delete by that name after
+// the host took the listed one away finds nothing.
+TEST(ShortNames, ANameListedForOneEntryNeverReachesItsTwin) {
+  struct Case {
+    const char* listed;  // host name of the entry the user saw
+    const char* twin;
+  };
+  const Case cases[] = {{"README.TXT", "ReadMe.txt"}, {"ReadMe.txt", "README.TXT"}, {"index.htm", "index.html"},
+                        {"index.html", "index.htm"}, {"IMG_0001.jpeg", "img_0001.jpe"}};
+  for (const Case& c : cases) {
+    TestFolder t;
+    t.file(c.listed, "listed");
+    t.file(c.twin, "twin");
+    const std::map<std::string, std::string> shown = listedAliases();
+    ASSERT_EQ(shown.size(), 2u) << c.listed;
+    EXPECT_NE(shown.at(c.listed), makeAliases({c.listed})[0]) << c.listed;
+    EXPECT_NE(shown.at(c.twin), makeAliases({c.twin})[0]) << c.twin;
+    std::filesystem::rename(t.path(c.listed), t.path("../moved-away"));
+    EXPECT_EQ(deleteFile("C:\\" + shown.at(c.listed)), Error::FileNotFound) << c.listed;
+    EXPECT_EQ(t.read(c.twin), "twin") << c.listed;
+    std::filesystem::remove(t.path("../moved-away"));
+  }
 }
 
 TEST(ShortNames, TableHidesDotNamesAndFollowsChanges) {
@@ -391,9 +466,11 @@ TEST(ShortNames, TableHidesDotNamesAndFollowsChanges) {
   ::utimes(t.root().c_str(), later);
   table = dirNames(t.root(), err);
   ASSERT_TRUE(table);
-  ASSERT_NE(table->find("READ~PSQ.TXT"), nullptr);
-  EXPECT_EQ(table->find("READ~PSQ.TXT")->raw, "readme.txt");
-  EXPECT_EQ(table->find("README.TXT")->raw, "README.TXT");
+  ASSERT_NE(table->find("REA~LNV8.TXT"), nullptr);
+  EXPECT_EQ(table->find("REA~LNV8.TXT")->raw, "readme.txt");
+  ASSERT_NE(table->find("REA~I4CG.TXT"), nullptr);
+  EXPECT_EQ(table->find("REA~I4CG.TXT")->raw, "README.TXT");
+  EXPECT_EQ(table->find("README.TXT"), nullptr);
 }
 
 }  // namespace

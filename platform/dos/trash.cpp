@@ -25,11 +25,6 @@ std::vector<std::string>& fakeTops() {
   return tops;
 }
 
-bool trashEnabled() {
-  const char* v = std::getenv("DOS_TRASH");
-  return !(v && ::strcasecmp(v, "off") == 0);
-}
-
 std::string parentOf(const std::string& path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos || slash == 0) return "/";
@@ -91,26 +86,48 @@ bool isRealDirectory(const std::string& path, bool mustBeOwn = false) {
   return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (!mustBeOwn || st.st_uid == ::getuid());
 }
 
-// Makes the folder when it is missing; a link or a file in its place is no folder.
-bool ensureDirectory(const std::string& path, bool mustBeOwn = false) {
-  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  return isRealDirectory(path, mustBeOwn);
+// Makes the folder when it is missing; a link or a file in its place is no folder. On
+// failure `err` gets the errno of the mkdir, or ENOTDIR.
+bool ensureDirectory(const std::string& path, int& err, bool mustBeOwn = false) {
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+    err = errno;
+    return false;
+  }
+  if (isRealDirectory(path, mustBeOwn)) return true;
+  err = ENOTDIR;
+  return false;
 }
 
-bool usableTrash(const std::string& trash, bool mustBeOwn) {
-  return ensureDirectory(trash, mustBeOwn) && ensureDirectory(trash + "/files") && ensureDirectory(trash + "/info");
+bool usableTrash(const std::string& trash, bool mustBeOwn, int& err) {
+  return ensureDirectory(trash, err, mustBeOwn) && ensureDirectory(trash + "/files", err) &&
+         ensureDirectory(trash + "/info", err);
 }
+
+// What DEL writes into is all UNDELETE reads from: the trash a real folder (the user's own
+// at the top of a file system, under a shared .Trash only with its sticky bit), its
+// files/ and info/ real folders, never links that could lead anywhere.
+bool stickyFolder(const std::string& path) {
+  struct stat st{};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX);
+}
+
+bool trustedTrash(const std::string& trash, bool mustBeOwn) {
+  return isRealDirectory(trash, mustBeOwn) && isRealDirectory(trash + "/files") && isRealDirectory(trash + "/info");
+}
+
+bool noRoom(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
 
 std::string uid() { return std::to_string(::getuid()); }
 
 // The trash a file of the host folder `dir` goes to, made where it is missing; "" when
-// none can be used.
-std::string trashFor(const std::string& dir) {
+// none can be used, and then `err` says what stopped the last one tried.
+std::string trashFor(const std::string& dir, int& err) {
+  err = ENOTDIR;
   const std::string home = homeTrash();
   if (!home.empty() && fileSystemOf(dir) == fileSystemOf(home)) {
     // Its folders above are made as a file manager makes them.
     for (size_t at = 1; (at = home.find('/', at)) != std::string::npos; ++at) ::mkdir(home.substr(0, at).c_str(), 0700);
-    return usableTrash(home, false) ? home : std::string();
+    return usableTrash(home, false, err) ? home : std::string();
   }
   const std::string top = topOf(dir);
   if (top.empty()) return {};
@@ -119,10 +136,10 @@ std::string trashFor(const std::string& dir) {
   struct stat st{};
   if (::lstat(shared.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
     const std::string own = shared + "/" + uid();
-    if (usableTrash(own, true)) return own;
+    if (usableTrash(own, true, err)) return own;
   }
   const std::string own = join(top, ".Trash-" + uid());
-  return usableTrash(own, true) ? own : std::string();
+  return usableTrash(own, true, err) ? own : std::string();
 }
 
 int renameNoReplace(const std::string& from, const std::string& to) {
@@ -192,10 +209,22 @@ int hexValue(char c) {
 
 int unlinkHostFile(const std::string& host) { return ::unlink(host.c_str()) == 0 ? 0 : errno; }
 
-int trashOrUnlink(const std::string& host) {
-  if (!trashEnabled()) return unlinkHostFile(host);
-  const std::string trash = trashFor(parentOf(host));
-  if (trash.empty()) return unlinkHostFile(host);
+bool trashEnabled() {
+  const char* v = std::getenv("DOS_TRASH");
+  return !(v && ::strcasecmp(v, "off") == 0);
+}
+
+int moveToTrash(const std::string& host, TrashRefusal& refused) {
+  // What stops the trash stops nothing else: the file stays and the caller is told why.
+  auto refuse = [&refused](int err) {
+    if (err == EROFS) return err;  // the file could not be deleted at all
+    refused = noRoom(err) ? TrashRefusal::DiskFull : TrashRefusal::NoTrash;
+    return 0;
+  };
+  refused = TrashRefusal::None;
+  int err = 0;
+  const std::string trash = trashFor(parentOf(host), err);
+  if (trash.empty()) return refuse(err);
   const std::string info = formatTrashInfo(host, deletionTime());
   const std::string name = baseName(host);
   for (int n = 1; n < 10000; ++n) {
@@ -207,32 +236,37 @@ int trashOrUnlink(const std::string& host) {
     const std::string record = trash + "/info/" + candidate + ".trashinfo";
     int fd = ::open(record.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return unlinkHostFile(host);
+    if (fd < 0) return refuse(errno);
     const bool written = writeAll(fd, info);
-    if (::close(fd) != 0 || !written) {
+    err = written ? 0 : errno;
+    if (::close(fd) != 0 && written) err = errno;
+    if (err != 0) {
       ::unlink(record.c_str());
-      return unlinkHostFile(host);
+      return refuse(err);
     }
-    int err = renameNoReplace(host, kept);
+    err = renameNoReplace(host, kept);
     if (err == 0) return 0;
     ::unlink(record.c_str());
     if (err == EEXIST) continue;
-    // Another mount of the same device: this trash cannot take it after all.
-    if (err == EXDEV) return unlinkHostFile(host);
+    // EXDEV: another mount of the same device, which this trash cannot take it from.
+    if (err == EXDEV || noRoom(err)) return refuse(err);
     return err;
   }
-  return unlinkHostFile(host);
+  return refuse(ENOTDIR);
 }
 
 std::vector<TrashEntry> trashedFrom(const std::string& hostDir) {
   struct Trash {
     std::string path, base;  // a relative Path is taken from `base`
+    bool trusted = false;
   };
   std::vector<Trash> trashes;
-  if (std::string home = homeTrash(); !home.empty()) trashes.push_back({home, parentOf(home)});
+  if (std::string home = homeTrash(); !home.empty()) trashes.push_back({home, parentOf(home), trustedTrash(home, false)});
   if (std::string top = topOf(hostDir); !top.empty()) {
-    trashes.push_back({join(top, ".Trash/" + uid()), top});
-    trashes.push_back({join(top, ".Trash-" + uid()), top});
+    const std::string shared = join(top, ".Trash/" + uid());
+    trashes.push_back({shared, top, stickyFolder(join(top, ".Trash")) && trustedTrash(shared, true)});
+    const std::string own = join(top, ".Trash-" + uid());
+    trashes.push_back({own, top, trustedTrash(own, true)});
   }
   std::string real = hostDir;
   if (char* r = ::realpath(hostDir.c_str(), nullptr)) {
@@ -243,7 +277,7 @@ std::vector<TrashEntry> trashedFrom(const std::string& hostDir) {
   for (size_t i = 0; i < trashes.size(); ++i) {
     bool seen = false;
     for (size_t j = 0; j < i; ++j) seen = seen || trashes[j].path == trashes[i].path;
-    if (seen || !isRealDirectory(trashes[i].path)) continue;
+    if (seen || !trashes[i].trusted) continue;
     const std::string infoDir = trashes[i].path + "/info";
     DIR* d = ::opendir(infoDir.c_str());
     if (!d) continue;

@@ -8,11 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos/dos.h"
+
 namespace dos {
 
-// Deletes a host file: into the trash of its file system where one can be used (and
-// DOS_TRASH is not "off"), else for real. Returns 0 or the errno of the failure.
-int trashOrUnlink(const std::string& host);
+// Moves a host file into the trash of its file system. Returns 0 when it went there, and
+// also when the trash cannot take it: then the file stays and `refused` says why. Else the
+// errno of the failure (the file stays too).
+int moveToTrash(const std::string& host, TrashRefusal& refused);
+// Whether deletes go into the trash: DOS_TRASH is not "off".
+bool trashEnabled();
 // Deletes a host file for real. Returns 0 or an errno.
 int unlinkHostFile(const std::string& host);
 

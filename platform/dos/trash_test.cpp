@@ -4,7 +4,11 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <optional>
 
@@ -202,7 +206,9 @@ TEST_F(Trash, OffAndForRealDeleteForGood) {
   struct Case {
     const char* trashSetting;
     Error (*remove)(std::string_view);
-  } cases[] = {{"off", deleteFile}, {"OFF", deleteFile}, {nullptr, deleteFileForReal}};
+  } cases[] = {{"off", [](std::string_view p) { return deleteFile(p); }},
+               {"OFF", [](std::string_view p) { return deleteFile(p); }},
+               {nullptr, deleteFileForReal}};
   for (const Case& c : cases) {
     if (c.trashSetting) ::setenv("DOS_TRASH", c.trashSetting, 1);
     else ::unsetenv("DOS_TRASH");
@@ -249,27 +255,107 @@ TEST_F(Trash, OtherFileSystemUsesTheTrashAtItsTop) {
   }
 }
 
-// Where no trash can be made (here: a file stands where the trash folder would be, which
-// holds for every user, root included), the file is deleted for real without an error.
-TEST_F(Trash, NoTrashPossibleDeletesForReal) {
-  folder_.dir("usb/data");
-  folder_.file("usb/.Trash-" + kUid, "not a folder");
-  folder_.file("notadir", "");
-  setFileSystemTopsForTests({folder_.path("usb")});
-  folder_.mount("C=" + folder_.root() + ";E=" + folder_.path("usb"));
-  makeFile("E:\\DATA\\X.TXT", "x");
-  EXPECT_EQ(deleteFile("E:\\DATA\\X.TXT"), Error::None);
-  EXPECT_FALSE(folder_.exists("usb/data/x.txt"));
-  EXPECT_FALSE(dosSees("E:\\DATA\\X.TXT"));
+// Where the trash cannot take a file, the delete does nothing and says why; only a delete
+// for good then removes it.
+TEST_F(Trash, RefusedFileStaysUntilDeletedForGood) {
+  struct Case {
+    const char* what;
+    std::function<void(TestFolder&)> setUp;
+    const char* path;
+    TrashRefusal why;
+  };
+  const std::string own = ".Trash-" + kUid;
+  const Case cases[] = {
+      {"a plain file in place of the trash at the top", [&](TestFolder& t) { t.file("usb/" + own, "not a folder"); },
+       "E:\\DATA\\X.TXT", TrashRefusal::NoTrash},
+      {"the trash at the top a link to a folder", [&](TestFolder& t) {
+         t.dir("elsewhere/files");
+         t.dir("elsewhere/info");
+         fs::create_directory_symlink(t.path("elsewhere"), t.path("usb/" + own));
+       }, "E:\\DATA\\X.TXT", TrashRefusal::NoTrash},
+      {"the trash at the top another user's", [&](TestFolder& t) {
+         t.dir("usb/" + own + "/files");
+         t.dir("usb/" + own + "/info");
+         ASSERT_EQ(::chown(t.path("usb/" + own).c_str(), ::getuid() + 1, ::getgid()), 0);
+       }, "E:\\DATA\\X.TXT", TrashRefusal::NoTrash},
+      {"its files/ a plain file", [&](TestFolder& t) {
+         t.dir("usb/" + own + "/info");
+         t.file("usb/" + own + "/files", "");
+       }, "E:\\DATA\\X.TXT", TrashRefusal::NoTrash},
+      {"the home trash where a file stands", [&](TestFolder& t) {
+         t.file("notadir", "");
+         ::setenv("XDG_DATA_HOME", t.path("notadir").c_str(), 1);
+       }, "C:\\Y.TXT", TrashRefusal::NoTrash},
+  };
+  for (const Case& c : cases) {
+    TestFolder t;
+    t.dir("usb/data");
+    setFileSystemTopsForTests({t.path("usb")});
+    t.mount("C=" + t.root() + ";E=" + t.path("usb"));
+    c.setUp(t);
+    makeFile(c.path, "keep");
+    TrashRefusal why = TrashRefusal::None;
+    EXPECT_EQ(deleteFile(c.path, &why), Error::TrashRefused) << c.what;
+    EXPECT_EQ(why, c.why) << c.what;
+    EXPECT_TRUE(dosSees(c.path)) << c.what;
+    EXPECT_EQ(deleteFileForReal(c.path), Error::None) << c.what;
+    EXPECT_FALSE(dosSees(c.path)) << c.what;
+  }
+}
 
-  ::setenv("XDG_DATA_HOME", folder_.path("notadir").c_str(), 1);
-  makeFile("C:\\Y.TXT", "y");
-  EXPECT_EQ(deleteFile("C:\\Y.TXT"), Error::None);
-  EXPECT_FALSE(folder_.exists("y.txt"));
-  ::setenv("XDG_DATA_HOME", fs::path(folder_.trash()).parent_path().c_str(), 1);
-  std::vector<TrashedFile> files;
-  ASSERT_EQ(listTrash("C:\\*.*", files), Error::None);
-  EXPECT_TRUE(files.empty());
+// No room on the disk for the trash's record (a file size limit stands in for a full disk).
+TEST_F(Trash, NoRoomForTheRecordIsADiskFullRefusal) {
+  makeFile("C:\\BIG.TXT", "keep me");
+  ASSERT_TRUE(fs::create_directories(homeTrash() + "/info"));
+  ASSERT_TRUE(fs::create_directories(homeTrash() + "/files"));
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit old{}, lim{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  lim = old;
+  lim.rlim_cur = 8;
+  ::setrlimit(RLIMIT_FSIZE, &lim);
+  TrashRefusal why = TrashRefusal::None;
+  Error e = deleteFile("C:\\BIG.TXT", &why);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(e, Error::TrashRefused);
+  EXPECT_EQ(why, TrashRefusal::DiskFull);
+  EXPECT_EQ(folder_.read("big.txt"), "keep me");
+  EXPECT_EQ(entriesIn(homeTrash() + "/info"), 0u);
+}
+
+// At the top of a file system UNDELETE reads what DEL writes to and nothing else: the
+// user's own .Trash-$UID, or $UID under a shared .Trash only with its sticky bit.
+TEST_F(Trash, UndeleteTrustsATopTrashOnDelsTerms) {
+  struct Case {
+    const char* what;
+    std::string trash;  // under usb/
+    mode_t sharedMode;  // of usb/.Trash, when the trash is in it
+    bool ownedByUser;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"own .Trash-$UID", ".Trash-" + kUid, 0, true, true},
+      {"another user's .Trash-$UID", ".Trash-" + kUid, 0, false, false},
+      {"$UID under a sticky .Trash", ".Trash/" + kUid, 01777, true, true},
+      {"$UID under a .Trash without the sticky bit", ".Trash/" + kUid, 0777, true, false},
+  };
+  for (const Case& c : cases) {
+    TestFolder t;
+    t.dir("usb/data");
+    setFileSystemTopsForTests({t.path("usb")});
+    t.mount("C=" + t.root() + ";E=" + t.path("usb"));
+    t.file("usb/" + c.trash + "/files/x.txt", "x");
+    t.file("usb/" + c.trash + "/info/x.txt.trashinfo",
+           "[Trash Info]\nPath=" + t.path("usb/data/x.txt") + "\nDeletionDate=2026-03-04T05:06:07\n");
+    if (c.sharedMode) ::chmod(t.path("usb/.Trash").c_str(), c.sharedMode);
+    if (!c.ownedByUser) {
+      ASSERT_EQ(::chown(t.path("usb/" + c.trash).c_str(), ::getuid() + 1, ::getgid()), 0);
+    }
+    std::vector<TrashedFile> files;
+    ASSERT_EQ(listTrash("E:\\DATA\\*.*", files), Error::None) << c.what;
+    EXPECT_EQ(files.size(), c.listed ? 1u : 0u) << c.what;
+  }
 }
 
 TEST_F(Trash, ReadOnlyFileIsRefusedAndStays) {

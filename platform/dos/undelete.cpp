@@ -76,14 +76,13 @@ Error undeleteFile(const TrashedFile& file, std::string& restoredAs) {
     int err = 0;
     std::shared_ptr<const DirNames> table = dirNames(hostDir, err);
     if (!table) return withCritical(r.dos.drive, true, [&] { return err; }, true);
-    // Its own name when that is free on the host and in DOS, else the first free NAME~n.
+    // Its own host name when no entry has it (beside a case twin the two then show under
+    // hashed names), else the first free NAME~n.
     std::string hostName = file.hostName;
     if (n > 0) {
       const std::string name = numberedName(file.name, n);
-      if (table->lookup(name)) continue;
+      if (table->lookup(name) || table->contested.count(name)) continue;
       hostName = hostNameFor(name);
-    } else if (table->lookup(file.name)) {
-      continue;
     }
     const std::string target = joinHost(hostDir, hostName);
     if (hostEntryExists(target)) continue;

@@ -20,6 +20,14 @@ bool startTerminalConsole();
 // Gives the terminal back as it was; call it on every way out. Safe to call twice.
 void stopTerminalConsole();
 
+// For a parent that lets its children take the terminal: notes the terminal's modes
+// before a child starts, and afterwards, when the child ended on a signal (a kill -9
+// leaves it no way to give the terminal back), puts them back with the key and mouse
+// modes off and the cursor shown; the alternate screen is left too when no session held
+// it, so the child would have entered it for itself.
+void noteTerminalForChild();
+void recoverTerminalFromChild(bool endedBySignal);
+
 // A fresh machine for one test: a headless screen of `rows` available rows and a scripted
 // keyboard and mouse on a fake clock, installed while the object lives (the previous
 // back ends come back afterwards). The video buffer is reset to a blank 25-row screen

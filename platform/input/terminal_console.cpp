@@ -1,8 +1,13 @@
 // Taking the terminal for a program: the display, the input decoder and the key modes.
+#include <fcntl.h>
 #include <strings.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/input/console.h"
 #include "platform/input/terminal_input.h"
@@ -21,6 +26,15 @@ constexpr const char* kKeysOff = "\x1b[?2004l\x1b[<u\x1b[>4m";
 // Button presses, releases and drags, in SGR form.
 constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 constexpr const char* kMouseOff = "\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
+
+// The terminal as a parent handed it to its child.
+struct HandedTerminal {
+  int fd = -1;
+  termios modes{};
+  bool modesValid = false;
+  bool childMayOwnSession = false;  // no session marked: the child enters the alternate screen
+};
+HandedTerminal g_handed;
 
 bool mouseSwitchedOff() {
   const char* env = std::getenv("DOS_MOUSE");
@@ -44,6 +58,39 @@ bool startTerminalConsole() {
   screen::setDisplay(g_display.get());
   setEventSource(g_input.get());
   return true;
+}
+
+void noteTerminalForChild() {
+  if (g_handed.fd >= 0) ::close(g_handed.fd);
+  g_handed = {};
+  // A parent whose input and output are both elsewhere (a pipe, a file) has handed no
+  // terminal to anyone.
+  if (!::isatty(STDIN_FILENO) && !::isatty(STDOUT_FILENO)) return;
+  g_handed.fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (g_handed.fd < 0) return;
+  g_handed.modesValid = ::tcgetattr(g_handed.fd, &g_handed.modes) == 0;
+  g_handed.childMayOwnSession = std::getenv("VORTALIX_TERMINAL_SESSION") == nullptr;
+}
+
+void recoverTerminalFromChild(bool endedBySignal) {
+  int fd = g_handed.fd;
+  if (fd < 0) return;
+  if (endedBySignal) {
+    screen::TerminalCaps caps = screen::TerminalCaps::load("");
+    std::string out = kMouseOff;
+    out += caps.name.rfind("linux", 0) != 0 ? kKeysOff : "\x1b[?2004l";
+    out += caps.reset + caps.cursorShow;
+    if (g_handed.childMayOwnSession) out += caps.leaveAlt;
+    for (size_t done = 0; done < out.size();) {
+      ssize_t n = ::write(fd, out.data() + done, out.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    if (g_handed.modesValid) ::tcsetattr(fd, TCSADRAIN, &g_handed.modes);
+  }
+  ::close(fd);
+  g_handed = {};
 }
 
 void stopTerminalConsole() {

@@ -150,6 +150,7 @@ void TerminalDisplay::updateRestoreBuffer() {
   std::string bytes = disableModes_ + caps_.reset + caps_.cursorShow;
   if (ownsSession_) bytes += caps_.leaveAlt;
   armRestore(RestoreSlot::Display, outFd_, bytes);
+  if (!ownsSession_) armOrphanRestore(RestoreSlot::Display, caps_.leaveAlt);
 }
 
 void TerminalDisplay::writeAll(std::string_view bytes) {

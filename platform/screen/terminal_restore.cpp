@@ -21,6 +21,9 @@ struct Slot {
   size_t len = 0;
   int ttyFd = -1;
   termios modes{};
+  char orphanBytes[64];
+  size_t orphanLen = 0;
+  pid_t parent = 0;
 };
 
 Slot g_slots[2];
@@ -47,6 +50,7 @@ void restoreAll() {
     if (!s.armed) continue;
     s.armed = false;
     if (s.fd >= 0) writeAllSafe(s.fd, s.bytes, s.len);
+    if (s.fd >= 0 && s.orphanLen > 0 && getppid() != s.parent) writeAllSafe(s.fd, s.orphanBytes, s.orphanLen);
     if (s.ttyFd >= 0) tcsetattr(s.ttyFd, TCSADRAIN, &s.modes);
   }
 }
@@ -115,6 +119,14 @@ void armRestore(RestoreSlot slot, int fd, std::string_view bytes) {
   s.armed = true;
 }
 
+void armOrphanRestore(RestoreSlot slot, std::string_view bytes) {
+  BlockSignals block;
+  Slot& s = g_slots[static_cast<int>(slot)];
+  s.orphanLen = std::min(bytes.size(), sizeof s.orphanBytes);
+  std::memcpy(s.orphanBytes, bytes.data(), s.orphanLen);
+  s.parent = getppid();
+}
+
 void saveTtyModes(RestoreSlot slot, int ttyFd) {
   BlockSignals block;
   Slot& s = g_slots[static_cast<int>(slot)];
@@ -127,6 +139,7 @@ void disarmRestore(RestoreSlot slot) {
   s.armed = false;
   s.ttyFd = -1;
   s.len = 0;
+  s.orphanLen = 0;
 }
 
 bool restoreArmed(RestoreSlot slot) {

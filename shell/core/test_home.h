@@ -55,8 +55,11 @@ class TestHome {
   std::string host(std::string_view name) const { return root_ + "/c/" + std::string(name); }
   std::string driveD() const { return root_ + "/d"; }
 
+  // Into the file of that name whatever its case, as DOS would: a second spelling beside
+  // it would make case twins, which DOS shows under neither name.
   void write(std::string_view name, std::string_view bytes) const {
-    std::ofstream f(host(name), std::ios::binary);
+    const std::string had = find(name);
+    std::ofstream f(had.empty() ? host(name) : had, std::ios::binary);
     f.write(bytes.data(), std::streamsize(bytes.size()));
   }
   // DOS creates names lower-case on the host; these find a file whatever its case.

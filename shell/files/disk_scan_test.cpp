@@ -59,7 +59,7 @@ TEST_F(DiskTest, ListingShowsWhatTheDosServicesShow) {
   list.toggleDisplayMode();
   std::vector<std::string> shown;
   for (size_t i = 1; i <= list.count(); ++i) shown.push_back(list.lineText(i).substr(0, 28));
-  EXPECT_EQ(shown, (std::vector<std::string>{" ALON~FRB TEX        5  a---", " LOCKED   TXT        2  ar--",
+  EXPECT_EQ(shown, (std::vector<std::string>{" ALO~IEQM TEX        5  a---", " LOCKED   TXT        2  ar--",
                                              "!SECRET   SYS        1  --hs"}));
 }
 

@@ -131,8 +131,8 @@ class CommandEntry {
     if (dos::Error e = tools_.batch.start(shell_.settings.debug()); e != dos::Error::None)
       core::fatalFileError(shell_, "KZ_RUNX.BAT", e);
     // The stack keeps the command as typed; only the batch gets it expanded.
-    std::string line = tools::expandVariables(
-        command, [this](char letter) { return tools::variableText(shell_, tools_, letter); }, true);
+    std::string line = tools::expandBatchLine(
+        command, [this](char letter) { return tools::variableText(shell_, tools_, letter); });
     if (tools_.batch.append(line) != dos::Error::None || tools_.batch.appendPause() != dos::Error::None)
       core::fatalReadWriteError(shell_);
     tools_.batch.close();

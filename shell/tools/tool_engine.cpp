@@ -77,9 +77,10 @@ void ToolEngine::assignI(std::string value) {
   }
 }
 
-std::string ToolEngine::expand(std::string_view text, bool crlf) {
-  return expandVariables(
-      text, [this](char letter) { return letter == 'I' ? textOfI() : host_.variable(letter); }, crlf);
+std::string ToolEngine::variableText(char letter) { return letter == 'I' ? textOfI() : host_.variable(letter); }
+
+std::string ToolEngine::expand(std::string_view text) {
+  return expandVariables(text, [this](char letter) { return variableText(letter); });
 }
 
 void ToolEngine::abort() {
@@ -197,7 +198,7 @@ void ToolEngine::runLines(const std::vector<ToolLine>& lines, int level) {
 }
 
 void ToolEngine::runDosCommand(const ToolLine& line, const std::string& text, int) {
-  host_.appendBatch(expand(text, true));
+  host_.appendBatch(expandBatchLine(text, [this](char letter) { return variableText(letter); }));
   collected_ = true;
   if ((line.condition & kPauseAfter) || host_.debugMode()) host_.appendBatch("PAUSE\r\n");
 }
@@ -207,8 +208,7 @@ void ToolEngine::runPassword(const ToolLine&, const std::string& text, int) {
 }
 
 void ToolEngine::runSet(const ToolLine&, const std::string& text, int) {
-  auto assignment =
-      parseSetLine(text, [this](char letter) { return letter == 'I' ? textOfI() : host_.variable(letter); });
+  auto assignment = parseSetLine(text, [this](char letter) { return variableText(letter); });
   if (!assignment) return;
   if (assignment->letter == 'I')
     assignI(std::move(assignment->value));

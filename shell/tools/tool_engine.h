@@ -113,7 +113,8 @@ class ToolEngine {
   void abort();
   bool answerAllowed(std::string_view answer);
   void assignI(std::string value);
-  std::string expand(std::string_view text, bool crlf = false);
+  std::string variableText(char letter);
+  std::string expand(std::string_view text);
 
   RunHost& host_;
   Source source_;

@@ -246,7 +246,8 @@ TEST(ToolEngine, KeyLinesExpandTwice) {
   host.tools["SYS_KEYSTUFF"] = {3, {line('#', "stuff %I")}};
   ToolEngine engine(host);
   engine.run("K");
-  EXPECT_EQ(host.batch, "@ECHO off\r\nstuff a\r\nstuff b%\r\n");
+  // The argument "b%" goes into the batch doubled, so that the interpreter passes on "b%".
+  EXPECT_EQ(host.batch, "@ECHO off\r\nstuff a\r\nstuff b%%\r\n");
 }
 
 TEST(ToolEngine, DebugModeBatchHasFiveLines) {

@@ -135,7 +135,11 @@ class ShellRunHost : public RunHost {
     video.setCursorShape(screen::CursorShape::Normal);
     screen::present();
     if (screen::Display* d = screen::display()) d->suspend();
+    // The batch's EDIT must not open an editor that can start a program.
+    const bool safety = shell_.settings.safetyMode();
+    if (safety) dos::setEnv(dos::kSafetyModeVariable, "on");
     tools_.batch.runInMemory();
+    if (safety) dos::setEnv(dos::kSafetyModeVariable, "");
     if (screen::Display* d = screen::display()) d->resume();
     if (tools_.restoreHooks) tools_.restoreHooks();
     // The batch may have left DOS on another drive or directory: the shell's own comes back.

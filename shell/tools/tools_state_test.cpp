@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
 #include "shell/core/fatal_error.h"
@@ -86,6 +88,21 @@ TEST_F(ToolRunTest, ImbedDecidesTheMemoryModeAndKLinesReachKeyStuff) {
             "@ECHO off\r\ntop CURSOR.TXT\r\ninner CURSOR.TXT.BAK\r\nzephkey ab\r\n");
   // 3 AND 1: kept in memory and the file window re-read (no COMSPEC here: nothing runs).
   EXPECT_EQ(shell.run.pendingAction, core::ActRefreshFiles);
+}
+
+// The batch's programs learn of safety mode, so that its EDIT opens no editor that can
+// start a program; outside safety mode they hear nothing of it.
+TEST_F(ToolRunTest, InMemoryRunsTellTheirProgramsOfSafetyMode) {
+  home.write("comspec", "#!/bin/sh\necho \"[$VORTALIX_SAFETY]\" >> \"$(dirname \"$0\")/seen\"\n");
+  std::filesystem::permissions(home.host("comspec"), std::filesystem::perms::owner_all);
+  dos::setEnv("COMSPEC", home.host("comspec"));
+  toolsFile(tool("T", kSafeTool | 3, {line('#', "x")}));
+  shell.settings.setSafetyMode(true);
+  run("T");
+  shell.settings.setSafetyMode(false);
+  run("T");
+  EXPECT_EQ(home.read("SEEN"), "[on]\n[]\n");
+  EXPECT_FALSE(dos::getEnv(dos::kSafetyModeVariable)) << "the shell keeps it only for the run";
 }
 
 TEST_F(ToolRunTest, AltChoiceNoneAndDebugMode) {

@@ -23,7 +23,9 @@ size_t variableCapacity(char letter) {
   return v ? v->capacity : 0;
 }
 
-std::string expandVariables(std::string_view text, const VariableLookup& lookup, bool crlf) {
+namespace {
+
+std::string expand(std::string_view text, const VariableLookup& lookup, bool crlf, bool forBatch) {
   std::string out;
   out.reserve(text.size() + 32);
   size_t i = 0;
@@ -64,10 +66,29 @@ std::string expandVariables(std::string_view text, const VariableLookup& lookup,
     if (toUpper) {
       for (char& c : value) c = text::upper(c);
     }
-    out.append(value);
+    if (forBatch) {
+      // The interpreter turns "%%" back into one "%": a value such as the file name
+      // "%PATH%.TXT" reaches the command as itself instead of being expanded again.
+      for (char c : value) {
+        out.push_back(c);
+        if (c == '%') out.push_back('%');
+      }
+    } else {
+      out.append(value);
+    }
   }
   if (crlf) out.append("\r\n");
   return out;
+}
+
+}  // namespace
+
+std::string expandVariables(std::string_view text, const VariableLookup& lookup, bool crlf) {
+  return expand(text, lookup, crlf, false);
+}
+
+std::string expandBatchLine(std::string_view text, const VariableLookup& lookup) {
+  return expand(text, lookup, true, true);
 }
 
 std::string rewriteFileName(std::string_view source, std::string_view pattern) {

@@ -13,6 +13,10 @@ using VariableLookup = std::function<std::string(char letter)>;
 
 // Replaces every variable of `text` in one pass; with `crlf` a CR LF ends the result.
 std::string expandVariables(std::string_view text, const VariableLookup& lookup, bool crlf = false);
+// The same for a line of KZ_RUNX.BAT, CR LF at its end: each "%" that a variable's text
+// brings is doubled, so that the batch passes that text on unchanged while the line's own
+// %NAME% and %%-pairs keep their meaning there.
+std::string expandBatchLine(std::string_view text, const VariableLookup& lookup);
 
 struct Variable {
   char letter;      // upper case; "%" takes either case

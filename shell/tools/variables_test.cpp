@@ -54,6 +54,22 @@ TEST(ExpandVariables, IsOnePassAndEndsWithCrLfWhenAsked) {
   EXPECT_EQ(expandVariables("x%1", f.lookup(), true), "x%2\r\n");
 }
 
+TEST(ExpandBatchLine, DoublesThePercentSignsOfValuesOnly) {
+  Fixture f;
+  f.values['1'] = "%PATH%.TXT";
+  f.values['I'] = "%%.TXT";
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"type %1", "type %%PATH%%.TXT\r\n"},
+      {"echo [%I]", "echo [%%%%.TXT]\r\n"},
+      {"%1E", "TXT\r\n"},
+      {"%%COMSPEC%% /c %2", "%COMSPEC% /c ab\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(expandBatchLine(c.in, f.lookup()), c.out) << c.in;
+}
+
 TEST(RewriteFileName, Patterns) {
   struct Case {
     const char* source;

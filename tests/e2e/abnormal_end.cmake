@@ -1,4 +1,4 @@
-# Signals in the restart chain under tmux: no restart after a killed or crashed shell, the
+# Signals in the restart chain under tmux (kill -9 included): no restart after a killed or crashed shell, the
 # terminal given back, no shell left running after its interpreter was ended.
 add_test(NAME e2e_abnormal_end COMMAND ${CMAKE_CURRENT_LIST_DIR}/abnormal_end.sh)
 set_tests_properties(e2e_abnormal_end PROPERTIES

@@ -20,12 +20,12 @@ start_run_bat
 bar_to_work
 keys Right
 # Each short name comes from its own file's name: gamma, delta, alpha, beta in name order.
-wait_until cells_are 5 49 ' LONG~3Q0 TXT' || fail "the files of WORK are not listed"
-cells_are 6 49 ' LONG~MAD TXT' || fail "the second name is not delta's"
+wait_until cells_are 5 49 ' LON~2S7F TXT' || fail "the files of WORK are not listed"
+cells_are 6 49 ' LON~9MGS TXT' || fail "the second name is not delta's"
 keys ' '
-wait_until cells_are 5 49 '>LONG~3Q0 TXT' || fail "space did not tag the first"
+wait_until cells_are 5 49 '>LON~2S7F TXT' || fail "space did not tag the first"
 keys Down ' '
-wait_until cells_are 6 49 '>LONG~MAD TXT' || fail "space did not tag the second"
+wait_until cells_are 6 49 '>LON~9MGS TXT' || fail "space did not tag the second"
 keys d
 wait_until pane_has 'Delete of all tagged files' || fail "no delete confirmation"
 keys Enter
@@ -34,8 +34,8 @@ wait_until test ! -e "$drive/WORK/longfilename_delta.txt" || fail "the second ta
 [ -e "$drive/WORK/longfilename_alpha.txt" ] || fail "alpha, not tagged, was deleted"
 [ -e "$drive/WORK/longfilename_beta.txt" ] || fail "beta, not tagged, was deleted"
 # The list read again shows the two that stayed under the names they had.
-wait_until cells_are 5 49 ' LONG~MNF TXT' || fail "the list after the delete"
-cells_are 6 49 ' LONG~N23 TXT' || fail "beta's short name moved"
+wait_until cells_are 5 49 ' LON~QUMO TXT' || fail "the list after the delete"
+cells_are 6 49 ' LON~V3N0 TXT' || fail "beta's short name moved"
 
 keys x
 wait_until session_gone || fail "x did not end the shell"
