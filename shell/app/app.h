@@ -11,9 +11,9 @@ namespace core {
 // Not copyable: the subsystems' hooks point into it.
 struct App {
   Shell shell;
-  tools::ToolsState tools;
   // Installs the Directory Tree and Files windows' hooks; Enter on a file runs SYS_RUN.
-  files::FileManager files{shell, tools.files, [this] { tools::runSlot(shell, tools, tools::kSlotRun); }};
+  files::FileManager files{shell, [this] { tools::runSlot(shell, tools, tools::kSlotRun); }};
+  tools::ToolsState tools{files};
 };
 
 }  // namespace core

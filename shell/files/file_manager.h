@@ -16,6 +16,7 @@
 #include "shell/files/home_tree.h"
 #include "shell/files/message_sink.h"
 #include "shell/files/tree_commands.h"
+#include "shell/tools/file_side.h"
 
 namespace files {
 
@@ -34,21 +35,15 @@ class ShellSink : public MessageSink {
   core::Shell& shell_;
 };
 
-class FileManager;
-template <class Side>
-void connectToolSide(FileManager& files, core::Shell& shell, Side& side);
-
 // The window records hold the bars and the settings block holds the path, mask, order,
 // display mode and current file name; the tree and the list read and write them there.
-class FileManager : public core::FileManagerInterface {
+class FileManager : public core::FileManagerInterface, public tools::FileSide {
  public:
   explicit FileManager(core::Shell& shell);
-  // Installs itself at once: the shell's hooks, the tool engine's file side and how Enter
-  // runs a file (the shell program's state holds one such member after its Shell).
-  template <class Side>
-  FileManager(core::Shell& shell, Side& toolSide, std::function<void()> runFile) : FileManager(shell) {
+  // Installs itself at once, with how Enter runs a file (the shell program's state holds
+  // one such member after its Shell).
+  FileManager(core::Shell& shell, std::function<void()> runFile) : FileManager(shell) {
     install();
-    connectToolSide(*this, shell, toolSide);
     runCurrentFile = std::move(runFile);
   }
   ~FileManager();
@@ -72,6 +67,16 @@ class FileManager : public core::FileManagerInterface {
   uint16_t fileIndexOf(std::string_view name12) const override { return list_.indexOfName(name12); }
   void goToStartupDirectory() override;
 
+  // ---- what a tool run asks of the file manager
+  std::string currentFileName() override { return text::trimRight(shell_.settings.currentFileName()); }
+  void setCurrentFileName(std::string name) override { shell_.settings.setCurrentFileName(name); }
+  std::string attributes() override { return currentAttributeLetters(); }
+  bool beginTagged() override { return beginTaggedFiles(); }
+  bool lastTagged() override { return lastTaggedFile(); }
+  bool nextTagged() override { return nextTaggedFile(); }
+  void endTagged() override { endTaggedFiles(); }
+  std::string currentDirectory() override { return currentPath(); }
+
   // ---- the Files window
   // Reads the current directory into the list (the first read after a start keeps the
   // saved bar) and updates the tree node's marker; draws nothing.
@@ -80,7 +85,7 @@ class FileManager : public core::FileManagerInterface {
   void refreshFiles();
   // The pending position is dropped and the main loop asked to read the list again.
   void requestReread();
-  bool checkCurrentFile();
+  bool checkCurrentFile() override;
   void filesCommand(core::WindowCommand command, uint8_t shift);
   // Enter on a file: set by the shell to run SYS_RUN for it.
   std::function<void()> runCurrentFile;
@@ -120,7 +125,7 @@ class FileManager : public core::FileManagerInterface {
   void setCurrentAttributes(uint8_t attr) { list_.currentAttr = attr; }
   std::string currentPath() const { return shell_.settings.currentPath(); }
   // Tags dropped without a redraw (the rows command restarts the shell).
-  void forgetTags();
+  void forgetTags() override;
 
   // The context for the tree commands; the tree window drawn from the tree.
   TreeContext treeContext();
@@ -151,22 +156,5 @@ class FileManager : public core::FileManagerInterface {
   HomeVisit homeVisit_;
   FileOperations operations_{shell_, *this};
 };
-
-// Fills the tool engine's file side: a struct with the std::function members
-// currentFileName, setCurrentFileName, attributes, beginTagged, lastTagged, nextTagged,
-// endTagged, currentDirectory, forgetTags and checkCurrentFile.
-template <class Side>
-void connectToolSide(FileManager& files, core::Shell& shell, Side& side) {
-  side.currentFileName = [&shell] { return text::trimRight(shell.settings.currentFileName()); };
-  side.setCurrentFileName = [&shell](std::string name) { shell.settings.setCurrentFileName(name); };
-  side.attributes = [&files] { return files.currentAttributeLetters(); };
-  side.beginTagged = [&files] { return files.beginTaggedFiles(); };
-  side.lastTagged = [&files] { return files.lastTaggedFile(); };
-  side.nextTagged = [&files] { return files.nextTaggedFile(); };
-  side.endTagged = [&files] { files.endTaggedFiles(); };
-  side.currentDirectory = [&files] { return files.currentPath(); };
-  side.forgetTags = [&files] { files.forgetTags(); };
-  side.checkCurrentFile = [&files] { return files.checkCurrentFile(); };
-}
 
 }  // namespace files

@@ -231,24 +231,9 @@ TEST_F(WindowsTest, TreeAndFileStateSurviveSaveAndLoad) {
   EXPECT_EQ(saved, block);
 }
 
-// The members the tool engine's file side has.
-struct ToolSide {
-  std::function<std::string()> currentFileName;
-  std::function<void(std::string)> setCurrentFileName;
-  std::function<std::string()> attributes;
-  std::function<bool()> beginTagged;
-  std::function<bool()> lastTagged;
-  std::function<bool()> nextTagged;
-  std::function<void()> endTagged;
-  std::function<std::string()> currentDirectory;
-  std::function<void()> forgetTags;
-  std::function<bool()> checkCurrentFile;
-};
-
 TEST_F(WindowsTest, ToolSideWalksTheTaggedFilesAsTheEngineDoes) {
   moveTreeTo(2);
-  ToolSide side;
-  connectToolSide(manager, shell, side);
+  tools::FileSide& side = manager;
   EXPECT_EQ(side.currentDirectory(), "C:\\ALPHA");
   EXPECT_FALSE(side.beginTagged());  // nothing tagged: the current file alone
   EXPECT_EQ(side.currentFileName(), "HIDDEN.SYS");

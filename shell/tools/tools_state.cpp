@@ -81,21 +81,16 @@ class ShellRunHost : public RunHost {
   void setVariable(char letter, std::string value) override { setVariableText(shell_, tools_, letter, std::move(value)); }
 
   std::string currentFileName() override {
-    return tools_.files.currentFileName ? tools_.files.currentFileName() : trimRight(shell_.settings.currentFileName());
+    return tools_.files.currentFileName();
   }
   void setCurrentFileName(std::string value) override {
-    if (tools_.files.setCurrentFileName)
-      tools_.files.setCurrentFileName(std::move(value));
-    else
-      shell_.settings.setCurrentFileName(value);
+    tools_.files.setCurrentFileName(std::move(value));
   }
 
-  bool beginTaggedFiles() override { return tools_.files.beginTagged && tools_.files.beginTagged(); }
-  bool lastTaggedFile() override { return !tools_.files.lastTagged || tools_.files.lastTagged(); }
-  bool nextTaggedFile() override { return tools_.files.nextTagged && tools_.files.nextTagged(); }
-  void endTaggedFiles() override {
-    if (tools_.files.endTagged) tools_.files.endTagged();
-  }
+  bool beginTaggedFiles() override { return tools_.files.beginTagged(); }
+  bool lastTaggedFile() override { return tools_.files.lastTagged(); }
+  bool nextTaggedFile() override { return tools_.files.nextTagged(); }
+  void endTaggedFiles() override { tools_.files.endTagged(); }
 
   void startBatch() override { check(tools_.batch.start(shell_.settings.debug())); }
   void appendBatch(std::string_view text) override { check(tools_.batch.append(text)); }
@@ -167,11 +162,7 @@ struct VariablePlace {
 };
 
 constexpr VariablePlace kVariablePlaces[] = {
-    {'I',
-     [](core::Shell& s, ToolsState& t) {
-       return t.files.currentFileName ? t.files.currentFileName() : trimRight(s.settings.currentFileName());
-     },
-     nullptr},
+    {'I', [](core::Shell&, ToolsState& t) { return t.files.currentFileName(); }, nullptr},
     {'1', [](core::Shell& s, ToolsState&) { return s.settings.variable1(); },
      [](core::Shell& s, ToolsState&, std::string v) { s.settings.setVariable1(v); }},
     {'2', [](core::Shell& s, ToolsState&) { return s.settings.variable2(); },
@@ -184,11 +175,7 @@ constexpr VariablePlace kVariablePlaces[] = {
      [](core::Shell&, ToolsState& t, std::string v) { t.secondInput = std::move(v); }},
     {'T', [](core::Shell& s, ToolsState&) { return s.settings.targetDirectory(); },
      [](core::Shell& s, ToolsState&, std::string v) { s.settings.setTargetDirectory(v); }},
-    {'D',
-     [](core::Shell& s, ToolsState& t) {
-       return t.files.currentDirectory ? t.files.currentDirectory() : s.settings.currentPath();
-     },
-     nullptr},
+    {'D', [](core::Shell&, ToolsState& t) { return t.files.currentDirectory(); }, nullptr},
     {'M', [](core::Shell& s, ToolsState&) { return s.settings.fileMask(); }, nullptr},
     {'Z',
      [](core::Shell& s, ToolsState&) {
@@ -197,8 +184,7 @@ constexpr VariablePlace kVariablePlaces[] = {
        return home;
      },
      nullptr},
-    {'A', [](core::Shell&, ToolsState& t) { return t.files.attributes ? t.files.attributes() : std::string(); },
-     nullptr},
+    {'A', [](core::Shell&, ToolsState& t) { return t.files.attributes(); }, nullptr},
     {'R', [](core::Shell& s, ToolsState&) { return s.settings.rowCountText(); }, nullptr},
 };
 
@@ -242,7 +228,7 @@ RunOutcome runSlot(core::Shell& shell, ToolsState& tools, int slot, const RunOpt
   if (name.empty()) return {};
   // Edit, view and print work on the current file: nothing without a valid one.
   bool needsFile = slot == kSlotEdit || slot == kSlotView || slot == kSlotPrint;
-  if (needsFile && tools.files.checkCurrentFile && !tools.files.checkCurrentFile()) return {};
+  if (needsFile && !tools.files.checkCurrentFile()) return {};
   if (tools.batch.home().empty()) {
     std::string home = shell.run.homeDir;
     if (!home.empty() && home.back() == '\\') home.pop_back();
@@ -262,7 +248,7 @@ RunOutcome runByName(core::Shell& shell, ToolsState& tools, std::string_view nam
 
 void runSystemChange(core::Shell& shell, ToolsState& tools) {
   shell.run.pendingAction = core::ActRestart;
-  if (tools.files.forgetTags) tools.files.forgetTags();
+  tools.files.forgetTags();
   runByName(shell, tools, kChangeTool);
 }
 
