@@ -16,7 +16,7 @@
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
 #include "shell/sched/test_jobs.h"
-#include "shell/tools/test_app.h"
+#include "shell/app/test_app.h"
 #include "shell/tools/tool_record.h"
 
 namespace sched {
@@ -65,7 +65,7 @@ TEST(JobsFile, WritesBackWhatItReadByteForByte) {
   EXPECT_EQ(file.records[0].repeatAmount(), 13);
 }
 
-struct JobsTest : ::testing::Test, tools::testing::TestApp {
+struct JobsTest : ::testing::Test, core::testing::TestApp {
   std::vector<std::string> boxes;  // the message box's text lines at each key read
   // Only the clock starts over: the DOS memory that the shell holds stays.
   static void setClock(const char* when) {

@@ -8,7 +8,7 @@
 #include "shell/app/startup.h"
 #include "shell/core/window_record.h"
 #include "shell/tools/page_record.h"
-#include "shell/tools/test_app.h"
+#include "shell/app/test_app.h"
 #include "shell/tools/tool_record.h"
 
 namespace tools {
@@ -29,7 +29,7 @@ struct Windows {
 };
 
 // A shell on three pages; FIRST and HELP have tools whose one line is a G line.
-struct PageShell : testing::TestApp {
+struct PageShell : core::testing::TestApp {
   std::vector<Windows> seen;  // when each key arrived
 
   PageShell() {

@@ -12,7 +12,7 @@
 #include "shell/core/menu_table.h"
 #include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"
-#include "shell/tools/test_app.h"
+#include "shell/app/test_app.h"
 
 namespace tools {
 namespace {
@@ -65,7 +65,7 @@ TEST(SafetyPassword, AnswersAgainstEachStoredForm) {
   EXPECT_FALSE(safetyPasswordIsBlank(stored("\xFF\0\0\0\0\0\0\0")));
 }
 
-struct SafetyToggleTest : ::testing::Test, testing::TestApp {
+struct SafetyToggleTest : ::testing::Test, core::testing::TestApp {
   std::vector<std::string> boxes;  // the box's first line whenever a key arrived
 
   void start() {

@@ -15,7 +15,7 @@
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"
-#include "shell/tools/test_app.h"
+#include "shell/app/test_app.h"
 #include "shell/tools/page_record.h"
 #include "shell/tools/tools_file.h"
 
@@ -36,7 +36,7 @@ std::string line(char condition, char type, const std::string& text) {
   return std::string{condition, type, '\xFE'} + text + "\r\n";
 }
 
-struct ToolEditorTest : ::testing::Test, testing::TestApp {
+struct ToolEditorTest : ::testing::Test, core::testing::TestApp {
   // The message box's first line at every key.
   std::vector<std::string> boxes;
 
@@ -348,7 +348,7 @@ TEST_F(ToolEditorTest, FormatInfoOpensTheManualAtTheLineFormatsAndLooksUpNamesIn
 }
 
 // The editor reached through the shell's own keys.
-struct ToolEditorWaysInTest : ::testing::Test, testing::TestApp {
+struct ToolEditorWaysInTest : ::testing::Test, core::testing::TestApp {
   std::vector<std::string> boxes;
   std::vector<uint8_t> menus;  // the current menu at every key
 

@@ -12,7 +12,7 @@
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"
-#include "shell/tools/test_app.h"
+#include "shell/app/test_app.h"
 #include "shell/tools/tools_file.h"
 
 namespace tools {
@@ -25,7 +25,7 @@ std::string tool(const std::string& name, const std::string& command = "echo") {
   return encodeHeaderLine({name, 0}) + encodeCommandLine({kConditionBase, '#', command + " " + name});
 }
 
-struct ToolListTest : ::testing::Test, testing::TestApp {
+struct ToolListTest : ::testing::Test, core::testing::TestApp {
   // At every key: the box's first line, and the entry under the list's bar.
   std::vector<std::string> boxes;
   std::vector<std::string> bars;

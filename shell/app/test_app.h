@@ -1,4 +1,4 @@
-// Test fixture: a freshly installed home, a headless console and the whole shell, not yet started.
+// Test fixture: a freshly installed home, a headless console and the whole program, not yet started.
 #pragma once
 
 #include <initializer_list>
@@ -13,10 +13,10 @@
 #include "shell/core/test_home.h"
 #include "shell/tools/tools_file.h"
 
-namespace tools::testing {
+namespace core::testing {
 
 struct TestApp {
-  core::testing::TestHome home;
+  TestHome home;
   input::HeadlessConsole console;
   core::App app;
   core::Shell& shell = app.shell;
@@ -27,14 +27,14 @@ struct TestApp {
 
   // Replaces the tools file under the open handle with the version line and these records.
   void toolsFile(const std::string& records) {
-    core::closeFile(shell.files.tools);
+    closeFile(shell.files.tools);
     home.write("KZ_TOOLS.DAT", ";v3.0 \r\n" + records);
-    shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+    shell.files.tools = openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
   }
   std::string toolsFileNow() {
-    core::closeFile(shell.files.tools);
+    closeFile(shell.files.tools);
     std::string bytes = home.read("KZ_TOOLS.DAT");
-    shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+    shell.files.tools = openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
     return bytes;
   }
   void keys(std::initializer_list<input::KeyEvent> ks) {
@@ -47,4 +47,4 @@ struct TestApp {
   }
 };
 
-}  // namespace tools::testing
+}  // namespace core::testing
