@@ -1,6 +1,7 @@
 // Runs each shipped system tool through the tool engine and its batch through doscmd,
 // with stand-ins for the viewer, the editor, the printer and the interpreter's child.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -140,7 +141,8 @@ class SystemToolsRun : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() /
-            ("vortalix_systools_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("vortalix_systools_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "." + std::to_string(::getpid()));  // other builds run this test at the same time
     fs::remove_all(root_);
     for (const char* d : {"c/z", "c/docs/sub", "bin"}) fs::create_directories(root_ / d);
     log_ = root_ / "log";

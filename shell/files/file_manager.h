@@ -115,10 +115,16 @@ class FileManager : public core::FileManagerInterface, public tools::FileSide {
   // The tool engine's walk over the tagged files: begin (false when none is tagged; the
   // first tagged file is then current), whether the one being processed is the last,
   // advance (false at the end), end (the current file as it was before).
+  // A tagged file gone from the disk (or put in another's place) since the list was read
+  // is passed over with its message; after begin, taggedFilesLeft tells whether any was
+  // left to process.
   bool beginTaggedFiles();
-  bool lastTaggedFile() const { return !moreTagged_; }
+  bool lastTaggedFile() const { return !moreTagged_ || !list_.laterTaggedListed(); }
   bool nextTaggedFile();
   void endTaggedFiles();
+  bool taggedFilesLeft() override { return taggedLeft_; }
+  // Whether the file the iteration yielded last is still the entry the list was read with.
+  bool iteratedFileListed() const { return list_.stillListed(list_.iteratedIndex()); }
   // The attributes of the file being processed, or of the file under the bar.
   uint8_t currentAttributes();
   std::string currentAttributeLetters() { return attributeLetters(currentAttributes()); }
@@ -145,6 +151,8 @@ class FileManager : public core::FileManagerInterface, public tools::FileSide {
   char driveLetter() const;
 
   void drawFiles(uint16_t mask);
+  // Past the tagged files that are gone, each with its message; false when none is left.
+  bool skipGoneTaggedFiles();
 
   core::Shell& shell_;
   ShellSink sink_;
@@ -153,6 +161,7 @@ class FileManager : public core::FileManagerInterface, public tools::FileSide {
   SavedTree home_;
   bool firstRead_ = true;
   bool moreTagged_ = false;
+  bool taggedLeft_ = true;
   HomeVisit homeVisit_;
   FileOperations operations_{shell_, *this};
 };

@@ -16,6 +16,8 @@ class FileSide {
   virtual std::string attributes() = 0;  // %A of the file being processed
   // The tagged files one by one as the current file: false from begin when none is tagged.
   virtual bool beginTagged() = 0;
+  // After beginTagged: false when all the tagged files had gone from the disk.
+  virtual bool taggedFilesLeft() = 0;
   virtual bool lastTagged() = 0;
   virtual bool nextTagged() = 0;
   virtual void endTagged() = 0;
@@ -33,6 +35,7 @@ class SettingsFileSide : public FileSide {
   void setCurrentFileName(std::string name) override;
   std::string attributes() override { return {}; }
   bool beginTagged() override { return false; }
+  bool taggedFilesLeft() override { return true; }
   bool lastTagged() override { return true; }
   bool nextTagged() override { return false; }
   void endTagged() override {}

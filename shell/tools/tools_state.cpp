@@ -88,6 +88,7 @@ class ShellRunHost : public RunHost {
   }
 
   bool beginTaggedFiles() override { return tools_.files.beginTagged(); }
+  bool taggedFilesLeft() override { return tools_.files.taggedFilesLeft(); }
   bool lastTaggedFile() override { return tools_.files.lastTagged(); }
   bool nextTaggedFile() override { return tools_.files.nextTagged(); }
   void endTaggedFiles() override { tools_.files.endTagged(); }

@@ -30,7 +30,7 @@ child_of() { ps -o pid= --ppid "$1" 2>/dev/null | head -n 1 | tr -d ' '; }
 start_chain() {
   session=$1
   tm new-session -d -s "$session" -x 80 -y 25 \
-    "ulimit -c 0; cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$home/zeph.bat'; echo E2E-ENDED \$?; $hold_pane"
+    "ulimit -c 0; cd '$home' && env HOME='$drive_c' DOS_DRIVES='C=$drive_c' TERM=xterm-256color LANG=C.UTF-8 '$build/bin/doscmd' '$home/zeph.bat'; code=\$?; echo \$code >'$work/ended-$session'; echo E2E-ENDED \$code; $hold_pane"
   limit=30 wait_for "Pages" "TOOLTEST"
   wait_until flag_is mouse_sgr_flag 1 || fail "the shell did not turn mouse reporting on"
   doscmd_pid=$(child_of "$(flag pane_pid)")
@@ -88,7 +88,10 @@ tty_back "SIGINT to the shell"
 for sig in TERM HUP KILL; do
   start_chain "d$sig"
   kill -"$sig" "$doscmd_pid"
-  wait_for "E2E-ENDED $(( 128 + $(kill -l "$sig") ))"
+  # Read from a file: after a kill -9 the pane's shell may write its line on the alternate
+  # screen just before the orphaned shell leaves it.
+  wait_until grep -qx "$(( 128 + $(kill -l "$sig") ))" "$work/ended-$session" 2>/dev/null ||
+    fail "the interpreter did not end on SIG$sig"
   wait_until ended "$shell_pid" || fail "SIG$sig to the interpreter left the shell running"
   terminal_back "SIG$sig to the interpreter"
   wait_until flag_is alternate_on 0 || fail "SIG$sig to the interpreter: still on the alternate screen"
