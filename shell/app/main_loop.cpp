@@ -65,8 +65,8 @@ void exitSequence(App& app, bool normal) {
 int runShell(App& app, std::optional<std::string_view> argument) {
   app.shell.run.pendingAction = ActNone;
   // An in-memory batch run hands the child the machine as the shell found it.
-  app.tools.releaseHooks = [&shell = app.shell] { sched::restoreHooks(shell); };
-  app.tools.restoreHooks = [&shell = app.shell] { sched::installHooks(shell); };
+  sched::InstalledHooks hooks(app.shell);
+  app.tools.setResidentHooks(&hooks);
   try {
     sched::installHooks(app.shell);
     startUp(app, argument);
@@ -75,6 +75,7 @@ int runShell(App& app, std::optional<std::string_view> argument) {
   } catch (const FatalExit&) {
     exitSequence(app, false);
   }
+  app.tools.setResidentHooks(nullptr);
   return app.shell.run.exitCode;
 }
 

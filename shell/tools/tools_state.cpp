@@ -125,7 +125,7 @@ class ShellRunHost : public RunHost {
   void launchInMemory() {
     screen::Screen& video = screen::video();
     screen::SavedBlock saved = video.save({0, 0, video.rows() - 1, screen::kColumns - 1});
-    if (tools_.releaseHooks) tools_.releaseHooks();
+    tools_.residentHooks().release();
     video.clear(shell_.colour(core::ColourItem::DosScreen));
     video.setCursor(0, 0);
     video.setCursorShape(screen::CursorShape::Normal);
@@ -137,7 +137,7 @@ class ShellRunHost : public RunHost {
     tools_.batch.runInMemory();
     if (safety) dos::setEnv(dos::kSafetyModeVariable, "");
     if (screen::Display* d = screen::display()) d->resume();
-    if (tools_.restoreHooks) tools_.restoreHooks();
+    tools_.residentHooks().restore();
     // The batch may have left DOS on another drive or directory: the shell's own comes back.
     std::string path = trimRight(shell_.settings.currentPath());
     if (path.size() >= 2 && path[1] == ':') (void)dos::selectDrive(text::upper(path[0]) - 'A');
@@ -222,6 +222,15 @@ std::string slotToolName(const ToolsState& tools, int slot) {
   if (slot >= kSlotRun && slot <= kSlotFindFile) return std::string(kSystemSlotTools[slot - kSlotRun]);
   if (slot == kSlotByName) return tools.runByName;
   return {};
+}
+
+ResidentHooks& ToolsState::residentHooks() {
+  struct None : ResidentHooks {
+    void release() override {}
+    void restore() override {}
+  };
+  static None none;
+  return residentHooks_ ? *residentHooks_ : none;
 }
 
 RunOutcome runSlot(core::Shell& shell, ToolsState& tools, int slot, const RunOptions& options) {

@@ -2,11 +2,11 @@
 // run needs from the file manager.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "shell/core/shell.h"
 #include "shell/tools/file_side.h"
+#include "shell/tools/resident_hooks.h"
 #include "shell/tools/pages_file.h"
 #include "shell/tools/run_batch.h"
 #include "shell/tools/tool_engine.h"
@@ -24,9 +24,12 @@ struct ToolsState {
   std::string secondInput;  // %W
   RunBatch batch{""};
   FileSide& files;  // the file manager's part in a run
-  // Called after an in-memory run: put the hooks back (the scheduler fills it in).
-  std::function<void()> releaseHooks;
-  std::function<void()> restoreHooks;
+  // Taken down around an in-memory run (the program's root plugs in the scheduler's).
+  ResidentHooks& residentHooks();
+  void setResidentHooks(ResidentHooks* hooks) { residentHooks_ = hooks; }
+
+ private:
+  ResidentHooks* residentHooks_ = nullptr;
 };
 
 // The text of a variable other than %I (1 2 O U W T D M Z A R) and setting one (1 2 O U W T);
