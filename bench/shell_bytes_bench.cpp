@@ -27,10 +27,10 @@ int main() {
   core::testing::TestHome home;
   home.install();
   input::HeadlessConsole console;
-  core::App app;
+  app::App app;
   // A Files window of 40 entries in place of a directory listing.
-  struct FortyFiles : core::testing::ForwardingFileManager {
-    explicit FortyFiles(core::App& program)
+  struct FortyFiles : app::testing::ForwardingFileManager {
+    explicit FortyFiles(app::App& program)
         : ForwardingFileManager(program.files), files(program.shell.window(core::kFilesWindow)) {}
     void readFileList() override {
       files.itemCount = 40;
@@ -43,7 +43,7 @@ int main() {
     core::WindowRecord& files;
   } fortyFiles(app);
   app.shell.setFileManager(&fortyFiles);
-  core::startUp(app, std::nullopt);
+  app::startUp(app, std::nullopt);
   app.shell.settings.setCurrentWindow(core::kFilesWindow);
 
   screen::TerminalCaps caps = screen::TerminalCaps::ansi();
@@ -59,7 +59,7 @@ int main() {
   core::navigationLoop(app.shell);
   const size_t down = frameBytes(renderer);
 
-  core::handleKey(app, {'s', 0});
+  app::handleKey(app, {'s', 0});
   const size_t menu = frameBytes(renderer);
 
   std::printf("full main screen         %6zu bytes\n", full);

@@ -10,7 +10,9 @@
 #include "shell/tools/page_record.h"
 #include "shell/tools/tool_slots.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 constexpr std::string_view kSafetyRefused = "The operation you selected is not permitted while in safety mode.";
@@ -153,4 +155,4 @@ void handleKey(App& app, input::KeyEvent k) {
   shell.run.firstKeyPending = core::FirstKey::Handled;
 }
 
-}  // namespace core
+}  // namespace app

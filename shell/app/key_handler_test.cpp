@@ -18,7 +18,9 @@
 #include "shell/tools/page_record.h"
 #include "shell/tools/tool_editor.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 using input::kAlt;
@@ -104,7 +106,7 @@ struct CommandLog : testing::ForwardingFileManager {
 };
 
 struct KeyHandlerTest : ::testing::Test {
-  testing::TestHome home;
+  core::testing::TestHome home;
   input::HeadlessConsole console;
   App app;
   std::vector<std::string> boxes;  // the box's first line whenever a key arrived
@@ -285,7 +287,7 @@ TEST(FunctionKeyEdit, ShortMenuTextFromADamagedSettingsFile) {
   };
   const Case cases[] = {{0x64, '8'}, {0x64, '4'}, {0, '1'}, {155, '8'}, {20, '1'}};
   for (const Case& c : cases) {
-    testing::TestHome home;
+    core::testing::TestHome home;
     home.install();
     std::string file = home.read("KZ_INIT1.DAT");
     file[c.cut] = 0;
@@ -313,7 +315,7 @@ TEST(FunctionKeyEdit, ShortMenuTextFromADamagedSettingsFile) {
 }
 
 TEST(ToolHotkeys, ShiftOrAltLetterRunsThePagesTool) {
-  testing::TestHome home;
+  core::testing::TestHome home;
   home.install();
   home.write("KZ_PAGES.DAT", tools::encodePageRecord("MAIN", {{'C', "COPYTOOL"}}));
   input::HeadlessConsole console;
@@ -344,7 +346,7 @@ TEST(ToolHotkeys, ShiftOrAltLetterRunsThePagesTool) {
 }
 
 TEST(ToolHotkeys, AltEnterInToolsOnPageAsksForTheInput) {
-  testing::TestHome home;
+  core::testing::TestHome home;
   home.install();
   home.write("KZ_PAGES.DAT", tools::encodePageRecord("MAIN", {{'C', "COPYTOOL"}}));
   input::HeadlessConsole console;
@@ -364,7 +366,7 @@ TEST(ToolHotkeys, AltEnterInToolsOnPageAsksForTheInput) {
 }
 
 TEST(HotkeyCase, UpperModeKeepsTheFunctionKeyMenuAcrossARestart) {
-  testing::TestHome home;
+  core::testing::TestHome home;
   home.install();
   input::HeadlessConsole console;
   {
@@ -396,4 +398,4 @@ TEST_F(KeyHandlerTest, ExitSavesTheMainMenuAndQuits) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace app

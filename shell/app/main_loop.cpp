@@ -9,7 +9,9 @@
 #include "shell/sched/interrupt_hooks.h"
 #include "shell/tools/pages_file.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 void refreshFiles(Shell& shell) {
@@ -79,4 +81,4 @@ int runShell(App& app, std::optional<std::string_view> argument) {
   return app.shell.run.exitCode;
 }
 
-}  // namespace core
+}  // namespace app

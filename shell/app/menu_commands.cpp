@@ -24,7 +24,9 @@
 #include "shell/tools/tool_list.h"
 #include "shell/tools/tool_slots.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 // ---- helpers
@@ -319,4 +321,4 @@ void freezeCommand(App& app, uint16_t) {
   selectMenu(app.shell, menu);
 }
 
-}  // namespace core
+}  // namespace app

@@ -21,7 +21,9 @@
 #include "shell/tools/system_tools.h"
 #include "shell/tools/tools_file.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 constexpr int kFirstSupportedYear = 1994;
@@ -127,4 +129,4 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   if (sched::hookState().installed) sched::timerTick(shell);
 }
 
-}  // namespace core
+}  // namespace app

@@ -12,7 +12,9 @@
 #include "shell/core/menu_lines.h"
 #include "shell/core/message_box.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 constexpr int kMouseWidth = 640;
@@ -152,4 +154,4 @@ void keyRateCommand(App& app, uint16_t) {
   redrawMenuWords(shell);
 }
 
-}  // namespace core
+}  // namespace app

@@ -13,12 +13,12 @@
 #include "shell/core/test_home.h"
 #include "shell/tools/tools_file.h"
 
-namespace core::testing {
+namespace app::testing {
 
 struct TestApp {
-  TestHome home;
+  core::testing::TestHome home;
   input::HeadlessConsole console;
-  core::App app;
+  app::App app;
   core::Shell& shell = app.shell;
 
   TestApp() { home.install(); }
@@ -27,14 +27,14 @@ struct TestApp {
 
   // Replaces the tools file under the open handle with the version line and these records.
   void toolsFile(const std::string& records) {
-    closeFile(shell.files.tools);
+    core::closeFile(shell.files.tools);
     home.write("KZ_TOOLS.DAT", ";v3.0 \r\n" + records);
-    shell.files.tools = openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
+    shell.files.tools = core::openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
   }
   std::string toolsFileNow() {
-    closeFile(shell.files.tools);
+    core::closeFile(shell.files.tools);
     std::string bytes = home.read("KZ_TOOLS.DAT");
-    shell.files.tools = openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
+    shell.files.tools = core::openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
     return bytes;
   }
   void keys(std::initializer_list<input::KeyEvent> ks) {
@@ -47,4 +47,4 @@ struct TestApp {
   }
 };
 
-}  // namespace core::testing
+}  // namespace app::testing

@@ -3,12 +3,12 @@
 
 #include "shell/core/file_manager_interface.h"
 
-namespace core::testing {
+namespace app::testing {
 
 // Every call goes to the real file manager unless a subclass overrides it.
-struct ForwardingFileManager : FileManagerInterface {
-  explicit ForwardingFileManager(FileManagerInterface& program) : real(program) {}
-  void command(FileCommand c, uint16_t key, uint8_t shift) override { real.command(c, key, shift); }
+struct ForwardingFileManager : core::FileManagerInterface {
+  explicit ForwardingFileManager(core::FileManagerInterface& program) : real(program) {}
+  void command(core::FileCommand c, uint16_t key, uint8_t shift) override { real.command(c, key, shift); }
   void loadTree(const std::vector<uint8_t>& block) override { real.loadTree(block); }
   void saveTree(std::vector<uint8_t>& block) override { real.saveTree(block); }
   void dropHomeTree() override { real.dropHomeTree(); }
@@ -22,7 +22,7 @@ struct ForwardingFileManager : FileManagerInterface {
   uint16_t fileIndexOf(std::string_view name12) const override { return real.fileIndexOf(name12); }
   void goToStartupDirectory() override { real.goToStartupDirectory(); }
 
-  FileManagerInterface& real;
+  core::FileManagerInterface& real;
 };
 
-}  // namespace core::testing
+}  // namespace app::testing

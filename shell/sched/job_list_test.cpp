@@ -28,7 +28,7 @@ namespace key = input::key;
 using testing::job;
 using testing::kLeading;
 
-struct JobListTest : ::testing::Test, core::testing::TestApp {
+struct JobListTest : ::testing::Test, app::testing::TestApp {
   std::vector<std::vector<screen::Cell>> screens;
   int rowShift = 0;
   // Only the clock starts over: the DOS memory that the shell holds stays.
