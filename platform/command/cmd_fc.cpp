@@ -13,6 +13,7 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/program_input.h"
 #include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -26,6 +27,7 @@ constexpr size_t kTabStop = 8;
 struct FcOptions {
   bool binary = false, ignoreCase = false, squeeze = false, numbers = false, abbreviate = false;
   bool keepTabs = false;
+  bool text = false;            // /L: lines even of a name that looks binary
   size_t mostMismatches = 100;  // /LBn: the most lines one difference may span in a file
   size_t resyncLines = 2;       // /nnnn: lines that must match again to end a difference
 };
@@ -174,29 +176,40 @@ bool looksBinary(const std::string& name) {
   return false;
 }
 
+// /LBn and /nnnn take a number of lines; anything else after the slash is no number of theirs.
+constexpr SwitchRow<FcOptions> kFcSwitches[] = {
+    {"/B", &FcOptions::binary},
+    {"/C", &FcOptions::ignoreCase},
+    {"/W", &FcOptions::squeeze},
+    {"/N", &FcOptions::numbers},
+    {"/A", &FcOptions::abbreviate},
+    {"/L", &FcOptions::text},
+    {"/T", &FcOptions::keepTabs},
+    {"/LB", nullptr,
+     [](FcOptions& o, std::string_view n) -> SwitchValue {
+       if (switchNumber(std::string(n), 0) == 0) return {SwitchValue::NotMine};
+       o.mostMismatches = switchNumber(std::string(n), 0);
+       return {SwitchValue::Taken};
+     }},
+    {"/", nullptr,
+     [](FcOptions& o, std::string_view n) -> SwitchValue {
+       if (switchNumber(std::string(n), 0) == 0) return {SwitchValue::NotMine};
+       o.resyncLines = switchNumber(std::string(n), 0);
+       return {SwitchValue::Taken};
+     }},
+};
+
 }  // namespace
 
 int runFc(Interpreter&, std::string_view args) {
   FcOptions o;
-  bool text = false;
-  std::vector<std::string> names;
-  for (const auto& w : programWords(args)) {
-    std::string u = upper(w);
-    if (!isSwitch(w)) names.push_back(w);
-    else if (u == "/B") o.binary = true;
-    else if (u == "/C") o.ignoreCase = true;
-    else if (u == "/W") o.squeeze = true;
-    else if (u == "/N") o.numbers = true;
-    else if (u == "/A") o.abbreviate = true;
-    else if (u == "/L") text = true;
-    else if (u == "/T") o.keepTabs = true;
-    else if (u.starts_with("/LB") && switchNumber(u, 3) > 0) o.mostMismatches = switchNumber(u, 3);
-    else if (switchNumber(u, 1) > 0) o.resyncLines = switchNumber(u, 1);
-    else {
-      outLine("FC: Invalid switch");
-      return kFailed;
-    }
+  SwitchesRead read = readSwitches<FcOptions>(args, kFcSwitches, o);
+  if (!read.ok()) {
+    outLine("FC: Invalid switch");
+    return kFailed;
   }
+  const std::vector<std::string>& names = read.names;
+  const bool text = o.text;
   if (names.size() != 2) {
     outLine("FC: Insufficient number of file specifications");
     return kFailed;

@@ -17,6 +17,7 @@
 #include "platform/command/overwrite_choice.h"
 #include "platform/command/path_join.h"
 #include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -29,6 +30,8 @@ struct XcopyRun {
   bool archiveOnly = false, clearArchive = false, prompt = false, subfolders = false, empty = false;
   bool hasDate = false;
   uint16_t sinceDate = 0;
+  bool wait = false;  // /W: a key first
+  int yes = 0;        // /Y 1, /-Y -1: whether an overwrite asks
   std::string pattern;
   bool toFolder = true;
   std::string targetFile;
@@ -145,37 +148,48 @@ void copyFolder(XcopyRun& run, const std::string& from, const std::string& to, b
   }
 }
 
+// A switch that is a value alone: "/Y" takes no more after it.
+template <int kYes>
+SwitchValue yesSwitch(XcopyRun& run, std::string_view rest) {
+  if (!rest.empty()) return {SwitchValue::NotMine};
+  run.yes = kYes;
+  return {SwitchValue::Taken};
+}
+
+constexpr SwitchRow<XcopyRun> kXcopySwitches[] = {
+    {"/A", &XcopyRun::archiveOnly},
+    {"/M", &XcopyRun::clearArchive},
+    {"/P", &XcopyRun::prompt},
+    {"/S", &XcopyRun::subfolders},
+    {"/E", &XcopyRun::empty},
+    {"/V", nullptr,  // the host checks its own writes
+     [](XcopyRun&, std::string_view rest) -> SwitchValue {
+       return {rest.empty() ? SwitchValue::Taken : SwitchValue::NotMine};
+     }},
+    {"/W", &XcopyRun::wait},
+    {"/Y", nullptr, yesSwitch<1>},
+    {"/-Y", nullptr, yesSwitch<-1>},
+    {"/D", nullptr,  // /D:date or /Ddate: files changed on or after it
+     [](XcopyRun& run, std::string_view rest) -> SwitchValue {
+       if (rest.starts_with(':')) rest.remove_prefix(1);
+       if (!parseDate(rest, run.sinceDate)) return {SwitchValue::Refused, "Invalid date"};
+       run.hasDate = true;
+       return {SwitchValue::Taken};
+     }},
+};
+
 }  // namespace
 
 int runXcopy(Interpreter& in, std::string_view args) {
   XcopyRun run;
-  bool wait = false;
-  int yes = 0;
-  std::vector<std::string> names;
-  for (const auto& w : programWords(args)) {
-    std::string u = upper(w);
-    if (!isSwitch(w)) names.push_back(w);
-    else if (u == "/A") run.archiveOnly = true;
-    else if (u == "/M") run.clearArchive = true;
-    else if (u == "/P") run.prompt = true;
-    else if (u == "/S") run.subfolders = true;
-    else if (u == "/E") run.empty = true;
-    else if (u == "/V") continue;  // the host checks its own writes
-    else if (u == "/W") wait = true;
-    else if (u == "/Y") yes = 1;
-    else if (u == "/-Y") yes = -1;
-    else if (u.starts_with("/D")) {
-      std::string_view date = std::string_view(u).substr(u.size() > 2 && u[2] == ':' ? 3 : 2);
-      if (!parseDate(date, run.sinceDate)) {
-        outLine("Invalid date");
-        return kBadStart;
-      }
-      run.hasDate = true;
-    } else {
-      outLine(kInvalidParameter + u);
-      return kBadStart;
-    }
+  SwitchesRead read = readSwitches<XcopyRun>(args, kXcopySwitches, run);
+  if (!read.ok()) {
+    outLine(read.error.empty() ? kInvalidParameter + read.bad : std::string(read.error));
+    return kBadStart;
   }
+  const std::vector<std::string>& names = read.names;
+  const bool wait = run.wait;
+  const int yes = run.yes;
   if (names.empty() || names.size() > 2) {
     outLine("Invalid number of parameters");
     return kBadStart;
