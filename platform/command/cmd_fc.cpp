@@ -12,7 +12,6 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/program_input.h"
-#include "platform/command/program_words.h"
 #include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
@@ -20,14 +19,44 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Compares two files or sets of files and displays the differences between\n"
+    "them.\n"
+    "\n"
+    "FC [/A] [/C] [/L] [/LBn] [/N] [/T] [/W] [/nnnn] [drive1:][path1]filename1\n"
+    "  [drive2:][path2]filename2\n"
+    "FC /B [drive1:][path1]filename1 [drive2:][path2]filename2\n"
+    "\n"
+    "  /A     Displays only first and last lines for each set of differences.\n"
+    "  /B     Performs a binary comparison.\n"
+    "  /C     Disregards the case of letters.\n"
+    "  /L     Compares files as ASCII text.\n"
+    "  /LBn   Sets the maximum consecutive mismatches to the specified number of\n"
+    "         lines.\n"
+    "  /N     Displays the line numbers on an ASCII comparison.\n"
+    "  /T     Does not expand tabs to spaces.\n"
+    "  /W     Compresses white space (tabs and spaces) for comparison.\n"
+    "  /nnnn  Specifies the number of consecutive lines that must match after a\n"
+    "         mismatch.\n";
+
 constexpr char kNoDifferences[] = "FC: no differences encountered";
+constexpr char kFcInvalidSwitch[] = "FC: Invalid switch";
 constexpr int kSame = 0, kDifferent = 1, kFailed = 2;
 constexpr size_t kTabStop = 8;
+
+enum { kBinary, kIgnoreCase, kSqueeze, kNumbers, kAbbreviate, kText, kKeepTabs, kMostMismatches, kResyncLines };
+constexpr Switch kSwitches[] = {
+    {"B", kBinary},         {"C", kIgnoreCase},
+    {"W", kSqueeze},        {"N", kNumbers},
+    {"A", kAbbreviate},     {"L", kText},
+    {"T", kKeepTabs},       {"LB", kMostMismatches, SwitchValue::Number},
+    {"", kResyncLines, SwitchValue::Number},
+};
 
 struct FcOptions {
   bool binary = false, ignoreCase = false, squeeze = false, numbers = false, abbreviate = false;
   bool keepTabs = false;
-  bool text = false;            // /L: lines even of a name that looks binary
   size_t mostMismatches = 100;  // /LBn: the most lines one difference may span in a file
   size_t resyncLines = 2;       // /nnnn: lines that must match again to end a difference
 };
@@ -57,13 +86,6 @@ std::string comparable(const std::string& line, const FcOptions& o) {
     r += o.ignoreCase ? static_cast<char>(dos::upperCase(static_cast<uint8_t>(c))) : c;
   }
   return r;
-}
-
-// "/LB25" or "/25": the number after the prefix, 0 when there is none or it is no number.
-size_t switchNumber(const std::string& u, size_t prefix) {
-  std::string digits = u.substr(prefix);
-  if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
-  return static_cast<size_t>(std::stoul(digits));
 }
 
 int compareBinary(const std::string& nameA, const std::string& a, const std::string& nameB, const std::string& b) {
@@ -176,40 +198,38 @@ bool looksBinary(const std::string& name) {
   return false;
 }
 
-// /LBn and /nnnn take a number of lines; anything else after the slash is no number of theirs.
-constexpr SwitchRow<FcOptions> kFcSwitches[] = {
-    {"/B", &FcOptions::binary},
-    {"/C", &FcOptions::ignoreCase},
-    {"/W", &FcOptions::squeeze},
-    {"/N", &FcOptions::numbers},
-    {"/A", &FcOptions::abbreviate},
-    {"/L", &FcOptions::text},
-    {"/T", &FcOptions::keepTabs},
-    {"/LB", nullptr,
-     [](FcOptions& o, std::string_view n) -> SwitchValue {
-       if (switchNumber(std::string(n), 0) == 0) return {SwitchValue::NotMine};
-       o.mostMismatches = switchNumber(std::string(n), 0);
-       return {SwitchValue::Taken};
-     }},
-    {"/", nullptr,
-     [](FcOptions& o, std::string_view n) -> SwitchValue {
-       if (switchNumber(std::string(n), 0) == 0) return {SwitchValue::NotMine};
-       o.resyncLines = switchNumber(std::string(n), 0);
-       return {SwitchValue::Taken};
-     }},
-};
-
 }  // namespace
 
 int runFc(Interpreter&, std::string_view args) {
   FcOptions o;
-  SwitchesRead read = readSwitches<FcOptions>(args, kFcSwitches, o);
-  if (!read.ok()) {
-    outLine("FC: Invalid switch");
+  bool text = false;
+  ProgramArgs given = parseSwitches(args, kFcProgram.switches);
+  if (!given.unknown.empty()) {
+    outLine(kFcInvalidSwitch);
     return kFailed;
   }
-  const std::vector<std::string>& names = read.names;
-  const bool text = o.text;
+  for (const auto& s : given.switches) {
+    switch (s.id) {
+      case kBinary: o.binary = true; break;
+      case kIgnoreCase: o.ignoreCase = true; break;
+      case kSqueeze: o.squeeze = true; break;
+      case kNumbers: o.numbers = true; break;
+      case kAbbreviate: o.abbreviate = true; break;
+      case kText: text = true; break;
+      case kKeepTabs: o.keepTabs = true; break;
+      case kMostMismatches:
+      case kResyncLines: {
+        size_t n = s.value.size() <= 5 ? std::stoul(s.value) : 0;
+        if (n == 0) {
+          outLine(kFcInvalidSwitch);
+          return kFailed;
+        }
+        (s.id == kMostMismatches ? o.mostMismatches : o.resyncLines) = n;
+        break;
+      }
+    }
+  }
+  const std::vector<std::string>& names = given.names;
   if (names.size() != 2) {
     outLine("FC: Insufficient number of file specifications");
     return kFailed;
@@ -226,5 +246,7 @@ int runFc(Interpreter&, std::string_view args) {
   if (o.binary || (!text && (looksBinary(nameA) || looksBinary(nameB)))) return compareBinary(nameA, a, nameB, b);
   return compareText(nameA, a, nameB, b, o);
 }
+
+const DosProgram kFcProgram{"FC", runFc, kUsage, kSwitches};
 
 }  // namespace command

@@ -16,7 +16,6 @@
 #include "platform/command/messages.h"
 #include "platform/command/overwrite_choice.h"
 #include "platform/command/path_join.h"
-#include "platform/command/program_words.h"
 #include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
@@ -24,14 +23,45 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Copies files (except hidden and system files) and directory trees.\n"
+    "\n"
+    "XCOPY source [destination] [/A | /M] [/D:date] [/P] [/S [/E]] [/V] [/W]\n"
+    "                           [/Y|/-Y]\n"
+    "\n"
+    "  source       Specifies the file(s) to copy.\n"
+    "  destination  Specifies the location and/or name of new files.\n"
+    "  /A           Copies files with the archive attribute set,\n"
+    "               doesn't change the attribute.\n"
+    "  /M           Copies files with the archive attribute set,\n"
+    "               turns off the archive attribute.\n"
+    "  /D:date      Copies files changed on or after the specified date.\n"
+    "  /P           Prompts you before creating each destination file.\n"
+    "  /S           Copies directories and subdirectories except empty ones.\n"
+    "  /E           Copies any subdirectories, even if empty.\n"
+    "  /V           Verifies each new file.\n"
+    "  /W           Prompts you to press a key before copying.\n"
+    "  /Y           Suppresses prompting to confirm you want to overwrite an\n"
+    "               existing destination file.\n"
+    "  /-Y          Causes prompting to confirm you want to overwrite an\n"
+    "               existing destination file.\n"
+    "\n"
+    "The switch /Y may be preset in the COPYCMD environment variable.\n"
+    "This may be overridden with /-Y on the command line.\n";
+
 constexpr int kNoFiles = 1, kStopped = 2, kBadStart = 4, kWriteFailed = 5;
+
+enum { kArchiveOnly, kClearArchive, kPrompt, kSubfolders, kEmpty, kVerify, kWait, kYes, kNotYes, kDate };
+constexpr Switch kSwitches[] = {
+    {"A", kArchiveOnly}, {"M", kClearArchive}, {"P", kPrompt}, {"S", kSubfolders}, {"E", kEmpty},
+    {"V", kVerify},      {"W", kWait},         {"Y", kYes},    {"-Y", kNotYes},    {"D", kDate, SwitchValue::Text},
+};
 
 struct XcopyRun {
   bool archiveOnly = false, clearArchive = false, prompt = false, subfolders = false, empty = false;
   bool hasDate = false;
   uint16_t sinceDate = 0;
-  bool wait = false;  // /W: a key first
-  int yes = 0;        // /Y 1, /-Y -1: whether an overwrite asks
   std::string pattern;
   bool toFolder = true;
   std::string targetFile;
@@ -148,48 +178,38 @@ void copyFolder(XcopyRun& run, const std::string& from, const std::string& to, b
   }
 }
 
-// A switch that is a value alone: "/Y" takes no more after it.
-template <int kYes>
-SwitchValue yesSwitch(XcopyRun& run, std::string_view rest) {
-  if (!rest.empty()) return {SwitchValue::NotMine};
-  run.yes = kYes;
-  return {SwitchValue::Taken};
-}
-
-constexpr SwitchRow<XcopyRun> kXcopySwitches[] = {
-    {"/A", &XcopyRun::archiveOnly},
-    {"/M", &XcopyRun::clearArchive},
-    {"/P", &XcopyRun::prompt},
-    {"/S", &XcopyRun::subfolders},
-    {"/E", &XcopyRun::empty},
-    {"/V", nullptr,  // the host checks its own writes
-     [](XcopyRun&, std::string_view rest) -> SwitchValue {
-       return {rest.empty() ? SwitchValue::Taken : SwitchValue::NotMine};
-     }},
-    {"/W", &XcopyRun::wait},
-    {"/Y", nullptr, yesSwitch<1>},
-    {"/-Y", nullptr, yesSwitch<-1>},
-    {"/D", nullptr,  // /D:date or /Ddate: files changed on or after it
-     [](XcopyRun& run, std::string_view rest) -> SwitchValue {
-       if (rest.starts_with(':')) rest.remove_prefix(1);
-       if (!parseDate(rest, run.sinceDate)) return {SwitchValue::Refused, "Invalid date"};
-       run.hasDate = true;
-       return {SwitchValue::Taken};
-     }},
-};
-
 }  // namespace
 
 int runXcopy(Interpreter& in, std::string_view args) {
   XcopyRun run;
-  SwitchesRead read = readSwitches<XcopyRun>(args, kXcopySwitches, run);
-  if (!read.ok()) {
-    outLine(read.error.empty() ? kInvalidParameter + read.bad : std::string(read.error));
+  bool wait = false;
+  int yes = 0;
+  ProgramArgs given = parseSwitches(args, kXcopyProgram.switches);
+  for (const auto& s : given.switches) {
+    switch (s.id) {
+      case kArchiveOnly: run.archiveOnly = true; break;
+      case kClearArchive: run.clearArchive = true; break;
+      case kPrompt: run.prompt = true; break;
+      case kSubfolders: run.subfolders = true; break;
+      case kEmpty: run.empty = true; break;
+      case kVerify: break;  // the host checks its own writes
+      case kWait: wait = true; break;
+      case kYes: yes = 1; break;
+      case kNotYes: yes = -1; break;
+      case kDate:
+        if (!parseDate(s.value, run.sinceDate)) {
+          outLine("Invalid date");
+          return kBadStart;
+        }
+        run.hasDate = true;
+        break;
+    }
+  }
+  if (!given.unknown.empty()) {
+    outLine(kInvalidParameter + upper(given.unknown));
     return kBadStart;
   }
-  const std::vector<std::string>& names = read.names;
-  const bool wait = run.wait;
-  const int yes = run.yes;
+  const std::vector<std::string>& names = given.names;
   if (names.empty() || names.size() > 2) {
     outLine("Invalid number of parameters");
     return kBadStart;
@@ -251,5 +271,7 @@ int runXcopy(Interpreter& in, std::string_view args) {
   if (run.result) return run.result;
   return run.matched == 0 ? kNoFiles : 0;
 }
+
+const DosProgram kXcopyProgram{"XCOPY", runXcopy, kUsage, kSwitches};
 
 }  // namespace command

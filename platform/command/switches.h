@@ -1,4 +1,5 @@
-// A command's switches as one table of rows, read by one parser.
+// The switches of a DOS program's command tail, read against the program's own table:
+// glued ("/S/E") or apart, in upper or lower case, before or after the names.
 #pragma once
 
 #include <span>
@@ -6,62 +7,32 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/command/dos_text.h"
-#include "platform/command/program_words.h"
-
 namespace command {
 
-// What a row with a value made of the switch: taken, refused with the error to show, or
-// none of its business (the next rows are asked).
-struct SwitchValue {
-  enum Kind { Taken, Refused, NotMine } kind;
-  std::string_view error = {};
+enum class SwitchValue {
+  None,    // the switch alone: "/S"
+  Text,    // what follows the name, past one ':' if there is one: "/D:1-1-94", "/D1-1-94"
+  Number,  // digits right after the name: "/LB5", "/+12"; an empty name is "/nnnn"
 };
 
-// A row names a switch as typed, upper case with its slash ("/S", "/-Y"). A flag row sets
-// the flag; a row with a value is asked for every switch that begins with its name and
-// gets what follows the name ("/D:01-02-96" gives ":01-02-96", "/LB5" gives "5").
-template <class Options>
-struct SwitchRow {
-  std::string_view name;
-  bool Options::*flag = nullptr;
-  SwitchValue (*value)(Options& options, std::string_view rest) = nullptr;
+struct Switch {
+  std::string_view name;  // upper case, without the '/': "S", "-Y", "LB"
+  int id;                 // what the program calls it, for its `switch`
+  SwitchValue value = SwitchValue::None;
 };
 
-struct SwitchesRead {
-  std::vector<std::string> names;  // the words that are no switches, in order
-  std::string bad;                 // the first switch refused, as typed (upper case)
-  std::string_view error;          // what its row said of its value; empty when no row knows it
-  bool ok() const { return bad.empty(); }
+struct GivenSwitch {
+  int id;
+  std::string value;  // as typed
 };
 
-// Reads the words of a program's tail: a switch goes to the first row that takes it.
-template <class Options>
-SwitchesRead readSwitches(std::string_view args, std::span<const SwitchRow<Options>> rows, Options& options) {
-  SwitchesRead read;
-  for (const std::string& w : programWords(args)) {
-    if (!isSwitch(w)) {
-      read.names.push_back(w);
-      continue;
-    }
-    const std::string u = upper(w);
-    SwitchValue made{SwitchValue::NotMine};
-    for (const SwitchRow<Options>& row : rows) {
-      if (row.flag && u == row.name) {
-        options.*row.flag = true;
-        made = {SwitchValue::Taken};
-      } else if (row.value && u.starts_with(row.name)) {
-        made = row.value(options, std::string_view(u).substr(row.name.size()));
-      }
-      if (made.kind != SwitchValue::NotMine) break;
-    }
-    if (made.kind != SwitchValue::Taken) {
-      read.bad = u;
-      read.error = made.error;
-      return read;
-    }
-  }
-  return read;
-}
+struct ProgramArgs {
+  std::vector<std::string> names;      // the words that are no switches
+  std::vector<GivenSwitch> switches;   // in the order given
+  std::string unknown;                 // the first switch not in the table, as typed; the words stop there
+};
+
+// The first row that matches a switch wins.
+ProgramArgs parseSwitches(std::string_view tail, std::span<const Switch> table);
 
 }  // namespace command

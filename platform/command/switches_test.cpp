@@ -1,4 +1,4 @@
-// One parser for the switch tables: flags, switches with values, the first refused.
+// The switch parser against a table shaped like the programs' own.
 #include "platform/command/switches.h"
 
 #include <gtest/gtest.h>
@@ -6,55 +6,42 @@
 namespace command {
 namespace {
 
-struct Options {
-  bool subfolders = false;
-  bool quiet = false;
-  int lines = 0;
+enum { kS, kE, kNotY, kY, kDate, kAttr, kLb, kL, kLines };
+constexpr Switch kTable[] = {
+    {"S", kS},    {"E", kE}, {"-Y", kNotY}, {"Y", kY}, {"D", kDate, SwitchValue::Text}, {"A", kAttr, SwitchValue::Text},
+    {"LB", kLb, SwitchValue::Number}, {"L", kL}, {"", kLines, SwitchValue::Number},
 };
 
-// "/S" and "/Q" are flags; "/L" takes a number of lines; "/LONG" is a flag of its own,
-// so it comes first.
-constexpr SwitchRow<Options> kRows[] = {
-    {"/S", &Options::subfolders},
-    {"/Q", &Options::quiet},
-    {"/L", nullptr,
-     [](Options& o, std::string_view rest) -> SwitchValue {
-       if (rest == "ONG") return {SwitchValue::NotMine};
-       if (rest.empty() || rest.find_first_not_of("0123456789") != std::string_view::npos)
-         return {SwitchValue::Refused, "Lines must be a number"};
-       o.lines = std::stoi(std::string(rest));
-       return {SwitchValue::Taken};
-     }},
-};
+// The switches as "id=value" words, the names, and the unknown switch, in one line.
+std::string shown(const ProgramArgs& a) {
+  std::string r;
+  for (const auto& s : a.switches) r += std::to_string(s.id) + "=" + s.value + " ";
+  r += "|";
+  for (const auto& n : a.names) r += " " + n;
+  return r + " |" + a.unknown;
+}
 
-TEST(SwitchesTest, TableReadsFlagsValuesAndStopsAtTheFirstRefused) {
-  const struct {
-    const char* args;
-    bool subfolders, quiet;
-    int lines;
-    std::vector<std::string> names;
-    const char* bad;
-    const char* error;
+TEST(SwitchesTest, ReadsEachFormAgainstTheTable) {
+  struct Case {
+    const char* tail;
+    std::string expected;
   } cases[] = {
-      {" a.txt /s b.txt", true, false, 0, {"a.txt", "b.txt"}, "", ""},
-      {" /q/s /l25 x", true, true, 25, {"x"}, "", ""},
-      {" /L7", false, false, 7, {}, "", ""},
-      {" a /x b", false, false, 0, {"a"}, "/X", ""},                          // no row knows it
-      {" /lx /s", false, false, 0, {}, "/LX", "Lines must be a number"},     // refused value
-      {" /long", false, false, 0, {}, "/LONG", ""},                          // not /L's after all
-      {" /ss", false, false, 0, {}, "/SS", ""},                              // a flag is whole
+      {"", "| |"},
+      {"/S/E", "0= 1= | |"},                                      // glued
+      {"a.txt/s /e", "0= 1= | a.txt |"},                         // glued to a name, lower case
+      {"A.TXT /S B.TXT", "0= | A.TXT B.TXT |"},                   // a switch after a name
+      {"/-y /Y", "2= 3= | |"},
+      {"/D:1-2-94 /d3-4-95", "4=1-2-94 4=3-4-95 | |"},           // a value after ':' or glued
+      {"/A:h /A", "5=h 5= | |"},                                  // the value as typed, or none
+      {"/LB5 /L /25 /lb", "6=5 7= 8=25 | |/lb"},                 // /lb without its number: unknown
+      {"/LB0 /007", "6=0 8=007 | |"},                           // the digits as typed
+      {"/LB-1", "| |/LB-1"},
+      {"/S x /Q y /E", "0= | x |/Q"},                            // the words stop at the unknown one
+      {"/SE", "| |/SE"},
+      {"\"a /S\" /E", "1= | \"a /S\" |"},                         // quotes keep a slash in the name
+      {"/", "| |/"},
   };
-  for (const auto& c : cases) {
-    Options o;
-    SwitchesRead read = readSwitches<Options>(c.args, kRows, o);
-    EXPECT_EQ(read.names, c.names) << c.args;
-    EXPECT_EQ(read.bad, c.bad) << c.args;
-    EXPECT_EQ(read.error, c.error) << c.args;
-    EXPECT_EQ(read.ok(), std::string(c.bad).empty()) << c.args;
-    EXPECT_EQ(o.subfolders, c.subfolders) << c.args;
-    EXPECT_EQ(o.quiet, c.quiet) << c.args;
-    EXPECT_EQ(o.lines, c.lines) << c.args;
-  }
+  for (const auto& c : cases) EXPECT_EQ(shown(parseSwitches(c.tail, kTable)), c.expected) << c.tail;
 }
 
 }  // namespace
