@@ -178,8 +178,8 @@ bool passOutput(const std::string& host, off_t& offset) {
   return any;
 }
 
-// SIGTERM and SIGHUP end the run first, so that its folder goes, and then this process as
-// they would have; what these handlers note, the wait sees.
+// SIGTERM, SIGHUP and SIGQUIT end the run first, so that its folder goes, and then this
+// process as they would have; what these handlers note, the wait sees.
 volatile sig_atomic_t endingSignal = 0;
 
 void noteEndingSignal(int sig) { endingSignal = sig; }
@@ -349,7 +349,7 @@ std::string prepareJob(const std::string& dosPath, std::string_view tail, Privat
     std::string other;
     if (letter == job.drive || dos::currentDirectory(letter - 'A', other) != dos::Error::None) continue;
     std::string theirs = dosboxPath(std::string(1, letter) + ":\\" + other).substr(2);
-    if (plainInBatch(theirs) && theirs.size() <= 64) job.directories.emplace_back(letter, theirs);
+    if (plainInBatch(theirs)) job.directories.emplace_back(letter, theirs);
   }
   if (!plainInBatch(job.program) || !plainInBatch(job.directory))
     return "DOSBox cannot name " + job.program + " in " + std::string(1, job.drive) + ":" + job.directory;
