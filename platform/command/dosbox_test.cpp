@@ -156,6 +156,10 @@ const DosProgram kPrograms[] = {
                              "\x3B\xCD\x21\xB8\x00\x4C\xCD\x21",
                              29)},
     {"SETD.COM", std::string("\xB4\x0E\xB2\x03\xCD\x21\xB8\x00\x4C\xCD\x21", 11)},  // make D: the current drive
+    // change directory to SUB, where no argument points, and create MADE.TXT there
+    {"CDMAKE.COM", std::string("\xB4\x3B\xBA\x24\x01\xCD\x21\xB4\x3C\x31\xC9\xBA\x28\x01\xCD\x21\x93\xB4\x40\xB9"
+                               "\x04\x00\xBA\x31\x01\xCD\x21\xB4\x3E\xCD\x21\xB8\x00\x4C\xCD\x21SUB\0MADE.TXT\0made",
+                               53)},
     {"LOOP.EXE", std::string("MZ\x22\x00\x01\x00\x00\x00\x02\x00\x00\x00\xFF\xFF\x00\x00\x00\x01\x00\x00\x00\x00"
                              "\x00\x00\x1C\x00\x00\x00\x00\x00\x00\x00\xEB\xFE",
                              34)},  // an MZ header and a jump to itself
@@ -198,6 +202,7 @@ TEST_F(DosboxRunTest, OffOrMissingSaysSo) {
 
 TEST_F(DosboxRunTest, ProgramsInABatchFile) {
   if (!haveDosbox()) GTEST_SKIP() << "dosbox is not installed (apt-get install dosbox)";
+  folder.write("sub/keep.txt", "x");
   folder.write("RUN.BAT",
                "@ECHO OFF\r\n"
                "HELLO > OUT.TXT\r\n"
@@ -207,7 +212,8 @@ TEST_F(DosboxRunTest, ProgramsInABatchFile) {
                "MKFILE\r\n"
                "ECHO z| GETCH\r\n"
                "ECHO.\r\n"
-               "EL5\r\n"
+               "CDMAKE\r\n"
+               "C:\\EL5\r\n"
                "IF ERRORLEVEL 6 ECHO six\r\n"
                "IF ERRORLEVEL 5 ECHO five\r\n");
   RunResult r = doscmd({"RUN.BAT"}, {{"DOS_CLOCK", "1999-03-04 10:00"}});
@@ -220,6 +226,9 @@ TEST_F(DosboxRunTest, ProgramsInABatchFile) {
   struct tm local{};
   ::localtime_r(&st.st_mtime, &local);
   EXPECT_EQ(local.tm_year + 1900, 1999) << "the DOS clock dates what the program writes";
+  ASSERT_EQ(::stat((folder.path() + "/sub/MADE.TXT").c_str(), &st), 0);
+  ::localtime_r(&st.st_mtime, &local);
+  EXPECT_EQ(local.tm_year + 1900, 1999) << "and so it does where the program went";
   expectCleanedUp();
 }
 
