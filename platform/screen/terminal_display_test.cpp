@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/screen/terminal_session.h"
@@ -38,18 +39,16 @@ struct Pty {
     winsize ws{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
     ioctl(master, TIOCSWINSZ, &ws);
   }
-  // Everything written so far: reads until the output has been quiet for quietMs (the pty
-  // passes data on asynchronously, so a loaded machine needs the margin).
-  std::string drain(int quietMs = 150) {
-    std::string out;
-    char buf[8192];
-    for (;;) {
-      pollfd p{master, POLLIN, 0};
-      if (poll(&p, 1, quietMs) <= 0) return out;
-      ssize_t n = read(master, buf, sizeof buf);
-      if (n <= 0) return out;
-      out.append(buf, static_cast<size_t>(n));
-    }
+  // Everything written so far, exactly: a mark written after it comes out behind it, so
+  // what arrives before the mark is all there was, however late the pty passes it on.
+  std::string drain() {
+    static constexpr std::string_view kMark = "<drained>";
+    EXPECT_EQ(write(slave, kMark.data(), kMark.size()), static_cast<ssize_t>(kMark.size()));
+    std::string out = readUntil(std::string(kMark), 30000);
+    size_t at = out.find(kMark);
+    EXPECT_NE(at, std::string::npos) << "the mark did not come through: " << out;
+    if (at != std::string::npos) out.erase(at, kMark.size());
+    return out;
   }
   // Reads until `text` has arrived or timeoutMs passed.
   std::string readUntil(const std::string& text, int timeoutMs = 5000) {
