@@ -13,7 +13,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <thread>
 
 #include "platform/screen/terminal_session.h"
@@ -39,16 +38,15 @@ struct Pty {
     winsize ws{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
     ioctl(master, TIOCSWINSZ, &ws);
   }
-  // Everything written so far, exactly: a mark written after it comes out behind it, so
-  // what arrives before the mark is all there was, however late the pty passes it on.
+  // Everything written so far: the test writes a mark behind it on the same terminal and
+  // reads up to the mark, so nothing depends on how soon the pty passes data on.
   std::string drain() {
-    static constexpr std::string_view kMark = "<drained>";
-    EXPECT_EQ(write(slave, kMark.data(), kMark.size()), static_cast<ssize_t>(kMark.size()));
-    std::string out = readUntil(std::string(kMark), 30000);
-    size_t at = out.find(kMark);
-    EXPECT_NE(at, std::string::npos) << "the mark did not come through: " << out;
-    if (at != std::string::npos) out.erase(at, kMark.size());
-    return out;
+    static constexpr char kMark[] = "<drained>";
+    if (write(slave, kMark, sizeof kMark - 1) != static_cast<ssize_t>(sizeof kMark - 1)) return "<no mark>";
+    std::string out = readUntil(kMark, 30000);
+    size_t at = out.rfind(kMark);
+    if (at == std::string::npos) return out + "<mark never came>";
+    return out.substr(0, at);
   }
   // Reads until `text` has arrived or timeoutMs passed.
   std::string readUntil(const std::string& text, int timeoutMs = 5000) {
