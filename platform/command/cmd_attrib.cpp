@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
 #include "platform/command/path_join.h"
 #include "platform/command/switches.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -60,22 +60,22 @@ std::string attributeColumns(uint8_t attr) {
 bool applyTo(const std::string& path, uint8_t attr, const AttribChange& change) {
   std::string full = displayPath(path);
   if (!change.any()) {
-    outLine(attributeColumns(attr) + full);
+    console::outLine(attributeColumns(attr) + full);
     return true;
   }
   uint8_t touched = change.set | change.clear;
   // DOS leaves a system or hidden file alone unless that attribute is changed too.
   if ((attr & dos::kSystem) && !(touched & dos::kSystem)) {
-    outLine("Not resetting system file " + full);
+    console::outLine("Not resetting system file " + full);
     return false;
   }
   if ((attr & dos::kHidden) && !(touched & dos::kHidden)) {
-    outLine("Not resetting hidden file " + full);
+    console::outLine("Not resetting hidden file " + full);
     return false;
   }
   uint8_t wanted = static_cast<uint8_t>(((attr | change.set) & ~change.clear) & 0x3F);
   if (dos::Error e = dos::setAttributes(path, wanted); e != dos::Error::None) {
-    outLine(errorText(static_cast<int>(e)) + " - " + full);
+    console::outLine(errorText(static_cast<int>(e)) + " - " + full);
     return false;
   }
   return true;
@@ -117,7 +117,7 @@ int runAttrib(Interpreter&, std::string_view args) {
       for (size_t i = 0; i < u.size(); i += 2) {
         uint8_t bit = i + 1 < u.size() && (u[i] == '+' || u[i] == '-') ? attributeBit(u[i + 1]) : 0;
         if (bit == 0) {
-          outLine(kInvalidParameter + u);
+          console::outLine(kInvalidParameter + u);
           return 1;
         }
         (u[i] == '+' ? change.set : change.clear) |= bit;
@@ -126,12 +126,12 @@ int runAttrib(Interpreter&, std::string_view args) {
     } else if (spec.empty()) {
       spec = w;
     } else {
-      outLine(kTooManyParameters + w);
+      console::outLine(kTooManyParameters + w);
       return 1;
     }
   }
   if (!given.unknown.empty()) {
-    outLine(kInvalidSwitch + upper(given.unknown));
+    console::outLine(kInvalidSwitch + upper(given.unknown));
     return 1;
   }
   const bool subfolders = !given.switches.empty();
@@ -149,7 +149,7 @@ int runAttrib(Interpreter&, std::string_view args) {
   splitDirectory(pattern, dir, name);
   bool failed = false;
   if (walk(dir, name, subfolders, change, failed) == 0) {
-    outLine(kFileNotFoundNamed + displayPath(pattern));
+    console::outLine(kFileNotFoundNamed + displayPath(pattern));
     return 1;
   }
   return failed ? 1 : 0;

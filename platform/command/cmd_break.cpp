@@ -1,7 +1,7 @@
 // BREAK: whether DOS looks for Ctrl+C during its calls. Ctrl+C is always seen here; the
 // setting is the machine's, kept for every program of the session as DOS keeps it.
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
+#include "platform/console/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/dos/dos.h"
 #include "platform/command/messages.h"
@@ -23,13 +23,13 @@ constexpr std::string_view kUsage =
 void cmdBreak(Interpreter&, std::string_view args) {
   std::string word = upper(trim(args));
   if (word.empty())
-    outLine(dos::breakFlag() ? "BREAK is on" : "BREAK is off");
+    console::outLine(dos::breakFlag() ? "BREAK is on" : "BREAK is off");
   else if (word == "ON")
     dos::setBreakFlag(true);
   else if (word == "OFF")
     dos::setBreakFlag(false);
   else
-    outLine(kMustSpecifyOnOrOff);
+    console::outLine(kMustSpecifyOnOrOff);
 }
 
 const InternalCommand kBreakCommand{"BREAK", cmdBreak, true, kUsage};

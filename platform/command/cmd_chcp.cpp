@@ -1,7 +1,7 @@
 // CHCP: the code page, which is 437 and nothing else here.
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/console/console_out.h"
 
 namespace command {
 
@@ -23,9 +23,9 @@ constexpr std::string_view kUsage =
 void cmdChcp(Interpreter&, std::string_view args) {
   std::string_view page = trim(args);
   if (page.empty())
-    outLine("Active code page: 437");
+    console::outLine("Active code page: 437");
   else if (page != "437")
-    outLine("Invalid code page");
+    console::outLine("Invalid code page");
 }
 
 const InternalCommand kChcpCommand{"CHCP", cmdChcp, true, kUsage};

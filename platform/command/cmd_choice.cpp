@@ -3,12 +3,12 @@
 #include <string>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_key.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
 #include "platform/command/switches.h"
+#include "platform/console/console_key.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -56,7 +56,7 @@ int runChoice(Interpreter& in, std::string_view args) {
     if (s.id == kKeys) {
       keys = s.value;
       if (keys.empty()) {
-        outLine("CHOICE: invalid choice switch syntax. Expected form: /C[:]choices");
+        console::outLine("CHOICE: invalid choice switch syntax. Expected form: /C[:]choices");
         return kChoiceError;
       }
     } else if (s.id == kNoKeys) {
@@ -68,7 +68,7 @@ int runChoice(Interpreter& in, std::string_view args) {
       bool good = spec.size() >= 3 && spec.size() <= 4 && spec[1] == ',';
       for (size_t i = 2; good && i < spec.size(); ++i) good = spec[i] >= '0' && spec[i] <= '9';
       if (!good) {
-        outLine("CHOICE: Incorrect timeout syntax.  Expected form Tc,nn or T:c,nn");
+        console::outLine("CHOICE: Incorrect timeout syntax.  Expected form Tc,nn or T:c,nn");
         return kChoiceError;
       }
       timed = true;
@@ -77,12 +77,12 @@ int runChoice(Interpreter& in, std::string_view args) {
     }
   }
   if (!given.unknown.empty()) {
-    outLine("CHOICE: invalid switch - " + given.unknown);
+    console::outLine("CHOICE: invalid switch - " + given.unknown);
     return kChoiceError;
   }
   if (!caseSensitive) keys = upper(keys);
   if (timed && keys.find(folded(timeoutKey, caseSensitive)) == std::string::npos) {
-    outLine("CHOICE: Timeout default not in specified (or default) choices.");
+    console::outLine("CHOICE: Timeout default not in specified (or default) choices.");
     return kChoiceError;
   }
   std::string prompt = text;
@@ -94,18 +94,18 @@ int runChoice(Interpreter& in, std::string_view args) {
     }
     prompt += "]?";
   }
-  out(prompt);
+  console::out(prompt);
   for (;;) {
     bool timedOut = false;
-    auto k = readConsoleKeyWithin(timed ? seconds * 1000 : -1, timedOut);
+    auto k = console::readConsoleKeyWithin(timed ? seconds * 1000 : -1, timedOut);
     char c = 0;
     if (timedOut || (!k && timed)) {  // with no one left to press a key the time is up at once
       c = folded(timeoutKey, caseSensitive);
     } else if (!k) {
-      out("\r\n");
+      console::out("\r\n");
       return kChoiceError;  // no one left to answer
     } else if (k->code == 0x03 || k->code == input::key::CtrlBreak) {
-      out("^C\r\n");
+      console::out("^C\r\n");
       in.breakRequested = true;
       return 0;
     } else if (k->code <= 0xFF) {
@@ -113,11 +113,11 @@ int runChoice(Interpreter& in, std::string_view args) {
     }
     size_t at = c ? keys.find(c) : std::string::npos;
     if (at == std::string::npos) {
-      out("\a");
+      console::out("\a");
       timed = false;  // a key was pressed: the time-out no longer runs
       continue;
     }
-    out(std::string(1, keys[at]) + "\r\n");
+    console::out(std::string(1, keys[at]) + "\r\n");
     return static_cast<int>(at) + 1;
   }
 }

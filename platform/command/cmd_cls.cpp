@@ -2,7 +2,7 @@
 #include <unistd.h>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
+#include "platform/console/console_out.h"
 
 namespace command {
 
@@ -17,7 +17,7 @@ constexpr std::string_view kUsage =
 }  // namespace
 
 void cmdCls(Interpreter&, std::string_view) {
-  if (::isatty(STDOUT_FILENO)) out("\x1b[H\x1b[2J");
+  if (::isatty(STDOUT_FILENO)) console::out("\x1b[H\x1b[2J");
 }
 
 const InternalCommand kClsCommand{"CLS", cmdCls, true, kUsage};

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
@@ -14,6 +13,7 @@
 #include "platform/command/program_input.h"
 #include "platform/command/program_words.h"
 #include "platform/command/wildcard_name.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -48,7 +48,7 @@ constexpr char kOntoItself[] = "File cannot be copied onto itself";
 void reportCount(int copied) {
   char line[48];
   std::snprintf(line, sizeof line, "%9d file(s) copied", copied);
-  outLine(line);
+  console::outLine(line);
 }
 
 bool isFolder(const std::string& path) {
@@ -108,7 +108,7 @@ std::string asciiPart(std::string data) {
 }
 
 void reportWriteError(dos::Error e) {
-  outLine(e == dos::Error::PathNotFound || e == dos::Error::InvalidDrive ? kFileCreationError
+  console::outLine(e == dos::Error::PathNotFound || e == dos::Error::InvalidDrive ? kFileCreationError
                                                                          : errorText(static_cast<int>(e)));
 }
 
@@ -132,7 +132,7 @@ void concatenate(Interpreter& in, const std::vector<Operand>& sources, const std
       for (const auto& e : entries) pieces.push_back({dir + e.name, mode});
   }
   if (pieces.empty()) {
-    outLine(kFileNotFoundNamed + upper(sources.front().name));
+    console::outLine(kFileNotFoundNamed + upper(sources.front().name));
     reportCount(0);
     return;
   }
@@ -152,15 +152,15 @@ void concatenate(Interpreter& in, const std::vector<Operand>& sources, const std
   for (size_t i = 0; i < pieces.size(); ++i) {
     const auto& p = pieces[i];
     if (i > 0 && sameFileKey(p.path) == toKey) {
-      outLine("Content of destination lost before copy");
+      console::outLine("Content of destination lost before copy");
       continue;
     }
     std::string piece;
     if (dos::Error e = readDosFile(p.path, piece); e != dos::Error::None) {
-      outLine(errorText(static_cast<int>(e)) + " - " + upper(p.path));
+      console::outLine(errorText(static_cast<int>(e)) + " - " + upper(p.path));
       continue;
     }
-    outLine(upper(p.path));
+    console::outLine(upper(p.path));
     data += p.mode == 'A' ? asciiPart(piece) : piece;
   }
   if (targetMode == 'A') data += '\x1A';
@@ -175,7 +175,7 @@ void concatenate(Interpreter& in, const std::vector<Operand>& sources, const std
 // COPY CON NAME: what is typed up to Ctrl+Z becomes the file.
 void copyConsole(Interpreter& in, const std::optional<Operand>& target, int yes) {
   if (!target || isConsole(target->name)) {
-    outLine(kOntoItself);
+    console::outLine(kOntoItself);
     reportCount(0);
     return;
   }
@@ -234,7 +234,7 @@ void cmdCopy(Interpreter& in, std::string_view args) {
       } else if (u == "/Y" || u == "/-Y") {
         yes = u == "/Y" ? 1 : -1;
       } else if (isSwitch(t)) {
-        outLine(kInvalidSwitch + u);
+        console::outLine(kInvalidSwitch + u);
         return;
       } else if (sources.empty() || plusPending) {
         sources.push_back({t, mode});
@@ -244,13 +244,13 @@ void cmdCopy(Interpreter& in, std::string_view args) {
         target = Operand{t, mode};
         last = &*target;
       } else {
-        outLine(kTooManyParameters + t);
+        console::outLine(kTooManyParameters + t);
         return;
       }
     }
   }
   if (sources.empty()) {
-    outLine(kRequiredParameterMissing);
+    console::outLine(kRequiredParameterMissing);
     return;
   }
   if (isConsole(sources.front().name) && sources.size() == 1) {
@@ -271,7 +271,7 @@ void cmdCopy(Interpreter& in, std::string_view args) {
   std::string sourceDir;
   std::vector<MatchedEntry> entries;
   if (matchEntries(source, 0, sourceDir, entries) != dos::Error::None) {
-    outLine(kFileNotFoundNamed + upper(src.name));
+    console::outLine(kFileNotFoundNamed + upper(src.name));
     reportCount(0);
     return;
   }
@@ -301,7 +301,7 @@ void cmdCopy(Interpreter& in, std::string_view args) {
     std::string fullFrom, fullTo;
     dos::fullPath(from, fullFrom);
     if ((dos::fullPath(to, fullTo) == dos::Error::None && upper(fullFrom) == upper(fullTo)) || sameHostFile(from, to)) {
-      outLine(kOntoItself);
+      console::outLine(kOntoItself);
       continue;
     }
     if (exists(to)) {
@@ -311,7 +311,7 @@ void cmdCopy(Interpreter& in, std::string_view args) {
         continue;
       }
     }
-    if (several) outLine(upper(from));
+    if (several) console::outLine(upper(from));
     dos::Error e = dos::Error::None;
     if (src.mode == 'A' || targetMode == 'A') {
       std::string data;

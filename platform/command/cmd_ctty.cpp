@@ -1,8 +1,8 @@
 // CTTY: the console is this terminal; CON is accepted, another device is not.
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/messages.h"
+#include "platform/console/console_out.h"
 
 namespace command {
 
@@ -24,9 +24,9 @@ void cmdCtty(Interpreter&, std::string_view args) {
   std::string device = upper(trim(args));
   if (device.ends_with(":")) device.pop_back();
   if (device.empty())
-    outLine(kRequiredParameterMissing);
+    console::outLine(kRequiredParameterMissing);
   else if (device != "CON")
-    outLine("Invalid device");
+    console::outLine("Invalid device");
 }
 
 const InternalCommand kCttyCommand{"CTTY", cmdCtty, true, kUsage};

@@ -3,8 +3,8 @@
 
 #include "platform/command/commands.h"
 #include "platform/command/console_line.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -57,19 +57,19 @@ void cmdDate(Interpreter&, std::string_view args) {
   std::string_view given = trim(args);
   if (!given.empty()) {
     if (setDateText(given)) return;
-    outLine("Invalid date");
+    console::outLine("Invalid date");
   } else {
     dos::DateTime n = dos::now();
     char line[64];
     std::snprintf(line, sizeof line, "Current date is %s %02d-%02d-%04d", kWeekdays[n.weekday % 7], n.month, n.day,
                   n.year);
-    outLine(line);
+    console::outLine(line);
   }
   for (;;) {
-    out("Enter new date (mm-dd-yy): ");
+    console::out("Enter new date (mm-dd-yy): ");
     auto typed = readConsoleLine();
     if (!typed || trim(*typed).empty() || setDateText(*typed)) return;
-    outLine("Invalid date");
+    console::outLine("Invalid date");
   }
 }
 

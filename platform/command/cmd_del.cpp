@@ -2,13 +2,13 @@
 // after the user said yes; /P asks for each file.
 #include "platform/command/commands.h"
 #include "platform/command/console_ask.h"
-#include "platform/command/console_key.h"
-#include "platform/command/console_out.h"
 #include "platform/command/deleted_for_good.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
 #include "platform/command/switches.h"
+#include "platform/console/console_key.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -27,17 +27,17 @@ constexpr std::string_view kEraseText =
     "  /P                      Prompts for confirmation before deleting each file.\n";
 
 bool confirmAll() {
-  outLine("All files in directory will be deleted!");
-  out("Are you sure (Y/N)?");
+  console::outLine("All files in directory will be deleted!");
+  console::out("Are you sure (Y/N)?");
   for (;;) {
-    auto k = readConsoleKey();
+    auto k = console::readConsoleKey();
     if (!k) {
-      out("\r\n");
+      console::out("\r\n");
       return false;
     }
     char c = static_cast<char>(k->code);
     if (c == 'y' || c == 'Y' || c == 'n' || c == 'N') {
-      out(std::string(1, c) + "\r\n");
+      console::out(std::string(1, c) + "\r\n");
       return c == 'y' || c == 'Y';
     }
   }
@@ -52,13 +52,13 @@ void cmdDel(Interpreter&, std::string_view args) {
   std::string pattern;
   ProgramArgs given = parseSwitches(args, kDelCommand.switches);
   if (!given.unknown.empty()) {
-    outLine(kInvalidSwitch + upper(given.unknown));
+    console::outLine(kInvalidSwitch + upper(given.unknown));
     return;
   }
   const bool ask = !given.switches.empty();
   if (!given.names.empty()) pattern = given.names.front();
   if (pattern.empty()) {
-    outLine(kRequiredParameterMissing);
+    console::outLine(kRequiredParameterMissing);
     return;
   }
   pattern = expandFolderPattern(pattern);
@@ -70,7 +70,7 @@ void cmdDel(Interpreter&, std::string_view args) {
   std::vector<MatchedEntry> entries;
   dos::Error e = matchEntries(pattern, 0, dir, entries);
   if (e != dos::Error::None) {
-    outLine(e == dos::Error::FileNotFound || e == dos::Error::NoMoreFiles ? kFileNotFound : errorText(static_cast<int>(e)));
+    console::outLine(e == dos::Error::FileNotFound || e == dos::Error::NoMoreFiles ? kFileNotFound : errorText(static_cast<int>(e)));
     return;
   }
   for (const auto& entry : entries) {
@@ -80,7 +80,7 @@ void cmdDel(Interpreter&, std::string_view args) {
       if (k == 'N') continue;
     }
     dos::Error d = deleteFileSaying(dir + entry.name, entry.name);
-    if (d != dos::Error::None) outLine(errorText(static_cast<int>(d)) + " - " + entry.name);
+    if (d != dos::Error::None) console::outLine(errorText(static_cast<int>(d)) + " - " + entry.name);
   }
 }
 

@@ -5,13 +5,13 @@
 
 #include "platform/command/commands.h"
 #include "platform/command/console_ask.h"
-#include "platform/command/console_out.h"
 #include "platform/command/deleted_for_good.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
 #include "platform/command/switches.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -41,14 +41,14 @@ int runDeltree(Interpreter&, std::string_view args) {
   bool yes = false;
   ProgramArgs given = parseSwitches(args, kDeltreeProgram.switches);
   if (!given.unknown.empty()) {
-    outLine(kInvalidSwitch + upper(given.unknown));
+    console::outLine(kInvalidSwitch + upper(given.unknown));
     return 1;
   }
   for (const auto& s : given.switches)
     if (s.id == kYes) yes = true;
   const std::vector<std::string>& names = given.names;
   if (names.empty()) {
-    outLine(kRequiredParameterMissing);
+    console::outLine(kRequiredParameterMissing);
     return 1;
   }
   for (const auto& n : names) {
@@ -66,9 +66,9 @@ int runDeltree(Interpreter&, std::string_view args) {
         if (k == 0 || k == 3) return 0;
         if (k == 'N') continue;
       }
-      outLine("Deleting " + upper(path) + "...");
+      console::outLine("Deleting " + upper(path) + "...");
       dos::Error r = deleteTreeSaying(path);
-      if (r != dos::Error::None) outLine(errorText(static_cast<int>(r)) + " - " + upper(path));
+      if (r != dos::Error::None) console::outLine(errorText(static_cast<int>(r)) + " - " + upper(path));
     }
   }
   return 0;

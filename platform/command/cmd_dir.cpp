@@ -5,8 +5,6 @@
 #include <cstdio>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_key.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/interpreter.h"
@@ -14,6 +12,8 @@
 #include "platform/command/path_join.h"
 #include "platform/command/program_words.h"
 #include "platform/command/volume_serial.h"
+#include "platform/console/console_key.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 #include "platform/text/letter_case.h"
 
@@ -173,12 +173,12 @@ class DirListing {
   DirListing(Interpreter& in, const DirOptions& o) : in_(in), o_(o) {}
 
   void line(std::string_view text) {
-    outLine(text);
+    console::outLine(text);
     if (o_.pause && ++lines_ >= kPageLines && !stopped) {
       lines_ = 0;
-      out(kPressAnyKey);
-      auto key = readConsoleKey();
-      out("\r\n");
+      console::out(kPressAnyKey);
+      auto key = console::readConsoleKey();
+      console::out("\r\n");
       if (!key || key->code == 0x03 || key->code == input::key::CtrlBreak) {
         stopped = true;
         if (key) in_.breakRequested = true;
@@ -286,7 +286,7 @@ void cmdDir(Interpreter& in, std::string_view args) {
     }
   }
   if (o.bad) {
-    outLine(kInvalidSwitch + o.badSwitch);
+    console::outLine(kInvalidSwitch + o.badSwitch);
     return;
   }
   pattern = expandFolderPattern(pattern);
@@ -300,13 +300,13 @@ void cmdDir(Interpreter& in, std::string_view args) {
   std::string folder;
   std::string folderPath = dir.empty() ? "." : dir;
   if (dos::Error e = dos::fullPath(folderPath, folder); e != dos::Error::None) {
-    outLine(errorText(static_cast<int>(e == dos::Error::InvalidDrive ? e : dos::Error::PathNotFound)));
+    console::outLine(errorText(static_cast<int>(e == dos::Error::InvalidDrive ? e : dos::Error::PathNotFound)));
     return;
   }
   if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
   DirListing listing(in, o);
   if (!o.bare) {
-    out("\r\n");
+    console::out("\r\n");
     listing.line(volumeLine(folder[0]));
     listing.line(volumeSerialLine(folder[0] - 'A'));
     // With /S each folder's block opens with its own " Directory of" after a blank line.
@@ -320,13 +320,13 @@ void cmdDir(Interpreter& in, std::string_view args) {
   std::string probeDir;
   dos::Error e = matchEntries(pattern, dos::kDirectory, probeDir, probe);
   if (e != dos::Error::None && e != dos::Error::FileNotFound && e != dos::Error::NoMoreFiles) {
-    outLine(errorText(static_cast<int>(e)));
+    console::outLine(errorText(static_cast<int>(e)));
     return;
   }
   Totals all;
   listFolder(listing, o, folder, name, all, true);
   if (all.folders == 0 && all.files == 0) {
-    if (!o.bare || o.subfolders) outLine(kFileNotFound);
+    if (!o.bare || o.subfolders) console::outLine(kFileNotFound);
     return;
   }
   if (o.bare || listing.stopped) return;

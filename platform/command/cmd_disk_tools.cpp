@@ -3,8 +3,8 @@
 // would have changed a disk end with errorlevel 1, since they did not.
 #include <string>
 
-#include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
+#include "platform/console/console_out.h"
 
 namespace command {
 
@@ -56,7 +56,7 @@ constexpr std::string_view kSysUsage =
     "Drives here are folders of this computer: SYS changes nothing.\n";
 
 int diskTool(std::string_view name, int errorlevel) {
-  outLine("Drives here are folders of this computer: " + std::string(name) + " changes nothing.");
+  console::outLine("Drives here are folders of this computer: " + std::string(name) + " changes nothing.");
   return errorlevel;
 }
 

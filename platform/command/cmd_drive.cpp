@@ -1,6 +1,6 @@
 // The drive change "X:": makes another drive current.
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 #include "platform/text/letter_case.h"
 
@@ -14,9 +14,9 @@ bool changeDriveCommand(std::string_view word) {
   dos::Error status = dos::driveStatus(drive);
   if (status == dos::Error::None) status = dos::selectDrive(drive);
   if (status == dos::Error::NotReady)
-    outLine(std::string("Not ready reading drive ") + c);
+    console::outLine(std::string("Not ready reading drive ") + c);
   else if (status != dos::Error::None)
-    outLine(errorText(static_cast<int>(dos::Error::InvalidDrive)));
+    console::outLine(errorText(static_cast<int>(dos::Error::InvalidDrive)));
   return true;
 }
 

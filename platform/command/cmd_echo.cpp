@@ -1,8 +1,8 @@
 // ECHO: show or switch the echo state, or print text ("ECHO." prints an empty line).
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
+#include "platform/console/console_out.h"
 
 namespace command {
 
@@ -21,7 +21,7 @@ constexpr std::string_view kUsage =
 
 void cmdEcho(Interpreter& in, std::string_view args) {
   if (trim(args).empty() && (args.empty() || args.front() == ' ' || args.front() == '\t')) {
-    outLine(in.echo ? "ECHO is on" : "ECHO is off");
+    console::outLine(in.echo ? "ECHO is on" : "ECHO is off");
     return;
   }
   bool spaced = args.front() == ' ' || args.front() == '\t';
@@ -37,7 +37,7 @@ void cmdEcho(Interpreter& in, std::string_view args) {
       return;
     }
   }
-  outLine(text);
+  console::outLine(text);
 }
 
 const InternalCommand kEchoCommand{"ECHO", cmdEcho, true, kUsage};

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/host_path.h"
 #include "platform/command/messages.h"
 #include "platform/command/program_words.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -83,14 +83,14 @@ int runEdit(Interpreter&, std::string_view args) {
     words.push_back(w);
   }
   if (words.size() > 1) {
-    outLine(kTooManyParameters + words[1]);
+    console::outLine(kTooManyParameters + words[1]);
     return 1;
   }
   auto safety = dos::getEnv(dos::kSafetyModeVariable);
   bool restricted = safety && !safety->empty();
   std::vector<std::string> command = editorCommand(restricted);
   if (command.empty()) {
-    outLine(restricted ? "No editor with a restricted mode found: in safety mode EDIT opens vim or nano only"
+    console::outLine(restricted ? "No editor with a restricted mode found: in safety mode EDIT opens vim or nano only"
                        : "No editor found: set VISUAL or EDITOR to the editor to use");
     return 1;
   }
@@ -100,23 +100,23 @@ int runEdit(Interpreter&, std::string_view args) {
     std::string name = words[0];
     if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
     if (hasWildcards(name)) {
-      outLine(kInvalidFilename + upper(name));
+      console::outLine(kInvalidFilename + upper(name));
       return 1;
     }
     if (dos::Error e = dos::hostPath(name, host); e != dos::Error::None) {
-      outLine(errorText(static_cast<int>(e)) + " - " + upper(name));
+      console::outLine(errorText(static_cast<int>(e)) + " - " + upper(name));
       return 1;
     }
     uint8_t attr = 0;
     if (dos::getAttributes(name, attr) == dos::Error::None && (attr & dos::kDirectory)) {
-      outLine(kInvalidFilename + upper(name));
+      console::outLine(kInvalidFilename + upper(name));
       return 1;
     }
     argv.push_back(host);
   }
   int level = 0;
   if (dos::execArgs(command[0], argv, level) != dos::Error::None) {
-    outLine(kBadCommand);
+    console::outLine(kBadCommand);
     return 1;
   }
   return level;

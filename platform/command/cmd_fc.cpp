@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/program_input.h"
 #include "platform/command/switches.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -95,33 +95,33 @@ int compareBinary(const std::string& nameA, const std::string& a, const std::str
     if (a[i] == b[i]) continue;
     char line[48];
     std::snprintf(line, sizeof line, "%08zX: %02X %02X", i, static_cast<uint8_t>(a[i]), static_cast<uint8_t>(b[i]));
-    outLine(line);
+    console::outLine(line);
     differ = true;
   }
   if (a.size() != b.size()) {
-    outLine("FC: " + (a.size() > b.size() ? nameA + " longer than " + nameB : nameB + " longer than " + nameA));
+    console::outLine("FC: " + (a.size() > b.size() ? nameA + " longer than " + nameB : nameB + " longer than " + nameA));
     differ = true;
   }
-  if (!differ) outLine(kNoDifferences);
-  out("\r\n");
+  if (!differ) console::outLine(kNoDifferences);
+  console::out("\r\n");
   return differ ? kDifferent : kSame;
 }
 
 void showBlock(const std::string& name, const std::vector<std::string>& lines, size_t from, size_t to,
                const FcOptions& o) {
-  outLine("***** " + name);
+  console::outLine("***** " + name);
   auto show = [&](size_t i) {
     if (!o.numbers) {
-      outLine(lines[i]);
+      console::outLine(lines[i]);
       return;
     }
     char number[32];
     std::snprintf(number, sizeof number, "%5zu:  ", i + 1);
-    outLine(number + lines[i]);
+    console::outLine(number + lines[i]);
   };
   if (o.abbreviate && to - from > 2) {
     show(from);
-    outLine("...");
+    console::outLine("...");
     show(to - 1);
     return;
   }
@@ -171,7 +171,7 @@ int compareText(const std::string& nameA, const std::string& a, const std::strin
         }
       }
     if (!found) {
-      outLine("Resync failed.  Files are too different.");
+      console::outLine("Resync failed.  Files are too different.");
       return kDifferent;
     }
     differ = true;
@@ -181,12 +181,12 @@ int compareText(const std::string& nameA, const std::string& a, const std::strin
     j += skipB;
     showBlock(nameA, la, fromA, std::min(i + 1, n), o);
     showBlock(nameB, lb, fromB, std::min(j + 1, m), o);
-    outLine("*****");
-    out("\r\n");
+    console::outLine("*****");
+    console::out("\r\n");
   }
   if (!differ) {
-    outLine(kNoDifferences);
-    out("\r\n");
+    console::outLine(kNoDifferences);
+    console::out("\r\n");
   }
   return differ ? kDifferent : kSame;
 }
@@ -205,7 +205,7 @@ int runFc(Interpreter&, std::string_view args) {
   bool text = false;
   ProgramArgs given = parseSwitches(args, kFcProgram.switches);
   if (!given.unknown.empty()) {
-    outLine(kFcInvalidSwitch);
+    console::outLine(kFcInvalidSwitch);
     return kFailed;
   }
   for (const auto& s : given.switches) {
@@ -221,7 +221,7 @@ int runFc(Interpreter&, std::string_view args) {
       case kResyncLines: {
         size_t n = s.value.size() <= 5 ? std::stoul(s.value) : 0;
         if (n == 0) {
-          outLine(kFcInvalidSwitch);
+          console::outLine(kFcInvalidSwitch);
           return kFailed;
         }
         (s.id == kMostMismatches ? o.mostMismatches : o.resyncLines) = n;
@@ -231,18 +231,18 @@ int runFc(Interpreter&, std::string_view args) {
   }
   const std::vector<std::string>& names = given.names;
   if (names.size() != 2) {
-    outLine("FC: Insufficient number of file specifications");
+    console::outLine("FC: Insufficient number of file specifications");
     return kFailed;
   }
   std::string a, b;
   for (size_t k = 0; k < 2; ++k) {
     if (readDosFile(names[k], k == 0 ? a : b) != dos::Error::None) {
-      outLine("FC: cannot open " + upper(names[k]) + " - No such file or directory");
+      console::outLine("FC: cannot open " + upper(names[k]) + " - No such file or directory");
       return kFailed;
     }
   }
   std::string nameA = upper(names[0]), nameB = upper(names[1]);
-  outLine("Comparing files " + nameA + " and " + nameB);
+  console::outLine("Comparing files " + nameA + " and " + nameB);
   if (o.binary || (!text && (looksBinary(nameA) || looksBinary(nameB)))) return compareBinary(nameA, a, nameB, b);
   return compareText(nameA, a, nameB, b, o);
 }

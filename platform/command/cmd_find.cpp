@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
 #include "platform/command/program_input.h"
 #include "platform/command/program_words.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -54,16 +54,16 @@ std::string folded(std::string_view s, bool ignoreCase) {
 size_t searchText(std::string_view text, const FindOptions& o, const std::string& header) {
   std::string wanted = folded(o.text, o.ignoreCase);
   size_t selected = 0, number = 0;
-  if (!header.empty() && !o.count) outLine(kFileHeader + header);
+  if (!header.empty() && !o.count) console::outLine(kFileHeader + header);
   for (const auto& line : textLines(text)) {
     ++number;
     bool has = folded(line, o.ignoreCase).find(wanted) != std::string::npos;
     if (has == o.invert) continue;
     ++selected;
     if (o.count) continue;
-    outLine(o.numbers ? "[" + std::to_string(number) + "]" + line : line);
+    console::outLine(o.numbers ? "[" + std::to_string(number) + "]" + line : line);
   }
-  if (o.count) outLine(header.empty() ? std::to_string(selected) : kFileHeader + header + ": " + std::to_string(selected));
+  if (o.count) console::outLine(header.empty() ? std::to_string(selected) : kFileHeader + header + ": " + std::to_string(selected));
   return selected;
 }
 
@@ -81,12 +81,12 @@ int runFind(Interpreter&, std::string_view args) {
       else if (u == "/N") o.numbers = true;
       else if (u == "/I") o.ignoreCase = true;
       else {
-        outLine("FIND: Invalid switch");
+        console::outLine("FIND: Invalid switch");
         return 2;
       }
     } else if (!haveText) {
       if (w.size() < 2 || w.front() != '"' || w.back() != '"') {
-        outLine(kBadFormat);
+        console::outLine(kBadFormat);
         return 2;
       }
       // "" inside the quotes stands for one quote.
@@ -103,7 +103,7 @@ int runFind(Interpreter&, std::string_view args) {
     }
   }
   if (!haveText) {
-    outLine(kBadFormat);
+    console::outLine(kBadFormat);
     return 2;
   }
   if (files.empty()) return searchText(readStandardInput(), o, "") > 0 ? 0 : 1;
@@ -121,17 +121,17 @@ int runFind(Interpreter&, std::string_view args) {
       names.push_back(given);
     }
     if (names.empty()) {
-      outLine(kFileNotFoundNamed + upper(given));
+      console::outLine(kFileNotFoundNamed + upper(given));
       failed = true;
     }
     for (const auto& name : names) {
       std::string text;
       dos::Error e = readDosFile(name, text);
       if (e == dos::Error::FileNotFound || e == dos::Error::PathNotFound) {
-        outLine(kFileNotFoundNamed + upper(name));
+        console::outLine(kFileNotFoundNamed + upper(name));
         failed = true;
       } else if (e != dos::Error::None) {
-        outLine("FIND: " + errorText(static_cast<int>(e)) + " - " + upper(name));
+        console::outLine("FIND: " + errorText(static_cast<int>(e)) + " - " + upper(name));
         failed = true;
       } else {
         selected += searchText(text, o, upper(name));

@@ -1,11 +1,11 @@
 // FOR %v IN (set) DO command: runs the command once for each word of the set, a word
 // with wildcards standing for the files it matches.
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
+#include "platform/console/console_out.h"
 
 namespace command {
 
@@ -46,30 +46,30 @@ void cmdFor(Interpreter& in, std::string_view args) {
   std::string_view s = trimLeft(args);
   // After substitution a batch file's %%v reads %v, as typed at the prompt.
   if (s.size() < 2 || s[0] != '%' || s[1] == '%' || s[1] == ' ') {
-    outLine(kSyntaxError);
+    console::outLine(kSyntaxError);
     return;
   }
   std::string variable(s.substr(0, 2));
   s = trimLeft(s.substr(2));
   if (s.size() < 2 || !equalsNoCase(s.substr(0, 2), "IN")) {
-    outLine(kSyntaxError);
+    console::outLine(kSyntaxError);
     return;
   }
   s = trimLeft(s.substr(2));
   size_t close = s.find(')');
   if (s.empty() || s.front() != '(' || close == std::string_view::npos) {
-    outLine(kSyntaxError);
+    console::outLine(kSyntaxError);
     return;
   }
   std::string_view set = s.substr(1, close - 1);
   s = trimLeft(s.substr(close + 1));
   if (s.size() < 2 || !equalsNoCase(s.substr(0, 2), "DO")) {
-    outLine(kSyntaxError);
+    console::outLine(kSyntaxError);
     return;
   }
   std::string_view body = trimLeft(s.substr(2));
   if (body.empty()) {
-    outLine(kSyntaxError);
+    console::outLine(kSyntaxError);
     return;
   }
   for (const auto& word : splitBatchParameters(set)) {

@@ -2,10 +2,10 @@
 #include <cctype>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -102,13 +102,13 @@ void cmdIf(Interpreter& in, std::string_view args) {
   if (equalsNoCase(word, "ERRORLEVEL")) {
     std::string_view number = nextWord(probe);
     if (number.empty() || number.size() > 3) {
-      outLine(kSyntaxError);
+      console::outLine(kSyntaxError);
       return;
     }
     int n = 0;
     for (char c : number) {
       if (!std::isdigit(static_cast<unsigned char>(c))) {
-        outLine(kSyntaxError);
+        console::outLine(kSyntaxError);
         return;
       }
       n = n * 10 + (c - '0');
@@ -118,7 +118,7 @@ void cmdIf(Interpreter& in, std::string_view args) {
   } else if (equalsNoCase(word, "EXIST")) {
     std::string_view pattern = nextWord(probe);
     if (pattern.empty()) {
-      outLine(kSyntaxError);
+      console::outLine(kSyntaxError);
       return;
     }
     result = fileExists(std::string(pattern));
@@ -126,14 +126,14 @@ void cmdIf(Interpreter& in, std::string_view args) {
   } else {
     std::string left, right;
     if (!splitComparison(rest, left, right)) {
-      outLine(kSyntaxError);
+      console::outLine(kSyntaxError);
       return;
     }
     result = left == right;
   }
   rest = skipDelimiters(rest);
   if (trim(rest).empty()) {
-    outLine(kSyntaxError);
+    console::outLine(kSyntaxError);
     return;
   }
   if (result != negate) in.execute(rest);

@@ -1,10 +1,10 @@
 // LOADHIGH / LH: runs the program; there is no upper memory to load it into, so the
 // region switches (/L:... /S) are passed over.
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
+#include "platform/console/console_out.h"
 
 namespace command {
 
@@ -37,7 +37,7 @@ void cmdLoadhigh(Interpreter& in, std::string_view args) {
     rest = trimLeft(end == std::string_view::npos ? std::string_view() : rest.substr(end));
   }
   if (trim(rest).empty()) {
-    outLine(kRequiredParameterMissing);
+    console::outLine(kRequiredParameterMissing);
     return;
   }
   in.execute(rest);

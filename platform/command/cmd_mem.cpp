@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_key.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
 #include "platform/command/program_words.h"
+#include "platform/console/console_key.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -98,12 +98,12 @@ class MemOutput {
   void show(Interpreter& in, bool page) const {
     size_t shown = 0;
     for (const auto& l : lines_) {
-      outLine(l);
+      console::outLine(l);
       if (page && ++shown == kPageLines) {
         shown = 0;
-        out(kPressAnyKey);
-        auto key = readConsoleKey();
-        out("\r\n");
+        console::out(kPressAnyKey);
+        auto key = console::readConsoleKey();
+        console::out("\r\n");
         if (!key || key->code == 0x03 || key->code == input::key::CtrlBreak) {
           if (key) in.breakRequested = true;
           return;
@@ -279,11 +279,11 @@ int runMem(Interpreter& in, std::string_view args) {
       size_t colon = u.find(':');
       module = colon != std::string::npos ? u.substr(colon + 1) : i + 1 < words.size() ? upper(words[++i]) : "";
       if (module.empty()) {
-        outLine(kRequiredParameterMissing);
+        console::outLine(kRequiredParameterMissing);
         return 1;
       }
     } else {
-      outLine(kInvalidParameter + u);
+      console::outLine(kInvalidParameter + u);
       return 1;
     }
   }
@@ -299,7 +299,7 @@ int runMem(Interpreter& in, std::string_view args) {
     case 'F': freeBlocks(o, blocks, free); break;
     case 'M':
       if (!moduleBlocks(o, blocks, module)) {
-        outLine(module + " is not currently in memory.");
+        console::outLine(module + " is not currently in memory.");
         return 1;
       }
       break;

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_key.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
 #include "platform/command/program_input.h"
 #include "platform/command/switches.h"
+#include "platform/console/console_key.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 #include "platform/input/typeahead_file.h"
 #include "platform/screen/terminal_size.h"
@@ -73,7 +73,7 @@ std::optional<int> consoleKey() {
   if (auto path = input::typeaheadPath())
     if (auto k = input::takeTypeahead(*path)) return k->code;
   if (::isatty(STDIN_FILENO)) {
-    auto k = readConsoleKey();
+    auto k = console::readConsoleKey();
     return k ? std::optional<int>(k->code) : std::nullopt;
   }
   int fd = ::open("/dev/tty", O_RDONLY | O_CLOEXEC | O_NOCTTY);
@@ -99,7 +99,7 @@ std::optional<int> consoleKey() {
 int runMore(Interpreter& in, std::string_view args) {
   ProgramArgs given = parseSwitches(args, kMoreProgram.switches);
   if (!given.unknown.empty()) {
-    outLine(kInvalidSwitch + upper(given.unknown));
+    console::outLine(kInvalidSwitch + upper(given.unknown));
     return 1;
   }
   const std::vector<std::string>& files = given.names;
@@ -108,7 +108,7 @@ int runMore(Interpreter& in, std::string_view args) {
   for (const auto& f : files) {
     std::string part;
     if (dos::Error e = readDosFile(f, part); e != dos::Error::None) {
-      outLine(e == dos::Error::FileNotFound || e == dos::Error::PathNotFound ? kFileNotFoundNamed + upper(f)
+      console::outLine(e == dos::Error::FileNotFound || e == dos::Error::PathNotFound ? kFileNotFoundNamed + upper(f)
                                                                              : errorText(static_cast<int>(e)));
       return 1;
     }
@@ -123,9 +123,9 @@ int runMore(Interpreter& in, std::string_view args) {
   for (const auto& line : textLines(text)) {
     size_t needs = line.empty() ? 1 : (line.size() + size.columns - 1) / size.columns;
     if (paging && rows + needs > pageRows) {
-      out("-- More --");
+      console::out("-- More --");
       auto key = consoleKey();
-      out("\r\n");
+      console::out("\r\n");
       if (!key) paging = false;
       if (key && (*key == 0x03 || *key == input::key::CtrlBreak)) {
         in.breakRequested = true;
@@ -133,7 +133,7 @@ int runMore(Interpreter& in, std::string_view args) {
       }
       rows = 0;
     }
-    outLine(line);
+    console::outLine(line);
     rows += needs;
   }
   return 0;

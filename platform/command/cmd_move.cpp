@@ -6,7 +6,6 @@
 
 #include "platform/command/commands.h"
 #include "platform/command/console_ask.h"
-#include "platform/command/console_out.h"
 #include "platform/command/deleted_for_good.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
@@ -15,6 +14,7 @@
 #include "platform/command/overwrite_choice.h"
 #include "platform/command/path_join.h"
 #include "platform/command/switches.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -82,7 +82,7 @@ int runMove(Interpreter& in, std::string_view args) {
   int yes = 0;
   ProgramArgs given = parseSwitches(args, kMoveProgram.switches);
   if (!given.unknown.empty()) {
-    outLine(kInvalidSwitch + upper(given.unknown));
+    console::outLine(kInvalidSwitch + upper(given.unknown));
     return 1;
   }
   for (const auto& s : given.switches) yes = s.id == kYes ? 1 : -1;
@@ -97,7 +97,7 @@ int runMove(Interpreter& in, std::string_view args) {
     }
   }
   if (names.size() < 2) {
-    outLine(kRequiredParameterMissing);
+    console::outLine(kRequiredParameterMissing);
     return 1;
   }
   std::string target = names.back();
@@ -114,7 +114,7 @@ int runMove(Interpreter& in, std::string_view args) {
     std::string dir;
     std::vector<MatchedEntry> entries;
     if (matchEntries(n, 0, dir, entries) != dos::Error::None) {
-      outLine(kFileNotFoundNamed + displayPath(n));  // DOS goes on with the others
+      console::outLine(kFileNotFoundNamed + displayPath(n));  // DOS goes on with the others
       failed = true;
       continue;
     }
@@ -131,13 +131,13 @@ int runMove(Interpreter& in, std::string_view args) {
       if (k != 'Y') return 1;
     }
     if (dos::makeDirectory(folder) != dos::Error::None) {
-      outLine(kUnableToCreateDirectory);
+      console::outLine(kUnableToCreateDirectory);
       return 1;
     }
     toFolder = true;
   }
   if (sources.size() > 1 && !toFolder) {
-    outLine("Cannot move multiple files to a single file");
+    console::outLine("Cannot move multiple files to a single file");
     return 1;
   }
   for (const auto& from : sources) {
@@ -148,14 +148,14 @@ int runMove(Interpreter& in, std::string_view args) {
     std::string fullFrom = displayPath(from), fullTo = displayPath(to);
     if (folder && toFolder && isFolder(target)) {
       // A folder is only renamed, never moved into another.
-      outLine(fullFrom + " => " + displayPath(target) + " [Unable to create destination]");
+      console::outLine(fullFrom + " => " + displayPath(target) + " [Unable to create destination]");
       failed = true;
       continue;
     }
     bool replacing = false;
     if (!folder && exists(to) && upper(fullFrom) != upper(fullTo)) {
       if (isFolder(to)) {
-        outLine(fullFrom + " => " + fullTo + " [Unable to create destination]");
+        console::outLine(fullFrom + " => " + fullTo + " [Unable to create destination]");
         failed = true;
         continue;
       }
@@ -169,7 +169,7 @@ int runMove(Interpreter& in, std::string_view args) {
       if (!dos::deletesGoToTrash()) {
         replacing = true;
       } else if (dos::Error e = deleteFileSaying(to, fullTo); e != dos::Error::None) {
-        outLine(fullFrom + " => " + fullTo + " [Permission denied]");
+        console::outLine(fullFrom + " => " + fullTo + " [Permission denied]");
         failed = true;
         continue;
       }
@@ -178,7 +178,7 @@ int runMove(Interpreter& in, std::string_view args) {
     const bool named = !(toFolder && !(folder && !isFolder(target)));
     std::string result =
         moveOne(from, to, folder, named ? dos::TargetName::AsGiven : dos::TargetName::FromSource, replacing);
-    outLine(fullFrom + " => " + fullTo + " " + result);
+    console::outLine(fullFrom + " => " + fullTo + " " + result);
     if (result != "[ok]") failed = true;
   }
   return failed ? 1 : 0;

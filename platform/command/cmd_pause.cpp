@@ -1,9 +1,9 @@
 // PAUSE: waits for a key (stuffed keys count) before the batch goes on.
 #include "platform/command/commands.h"
-#include "platform/command/console_key.h"
-#include "platform/command/console_out.h"
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
+#include "platform/console/console_key.h"
+#include "platform/console/console_out.h"
 
 namespace command {
 
@@ -19,12 +19,12 @@ constexpr std::string_view kUsage =
 }  // namespace
 
 void cmdPause(Interpreter& in, std::string_view) {
-  outLine(kPressAnyKey);
-  auto key = readConsoleKey();
+  console::outLine(kPressAnyKey);
+  auto key = console::readConsoleKey();
   if (key && (key->code == 0x03 || key->code == input::key::CtrlBreak))
     in.breakRequested = true;  // the break ends the wait before DOS writes the blank line
   else
-    out("\r\n");
+    console::out("\r\n");
 }
 
 const InternalCommand kPauseCommand{"PAUSE", cmdPause, true, kUsage};

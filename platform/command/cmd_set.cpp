@@ -1,8 +1,8 @@
 // SET: lists the environment, or sets (upper-cased name) or removes a variable.
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/messages.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 #include "platform/text/trim.h"
 
@@ -27,12 +27,12 @@ void cmdSet(Interpreter&, std::string_view args) {
   const std::string trimmed = text::trimRight(trimLeft(args));
   std::string_view text = trimmed;
   if (text.empty()) {
-    for (const auto& [name, value] : dos::environment()) outLine(name + "=" + value);
+    for (const auto& [name, value] : dos::environment()) console::outLine(name + "=" + value);
     return;
   }
   size_t eq = text.find('=');
   if (eq == std::string_view::npos || eq == 0) {
-    outLine(kSyntaxError);
+    console::outLine(kSyntaxError);
     return;
   }
   dos::setEnv(upper(text.substr(0, eq)), text.substr(eq + 1));

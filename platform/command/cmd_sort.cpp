@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/program_input.h"
 #include "platform/command/switches.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -50,13 +50,13 @@ int runSort(Interpreter&, std::string_view args) {
   ProgramArgs given = parseSwitches(args, kSortProgram.switches);
   for (const auto& w : given.names) {
     if (!file.empty()) {
-      outLine("SORT: Too many parameters");
+      console::outLine("SORT: Too many parameters");
       return 1;
     }
     file = w;
   }
   if (!given.unknown.empty()) {
-    outLine("SORT: Invalid switch - " + upper(given.unknown));
+    console::outLine("SORT: Invalid switch - " + upper(given.unknown));
     return 1;
   }
   for (const auto& s : given.switches) {
@@ -71,7 +71,7 @@ int runSort(Interpreter&, std::string_view args) {
   if (file.empty()) {
     text = readStandardInput();
   } else if (dos::Error e = readDosFile(file, text); e != dos::Error::None) {
-    outLine(e == dos::Error::FileNotFound || e == dos::Error::PathNotFound ? "SORT: File not found - " + upper(file)
+    console::outLine(e == dos::Error::FileNotFound || e == dos::Error::PathNotFound ? "SORT: File not found - " + upper(file)
                                                                            : "SORT: " + errorText(static_cast<int>(e)));
     return 1;
   }
@@ -81,7 +81,7 @@ int runSort(Interpreter&, std::string_view args) {
   std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
     return reverse ? b.first < a.first : a.first < b.first;
   });
-  for (const auto& [key, i] : keyed) outLine(lines[i]);
+  for (const auto& [key, i] : keyed) console::outLine(lines[i]);
   return 0;
 }
 

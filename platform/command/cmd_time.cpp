@@ -3,8 +3,8 @@
 
 #include "platform/command/commands.h"
 #include "platform/command/console_line.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -53,20 +53,20 @@ void cmdTime(Interpreter&, std::string_view args) {
   std::string_view given = trim(args);
   if (!given.empty()) {
     if (setTimeText(given)) return;
-    outLine("Invalid time");
+    console::outLine("Invalid time");
   } else {
     dos::DateTime n = dos::now();
     int hour = n.hour % 12 == 0 ? 12 : n.hour % 12;
     char line[64];
     std::snprintf(line, sizeof line, "Current time is %2d:%02d:%02d.%02d%c", hour, n.minute, n.second, n.hundredths,
                   n.hour < 12 ? 'a' : 'p');
-    outLine(line);
+    console::outLine(line);
   }
   for (;;) {
-    out("Enter new time: ");
+    console::out("Enter new time: ");
     auto typed = readConsoleLine();
     if (!typed || trim(*typed).empty() || setTimeText(*typed)) return;
-    outLine("Invalid time");
+    console::outLine("Invalid time");
   }
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
@@ -12,6 +11,7 @@
 #include "platform/command/path_join.h"
 #include "platform/command/switches.h"
 #include "platform/command/volume_serial.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 #include "platform/text/trim.h"
 
@@ -45,7 +45,7 @@ std::vector<std::string> namesIn(const std::string& folder, bool folders) {
 }
 
 void outTrimmed(std::string_view line) {
-  outLine(text::trimRight(line));
+  console::outLine(text::trimRight(line));
 }
 
 // The files and folders below `folder`, each line after `indent`; true when a folder was shown.
@@ -54,12 +54,12 @@ bool drawFolder(const std::string& folder, const std::string& indent, bool files
   if (files) {
     std::vector<std::string> names = namesIn(folder, false);
     std::string lead = indent + (subs.empty() ? "    " : g.down);
-    for (const auto& n : names) outLine(lead + n);
+    for (const auto& n : names) console::outLine(lead + n);
     if (!names.empty()) outTrimmed(lead);
   }
   for (size_t i = 0; i < subs.size(); ++i) {
     bool lastOne = i + 1 == subs.size();
-    outLine(indent + (lastOne ? g.last : g.branch) + subs[i]);
+    console::outLine(indent + (lastOne ? g.last : g.branch) + subs[i]);
     drawFolder(joinPath(folder, subs[i]), indent + (lastOne ? "    " : g.down), files, g);
   }
   return !subs.empty();
@@ -76,13 +76,13 @@ int runTree(Interpreter&, std::string_view args) {
   ProgramArgs given = parseSwitches(args, kTreeProgram.switches);
   for (const auto& w : given.names) {
     if (!path.empty()) {
-      outLine(kTooManyParameters + w);
+      console::outLine(kTooManyParameters + w);
       return 1;
     }
     path = w;
   }
   if (!given.unknown.empty()) {
-    outLine(kInvalidSwitch + upper(given.unknown));
+    console::outLine(kInvalidSwitch + upper(given.unknown));
     return 1;
   }
   for (const auto& s : given.switches) (s.id == kShowFiles ? files : ascii) = true;
@@ -92,15 +92,15 @@ int runTree(Interpreter&, std::string_view args) {
   if (e == dos::Error::None && folder.size() > 3 && folder.back() == '\\') folder.pop_back();
   if (e == dos::Error::None) e = dos::getAttributes(folder, attr);
   if (e != dos::Error::None || !(attr & dos::kDirectory)) {
-    outLine(e == dos::Error::InvalidDrive ? kInvalidDriveSpecification : "Invalid path - " + upper(path));
+    console::outLine(e == dos::Error::InvalidDrive ? kInvalidDriveSpecification : "Invalid path - " + upper(path));
     return 1;
   }
-  outLine("Directory PATH listing");
-  outLine("Volume Serial Number is " + volumeSerial(folder[0] - 'A'));
-  outLine(folder);
+  console::outLine("Directory PATH listing");
+  console::outLine("Volume Serial Number is " + volumeSerial(folder[0] - 'A'));
+  console::outLine(folder);
   if (!drawFolder(folder, "", files, ascii ? kAscii : kGraphic)) {
-    out("\r\n");
-    outLine("No subdirectories exist");
+    console::out("\r\n");
+    console::outLine("No subdirectories exist");
   }
   return 0;
 }

@@ -1,8 +1,8 @@
 // TRUENAME: the full DOS path a name stands for.
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/messages.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -23,10 +23,10 @@ void cmdTruename(Interpreter&, std::string_view args) {
   std::string full;
   dos::Error e = dos::fullPath(name.empty() ? "." : name, full);
   if (e == dos::Error::None) {
-    outLine(full);
+    console::outLine(full);
     return;
   }
-  outLine(e == dos::Error::InvalidDrive ? kInvalidDrive : kPathNotFound);
+  console::outLine(e == dos::Error::InvalidDrive ? kInvalidDrive : kPathNotFound);
 }
 
 const InternalCommand kTruenameCommand{"TRUENAME", cmdTruename, true, kUsage};

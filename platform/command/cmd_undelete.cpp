@@ -4,8 +4,8 @@
 
 #include "platform/command/dos_programs.h"
 #include "platform/command/commands.h"
-#include "platform/command/console_key.h"
-#include "platform/command/console_out.h"
+#include "platform/console/console_key.h"
+#include "platform/console/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/interpreter.h"
@@ -51,16 +51,16 @@ std::string entryLine(const dos::TrashedFile& f) {
 
 // Y or N; nullopt when the input ended or Ctrl+C stopped the command.
 std::optional<bool> askUndelete() {
-  out("This file can be 100% undeleted.  Undelete (Y/N)?");
+  console::out("This file can be 100% undeleted.  Undelete (Y/N)?");
   for (;;) {
-    auto k = readConsoleKey();
+    auto k = console::readConsoleKey();
     char c = k ? static_cast<char>(k->code) : '\x03';
     if (c == '\x03' || c == '\x1b') {
-      out("\r\n");
+      console::out("\r\n");
       return std::nullopt;
     }
     if (c == 'y' || c == 'Y' || c == 'n' || c == 'N') {
-      out(std::string(1, c) + "\r\n");
+      console::out(std::string(1, c) + "\r\n");
       return c == 'y' || c == 'Y';
     }
   }
@@ -69,12 +69,12 @@ std::optional<bool> askUndelete() {
 bool undeleteOne(const dos::TrashedFile& f) {
   std::string restoredAs;
   dos::Error e = dos::undeleteFile(f, restoredAs);
-  out("\r\n");
+  console::out("\r\n");
   if (e != dos::Error::None) {
-    outLine(errorText(static_cast<int>(e)) + " - " + f.name);
+    console::outLine(errorText(static_cast<int>(e)) + " - " + f.name);
     return false;
   }
-  outLine(restoredAs == f.name ? "File successfully undeleted." : "File successfully undeleted as " + restoredAs + ".");
+  console::outLine(restoredAs == f.name ? "File successfully undeleted." : "File successfully undeleted as " + restoredAs + ".");
   return true;
 }
 
@@ -102,12 +102,12 @@ int runUndelete(Interpreter&, std::string_view args) {
       } else if (u == "/ALL") {
         if (mode != Mode::List) mode = Mode::All;
       } else if (u.starts_with("/")) {
-        outLine(kInvalidSwitch + piece);
+        console::outLine(kInvalidSwitch + piece);
         return 1;
       } else if (pattern.empty()) {
         pattern = piece;
       } else {
-        outLine(kTooManyParameters + piece);
+        console::outLine(kTooManyParameters + piece);
         return 1;
       }
     }
@@ -118,35 +118,35 @@ int runUndelete(Interpreter&, std::string_view args) {
   std::vector<dos::TrashedFile> files;
   dos::Error e = dos::listTrash(pattern, files);
   if (e != dos::Error::None) {
-    outLine(e == dos::Error::FileNotFound ? kFileNotFound : errorText(static_cast<int>(e)));
+    console::outLine(e == dos::Error::FileNotFound ? kFileNotFound : errorText(static_cast<int>(e)));
     return 1;
   }
-  outLine("");
-  outLine("Directory: " + directoryText(dir));
-  outLine("File Specifications: " + upper(name));
-  outLine("");
+  console::outLine("");
+  console::outLine("Directory: " + directoryText(dir));
+  console::outLine("File Specifications: " + upper(name));
+  console::outLine("");
   char count[64];
   std::snprintf(count, sizeof count, "    The trash contains %5zu deleted files.", files.size());
-  outLine(count);
-  outLine("");
+  console::outLine(count);
+  console::outLine("");
   if (files.empty()) {
-    outLine("No entries found.");
+    console::outLine("No entries found.");
     return 1;
   }
   int restored = 0;
   for (const dos::TrashedFile& f : files) {
-    outLine(entryLine(f));
+    console::outLine(entryLine(f));
     if (mode == Mode::List) continue;
     if (mode == Mode::Ask) {
       std::optional<bool> yes = askUndelete();
       if (!yes) break;
       if (!*yes) {
-        outLine("");
+        console::outLine("");
         continue;
       }
     }
     if (undeleteOne(f)) ++restored;
-    outLine("");
+    console::outLine("");
   }
   return mode == Mode::List || restored > 0 ? 0 : 1;
 }

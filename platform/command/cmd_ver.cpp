@@ -1,7 +1,7 @@
 // VER: the version of this DOS.
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/prompt_text.h"
+#include "platform/console/console_out.h"
 
 namespace command {
 
@@ -16,8 +16,8 @@ constexpr std::string_view kUsage =
 }  // namespace
 
 void cmdVer(Interpreter&, std::string_view) {
-  out("\r\n");
-  outLine(kVersionText);
+  console::out("\r\n");
+  console::outLine(kVersionText);
 }
 
 const InternalCommand kVerCommand{"VER", cmdVer, true, kUsage};

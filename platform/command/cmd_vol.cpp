@@ -1,9 +1,9 @@
 // VOL: the drive's label (folders have none) and serial number.
 #include "platform/command/commands.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/messages.h"
 #include "platform/command/volume_serial.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -24,24 +24,24 @@ void cmdVol(Interpreter&, std::string_view args) {
   if (!text.empty()) {
     char letter = static_cast<char>(dos::upperCase(static_cast<uint8_t>(text[0])));
     if (text.size() != 2 || text[1] != ':' || letter < 'A' || letter > 'Z') {
-      outLine(kInvalidDriveSpecification);
+      console::outLine(kInvalidDriveSpecification);
       return;
     }
     drive = letter - 'A';
   }
   dos::Error e = dos::driveStatus(drive);
   if (e == dos::Error::InvalidDrive) {
-    outLine(kInvalidDriveSpecification);
+    console::outLine(kInvalidDriveSpecification);
     return;
   }
   if (e != dos::Error::None) {
-    outLine(errorText(static_cast<int>(e)));
+    console::outLine(errorText(static_cast<int>(e)));
     return;
   }
   char letter = static_cast<char>('A' + drive);
-  out("\r\n");
-  outLine(volumeLine(letter));
-  outLine(volumeSerialLine(drive));
+  console::out("\r\n");
+  console::outLine(volumeLine(letter));
+  console::outLine(volumeSerialLine(drive));
 }
 
 const InternalCommand kVolCommand{"VOL", cmdVol, true, kUsage};

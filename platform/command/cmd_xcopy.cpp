@@ -8,8 +8,6 @@
 
 #include "platform/command/commands.h"
 #include "platform/command/console_ask.h"
-#include "platform/command/console_key.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
@@ -17,6 +15,8 @@
 #include "platform/command/overwrite_choice.h"
 #include "platform/command/path_join.h"
 #include "platform/command/switches.h"
+#include "platform/console/console_key.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -136,7 +136,7 @@ void copyFolder(XcopyRun& run, const std::string& from, const std::string& to, b
       std::string target = run.toFolder ? joinPath(to, e.name) : run.targetFile;
       if (run.toFolder && !made) {
         if (dos::Error m = makeFolders(to, nameFrom); m != dos::Error::None) {
-          outLine(kUnableToCreateDirectory);
+          console::outLine(kUnableToCreateDirectory);
           run.result = kBadStart;
           return;
         }
@@ -150,10 +150,10 @@ void copyFolder(XcopyRun& run, const std::string& from, const std::string& to, b
           continue;
         }
       }
-      outLine(upper(source));
+      console::outLine(upper(source));
       const dos::TargetName name = run.toFolder ? dos::TargetName::FromSource : dos::TargetName::AsGiven;
       if (dos::Error c = dos::copyFile(source, target, name); c != dos::Error::None) {
-        outLine(errorText(static_cast<int>(c)) + " - " + upper(target));
+        console::outLine(errorText(static_cast<int>(c)) + " - " + upper(target));
         run.result = kWriteFailed;
         return;
       }
@@ -198,7 +198,7 @@ int runXcopy(Interpreter& in, std::string_view args) {
       case kNotYes: yes = -1; break;
       case kDate:
         if (!parseDate(s.value, run.sinceDate)) {
-          outLine("Invalid date");
+          console::outLine("Invalid date");
           return kBadStart;
         }
         run.hasDate = true;
@@ -206,12 +206,12 @@ int runXcopy(Interpreter& in, std::string_view args) {
     }
   }
   if (!given.unknown.empty()) {
-    outLine(kInvalidParameter + upper(given.unknown));
+    console::outLine(kInvalidParameter + upper(given.unknown));
     return kBadStart;
   }
   const std::vector<std::string>& names = given.names;
   if (names.empty() || names.size() > 2) {
-    outLine("Invalid number of parameters");
+    console::outLine("Invalid number of parameters");
     return kBadStart;
   }
   run.empty = run.empty && run.subfolders;
@@ -222,7 +222,7 @@ int runXcopy(Interpreter& in, std::string_view args) {
   } else {
     splitDirectory(names[0], from, pattern);
     if (!from.empty() && !isFolder(from)) {
-      outLine(kInvalidPath);
+      console::outLine(kInvalidPath);
       return kBadStart;
     }
   }
@@ -231,15 +231,15 @@ int runXcopy(Interpreter& in, std::string_view args) {
   std::string target = names.size() > 1 ? names[1] : ".";
   std::string fullFrom, fullTarget;
   if (dos::Error e = dos::fullPath(from.empty() ? "." : from, fullFrom); e != dos::Error::None) {
-    outLine(e == dos::Error::InvalidDrive ? kInvalidDriveSpecification : kInvalidPath);
+    console::outLine(e == dos::Error::InvalidDrive ? kInvalidDriveSpecification : kInvalidPath);
     return kBadStart;
   }
   if (dos::Error e = dos::fullPath(target, fullTarget); e != dos::Error::None) {
-    outLine(e == dos::Error::InvalidDrive ? kInvalidDriveSpecification : kInvalidPath);
+    console::outLine(e == dos::Error::InvalidDrive ? kInvalidDriveSpecification : kInvalidPath);
     return kBadStart;
   }
   if (run.subfolders && (upper(fullTarget) + "\\").starts_with(upper(fullFrom) + (fullFrom.ends_with("\\") ? "" : "\\"))) {
-    outLine("Cannot perform a cyclic copy");
+    console::outLine("Cannot perform a cyclic copy");
     return kBadStart;
   }
   if (target.back() == '\\' || target.back() == ':' || isFolder(target)) {
@@ -256,18 +256,18 @@ int runXcopy(Interpreter& in, std::string_view args) {
   if (!run.toFolder) run.targetFile = target;
   run.overwrite = overwriteChoice(in, yes);
   if (wait) {
-    out("Press any key to begin copying file(s)");
-    auto k = readConsoleKey();
-    out("\r\n");
+    console::out("Press any key to begin copying file(s)");
+    auto k = console::readConsoleKey();
+    console::out("\r\n");
     if (!k || k->code == 0x03 || k->code == input::key::CtrlBreak) return kStopped;
   }
-  outLine("Reading source file(s)...");
+  console::outLine("Reading source file(s)...");
   if (dos::DirectoryIdentity id; dos::directoryIdentity(from.empty() ? "." : from, id) == dos::Error::None) run.walking.push_back(id);
   copyFolder(run, from, target, true);
-  if (run.matched == 0 && !run.result) outLine(kFileNotFoundNamed + upper(names[0]));
+  if (run.matched == 0 && !run.result) console::outLine(kFileNotFoundNamed + upper(names[0]));
   char line[48];
   std::snprintf(line, sizeof line, "%9d File(s) copied", run.copied);
-  outLine(line);
+  console::outLine(line);
   if (run.result) return run.result;
   return run.matched == 0 ? kNoFiles : 0;
 }

@@ -3,30 +3,30 @@
 
 #include <string>
 
-#include "platform/command/console_key.h"
-#include "platform/command/console_out.h"
+#include "platform/console/console_key.h"
+#include "platform/console/console_out.h"
 #include "platform/input/keys.h"
 #include "platform/text/letter_case.h"
 
 namespace command {
 
 char askKey(std::string_view question, std::string_view keys) {
-  out(question);
+  console::out(question);
   for (;;) {
-    auto k = readConsoleKey();
+    auto k = console::readConsoleKey();
     if (!k) {
-      out("\r\n");
+      console::out("\r\n");
       return 0;
     }
     if (k->code == 0x03 || k->code == input::key::CtrlBreak) {
-      out("^C\r\n");
+      console::out("^C\r\n");
       return 3;
     }
     if (k->code > 0xFF) continue;
     char typed = static_cast<char>(k->code);
     char c = text::upper(typed);
     if (keys.find(c) != std::string_view::npos) {
-      out(std::string(1, typed) + "\r\n");
+      console::out(std::string(1, typed) + "\r\n");
       return c;
     }
   }

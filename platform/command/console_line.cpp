@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/command/console_out.h"
+#include "platform/console/console_out.h"
 #include "platform/text/utf8.h"
 
 namespace command {
@@ -24,12 +24,12 @@ std::optional<std::string> readConsoleLine(bool show) {
     line += c;
   }
   if (!gotAny) {
-    out("\r\n");
+    console::out("\r\n");
     return std::nullopt;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   line = text::toCp437(line);
-  if (show && !::isatty(STDIN_FILENO)) outLine(line);
+  if (show && !::isatty(STDIN_FILENO)) console::outLine(line);
   return line;
 }
 

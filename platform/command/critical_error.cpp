@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/command/console_key.h"
-#include "platform/command/console_out.h"
 #include "platform/command/messages.h"
+#include "platform/console/console_key.h"
+#include "platform/console/console_out.h"
 #include "platform/text/letter_case.h"
 
 namespace command {
@@ -25,19 +25,19 @@ const char* kindText(dos::CriticalKind kind) {
 }  // namespace
 
 dos::CriticalAnswer askCriticalError(dos::CriticalKind kind, int drive, bool writing) {
-  out("\r\n");
-  outLine(std::string(kindText(kind)) + (writing ? " writing drive " : " reading drive ") +
+  console::out("\r\n");
+  console::outLine(std::string(kindText(kind)) + (writing ? " writing drive " : " reading drive ") +
           static_cast<char>('A' + drive));
-  out("Abort, Retry, Ignore, Fail?");
+  console::out("Abort, Retry, Ignore, Fail?");
   for (;;) {
-    auto key = readConsoleKey();
+    auto key = console::readConsoleKey();
     if (!key) {
-      out("\r\n");
+      console::out("\r\n");
       return dos::CriticalAnswer::Fail;  // nobody to answer
     }
     char c = text::upper(static_cast<char>(key->code));
     if (c == 'A' || c == 'R' || c == 'I' || c == 'F') {
-      out(std::string(1, c) + "\r\n");
+      console::out(std::string(1, c) + "\r\n");
       if (c == 'R') return dos::CriticalAnswer::Retry;
       if (c == 'I') return dos::CriticalAnswer::Ignore;
       return dos::CriticalAnswer::Fail;

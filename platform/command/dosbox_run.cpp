@@ -18,11 +18,11 @@
 #include <fstream>
 
 #include "platform/command/console_break.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/dosbox_names.h"
 #include "platform/command/dosbox_script.h"
 #include "platform/command/redirection.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/session_files.h"
@@ -170,7 +170,7 @@ bool passOutput(const std::string& host, off_t& offset) {
   char buf[8192];
   ssize_t n;
   while ((n = ::pread(fd, buf, sizeof buf, offset)) > 0) {
-    out(std::string_view(buf, static_cast<size_t>(n)));
+    console::out(std::string_view(buf, static_cast<size_t>(n)));
     offset += n;
     any = true;
   }

@@ -11,9 +11,7 @@
 
 #include "platform/command/commands.h"
 #include "platform/command/console_break.h"
-#include "platform/command/console_key.h"
 #include "platform/command/console_line.h"
-#include "platform/command/console_out.h"
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/dosbox_run.h"
@@ -24,6 +22,8 @@
 #include "platform/command/prompt_text.h"
 #include "platform/command/redirection.h"
 #include "platform/command/usage_text.h"
+#include "platform/console/console_key.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 #include "platform/text/utf8.h"
 
@@ -61,7 +61,7 @@ std::string Interpreter::prompt() const {
 void Interpreter::runCommandLine(std::string_view line) {
   abandoned_ = false;
   if (line.size() > kMaxLineLength) {
-    outLine(kLineTooLong);
+    console::outLine(kLineTooLong);
     return;
   }
   execute(line);
@@ -75,7 +75,7 @@ void Interpreter::runBatches(size_t floor) {
       return;
     }
     if (takeBreak()) {
-      out("\r\n");  // after the ^C the terminal showed
+      console::out("\r\n");  // after the ^C the terminal showed
       breakRequested = true;
     }
     if (breakRequested) {
@@ -96,12 +96,12 @@ void Interpreter::runBatches(size_t floor) {
 }
 
 bool Interpreter::confirmTerminate() {
-  out("Terminate batch job (Y/N)?");
+  console::out("Terminate batch job (Y/N)?");
   for (;;) {
-    auto k = readConsoleKey();
+    auto k = console::readConsoleKey();
     char c = k ? static_cast<char>(k->code) : 'Y';  // no one left to answer: stop
     if (c == 'y' || c == 'Y' || c == 'n' || c == 'N') {
-      out(std::string(1, c) + "\r\n");
+      console::out(std::string(1, c) + "\r\n");
       return c == 'y' || c == 'Y';
     }
   }
@@ -135,11 +135,11 @@ void Interpreter::runBatchLine(const std::string& raw) {
   }
   if (trim(view).empty()) return;
   if (echo && !quiet) {
-    out("\r\n");
-    outLine(prompt() + std::string(view));
+    console::out("\r\n");
+    console::outLine(prompt() + std::string(view));
   }
   if (view.size() > kMaxLineLength) {
-    outLine(kLineTooLong);
+    console::outLine(kLineTooLong);
     return;
   }
   execute(view);
@@ -174,7 +174,7 @@ void Interpreter::runPipeline(const std::vector<std::string>& parts) {
       std::string name = tempFolder() + "/doscmd-pipe-XXXXXX";
       int fd = ::mkstemp(name.data());
       if (fd < 0) {
-        outLine("Intermediate file error during pipe");
+        console::outLine("Intermediate file error during pipe");
         return;
       }
       previous = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -189,18 +189,18 @@ void Interpreter::runPipeline(const std::vector<std::string>& parts) {
 void Interpreter::runSimple(std::string_view line, bool call) {
   Redirection r;
   if (!parseRedirection(line, r)) {
-    outLine(kSyntaxError);
+    console::outLine(kSyntaxError);
     return;
   }
   CommandWord w = splitCommandWord(r.command);
   if (w.name.empty() && !w.internal) {
-    outLine(kBadCommand);
+    console::outLine(kBadCommand);
     return;
   }
   if (w.internal) {
     RedirectScope scope;
     if (auto msg = scope.apply(r); !msg.empty()) {
-      outLine(msg);
+      console::outLine(msg);
       return;
     }
     if (wantsHelpFirst(w.rest) && !w.internal->usage.empty())
@@ -212,7 +212,7 @@ void Interpreter::runSimple(std::string_view line, bool call) {
   if (trim(w.rest).empty() && changeDriveCommand(w.name)) return;
   auto found = findProgram(w.name);
   if (!found) {
-    outLine(kBadCommand);
+    console::outLine(kBadCommand);
     return;
   }
   if (found->kind == FoundProgram::Kind::Batch) {
@@ -225,7 +225,7 @@ void Interpreter::runSimple(std::string_view line, bool call) {
   {
     RedirectScope scope;
     if (auto msg = scope.apply(r); !msg.empty()) {
-      outLine(msg);
+      console::outLine(msg);
       return;
     }
     if (found->kind == FoundProgram::Kind::Platform) {
@@ -247,23 +247,23 @@ void Interpreter::runSimple(std::string_view line, bool call) {
     e = dos::execArgs(found->path, args, level);
   }
   if (e == dos::Error::InvalidFormat) {
-    outLine("Error in EXE file");
+    console::outLine("Error in EXE file");
     return;
   }
   if (e != dos::Error::None) {
-    outLine(kBadCommand);
+    console::outLine(kBadCommand);
     return;
   }
   errorlevel = level;
   if (int sig = dos::lastExecSignal(); sig == SIGINT)
     breakRequested = true;  // stopped by Ctrl+C, as a DOS program would be
   else if (sig != 0)
-    outLine("Abnormal program termination");
+    console::outLine("Abnormal program termination");
 }
 
 void Interpreter::runDosProgram(const std::string& dosPath, std::string_view tail) {
   DosboxOutcome run = runUnderDosbox(dosPath, tail);
-  if (!run.message.empty()) outLine(run.message);
+  if (!run.message.empty()) console::outLine(run.message);
   if (run.end == DosboxOutcome::End::NotStarted) return;
   errorlevel = run.errorlevel;
   if (run.end == DosboxOutcome::End::Break) breakRequested = true;
@@ -273,13 +273,13 @@ void Interpreter::startBatch(const std::string& dosPath, const std::string& type
                              bool call) {
   if (abandoned_) return;
   if (call && batches_.size() >= kMaxBatchNesting) {
-    outLine("Insufficient memory");
+    console::outLine("Insufficient memory");
     abandonBatches();
     return;
   }
   BatchFile b;
   if (loadBatchFile(dosPath, b) != dos::Error::None) {
-    outLine("Batch file missing");
+    console::outLine("Batch file missing");
     return;
   }
   b.params.push_back(typedName);
@@ -296,7 +296,7 @@ void Interpreter::startBatch(const std::string& dosPath, const std::string& type
 void Interpreter::interactive() {
   echo = true;
   while (!exitRequested) {
-    if (echo) out("\r\n" + prompt());
+    if (echo) console::out("\r\n" + prompt());
     std::optional<std::string> line = readConsoleLine(echo);
     if (!line) return;
     takeBreak();  // a Ctrl+C at the prompt only dropped the line being typed

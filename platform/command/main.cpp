@@ -10,13 +10,13 @@
 #include <string>
 
 #include "platform/command/console_break.h"
-#include "platform/command/console_key.h"
-#include "platform/command/console_out.h"
 #include "platform/command/critical_error.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/host_path.h"
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
+#include "platform/console/console_key.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/machine_state.h"
 #include "platform/dos/session_files.h"
@@ -36,7 +36,7 @@ void removeTypeahead() {
 }
 
 void onTerminate(int sig) {
-  command::restoreConsoleModes();
+  console::restoreConsoleModes();
   removeTypeahead();
   dos::endSessionOnSignal();
   ::signal(sig, SIG_DFL);
@@ -109,12 +109,12 @@ int main(int argc, char** argv) {
     return in.errorlevel;
   }
   if (first.front() == '/' && first.find('/', 1) == std::string::npos && first.size() <= 3) {
-    command::out(kUsage);
+    console::out(kUsage);
     return 1;
   }
   std::string path = batchPath(text::toCp437(first));
   if (path.empty()) {
-    command::outLine(command::kBadCommand);
+    console::outLine(command::kBadCommand);
     return 1;
   }
   std::string tail;

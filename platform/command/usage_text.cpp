@@ -1,7 +1,7 @@
 // Showing a command's usage.
 #include "platform/command/usage_text.h"
 
-#include "platform/command/console_out.h"
+#include "platform/console/console_out.h"
 
 namespace command {
 
@@ -10,7 +10,7 @@ void showUsage(std::string_view text) {
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    outLine(text.substr(start, end - start));
+    console::outLine(text.substr(start, end - start));
     start = end + 1;
   }
 }

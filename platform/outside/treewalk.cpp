@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/command/console_out.h"
-#include "platform/command/messages.h"
+#include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 #include "platform/text/utf8.h"
 
@@ -42,12 +41,12 @@ bool walk(const std::string& dir, const std::string& line, int& highest, std::se
   if (!seen.insert(realFolder(dir)).second) return true;
   // A run may have left DOS on another drive, which the machine keeps for us too.
   if (dos::selectDrive(dir[0] - 'A') != dos::Error::None || dos::changeDirectory(dir) != dos::Error::None) {
-    command::outLine("Invalid directory - " + dir);
+    console::outLine("Invalid directory - " + dir);
     return true;  // the other directories still get their run
   }
   int level = 0;
   if (dos::runCommandLine(line, level) != dos::Error::None) {
-    command::outLine("Cannot start the command interpreter");
+    console::outLine("Cannot start the command interpreter");
     return false;
   }
   if (level > highest) highest = level;
@@ -60,7 +59,7 @@ bool walk(const std::string& dir, const std::string& line, int& highest, std::se
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    command::outLine("Usage: treewalk command line  (runs it in this directory and every one below)");
+    console::outLine("Usage: treewalk command line  (runs it in this directory and every one below)");
     return 1;
   }
   std::string line;
@@ -70,7 +69,7 @@ int main(int argc, char** argv) {
   }
   std::string start;
   if (dos::fullPath(".", start) != dos::Error::None) {
-    command::outLine(command::kInvalidDirectory);
+    console::outLine("Invalid directory");
     return 1;
   }
   int highest = 0;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/command/console_out.h"
+#include "platform/console/console_out.h"
 #include "platform/input/typeahead_file.h"
 #include "platform/outside/key_names.h"
 #include "platform/text/utf8.h"
@@ -57,24 +57,24 @@ bool addArgument(std::string_view arg, std::vector<input::KeyEvent>& keys, bool&
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    command::outLine(kUsage);
+    console::outLine(kUsage);
     return 1;
   }
   std::vector<input::KeyEvent> keys;
   bool lastWasText = false;
   for (int i = 1; i < argc; ++i) {
     if (!addArgument(text::toCp437(argv[i]), keys, lastWasText)) {
-      command::outLine(kUsage);
+      console::outLine(kUsage);
       return 1;
     }
   }
   auto path = input::typeaheadPath();
   if (!path) {
-    command::outLine("zephkey: no type-ahead buffer (DOS_TYPEAHEAD is not set)");
+    console::outLine("zephkey: no type-ahead buffer (DOS_TYPEAHEAD is not set)");
     return 1;
   }
   if (!input::appendTypeahead(*path, keys)) {
-    command::outLine("zephkey: cannot write the type-ahead buffer " + *path);
+    console::outLine("zephkey: cannot write the type-ahead buffer " + *path);
     return 1;
   }
   return 0;

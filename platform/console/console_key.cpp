@@ -1,5 +1,5 @@
 // Reading a single key for PAUSE and the yes/no questions, raw on a terminal.
-#include "platform/command/console_key.h"
+#include "platform/console/console_key.h"
 
 #include <poll.h>
 #include <termios.h>
@@ -11,7 +11,7 @@
 
 #include "platform/input/typeahead_file.h"
 
-namespace command {
+namespace console {
 
 namespace {
 
@@ -81,4 +81,4 @@ void restoreConsoleModes() {
   if (g_rawFd >= 0) ::tcsetattr(g_rawFd, TCSANOW, &g_cookedModes);
 }
 
-}  // namespace command
+}  // namespace console

@@ -1,5 +1,5 @@
-// The interpreter's console output.
-#include "platform/command/console_out.h"
+// Console output: CP437 text to standard output.
+#include "platform/console/console_out.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/text/utf8.h"
 
-namespace command {
+namespace console {
 
 namespace {
 
@@ -39,4 +39,4 @@ void outLine(std::string_view text) {
   out(line);
 }
 
-}  // namespace command
+}  // namespace console

@@ -5,7 +5,7 @@
 
 #include "platform/input/keys.h"
 
-namespace command {
+namespace console {
 
 // Waits for a key; nullopt when standard input has ended.
 std::optional<input::KeyEvent> readConsoleKey();
@@ -16,4 +16,4 @@ void restoreConsoleModes();
 // when no key came in time.
 std::optional<input::KeyEvent> readConsoleKeyWithin(int milliseconds, bool& timedOut);
 
-}  // namespace command
+}  // namespace console

@@ -1,10 +1,10 @@
-// The interpreter's console: CP437 text to stdout (as UTF-8 on a terminal).
+// The console's output: CP437 text to stdout (as UTF-8 on a terminal).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace command {
+namespace console {
 
 // Writes CP437 text to standard output; on a terminal each byte above 0x7F becomes its
 // Unicode glyph in UTF-8, control bytes pass as they are.
@@ -12,4 +12,4 @@ void out(std::string_view text);
 // The same followed by CR LF.
 void outLine(std::string_view text);
 
-}  // namespace command
+}  // namespace console
