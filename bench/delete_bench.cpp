@@ -142,8 +142,8 @@ void BM_ShellDeleteOf1800TaggedFiles(benchmark::State& state) {
   input::HeadlessConsole console;
   core::Shell shell;
   files::FileManager manager{shell};
-  shell.settings = core::initialSettings();
-  core::applyMonitorChoice(shell.settings, 'C');
+  shell.settings = settings::initialSettings();
+  settings::applyMonitorChoice(shell.settings, 'C');
   shell.settings.setFirstRun(false);
   shell.settings.setCurrentPath("C:\\");
   manager.install();

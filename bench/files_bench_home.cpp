@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
   const std::string current = argv[2];
   std::vector<std::string> names(argv + 3, argv + argc);
 
-  core::SettingsBlock s = core::initialSettings();
-  core::applyMonitorChoice(s, 'C');
+  settings::SettingsBlock s = settings::initialSettings();
+  settings::applyMonitorChoice(s, 'C');
   s.setFirstRun(false);
   s.setSafetyMode(false);
   s.setCurrentPath("C:\\" + current);
@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
   uint16_t index = 1;
   for (size_t i = 2; i <= tree.count(); ++i)
     if (tree.node(i).nameText() == current) index = static_cast<uint16_t>(i);
-  s.setWindowPosition(core::SavedWindow::DirectoryTree, {index, static_cast<uint8_t>(4 + index)});
-  s.setWindowPosition(core::SavedWindow::Files, {1, 5});
+  s.setWindowPosition(settings::SavedWindow::DirectoryTree, {index, static_cast<uint8_t>(4 + index)});
+  s.setWindowPosition(settings::SavedWindow::Files, {1, 5});
   const std::vector<uint8_t> block = files::treeBlockImage(tree.nodes());
   s.setTreeBlockSize(static_cast<uint16_t>(block.size()));
 

@@ -44,7 +44,7 @@ struct Home {
     folder.file("VORTALIX/KZ_TOOLS.DAT", toolsFile());
     folder.file("VORTALIX/README.TXT", "x");
     shell.run.homeDir = "C:\\VORTALIX\\";
-    shell.settings = core::initialSettings();
+    shell.settings = settings::initialSettings();
     shell.settings.setCurrentFileName("README.TXT");
     shell.settings.setTargetDirectory("C:\\");
     shell.files.tools = core::openSystemFile(shell, "KZ_TOOLS.DAT", dos::Access::ReadWrite);

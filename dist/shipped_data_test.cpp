@@ -136,7 +136,7 @@ TEST(ShippedData, ToolsFileIsMarkedForTheSystemToolsMergeAndNamesExistingTools) 
   std::map<std::string, Tool> tools = parseTools("kz_tools.kz_");
   std::map<std::string, Tool> system = parseTools("kzephtls.kz_");
   for (const auto& [name, tool] : tools) EXPECT_FALSE(name.starts_with("SYS_")) << name;
-  core::SettingsBlock settings = core::initialSettings();
+  settings::SettingsBlock settings = settings::initialSettings();
   for (size_t key = 0; key < 2; ++key) {
     EXPECT_EQ(tools.count(upper(settings.functionKeyToolName(key))), 1u) << "F" << key + 1;
   }

@@ -6,10 +6,10 @@
 namespace installer {
 
 std::vector<uint8_t> initialSettingsFile(char monitorKey) {
-  core::SettingsBlock block = core::initialSettings();
-  core::applyMonitorChoice(block, monitorKey);
+  settings::SettingsBlock block = settings::initialSettings();
+  settings::applyMonitorChoice(block, monitorKey);
   std::vector<uint8_t> file(block.image().begin(), block.image().end());
-  std::array<uint8_t, core::kInitialTreeBlockSize> tree = core::initialTreeBlock();
+  std::array<uint8_t, settings::kInitialTreeBlockSize> tree = settings::initialTreeBlock();
   file.insert(file.end(), tree.begin(), tree.end());
   return file;
 }

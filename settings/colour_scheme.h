@@ -7,7 +7,7 @@
 
 #include "settings/settings_block.h"
 
-namespace core {
+namespace settings {
 
 using ColourSet = std::array<uint8_t, kColourCount>;
 
@@ -50,4 +50,4 @@ inline constexpr std::array<std::string_view, kColourCount> kColourItemNames{
     "ZEPHVIEW find line",       "Screen Blanking Color", "DOS Screen",
 };
 
-}  // namespace core
+}  // namespace settings

@@ -6,7 +6,7 @@
 
 #include "settings/colour_scheme.h"
 
-namespace core {
+namespace settings {
 
 uint16_t SettingsBlock::word(Field f, size_t at) const {
   return uint16_t(image_[f.offset + at] | (image_[f.offset + at + 1] << 8));
@@ -143,4 +143,4 @@ std::array<uint8_t, kInitialTreeBlockSize> initialTreeBlock() {
   return tree;
 }
 
-}  // namespace core
+}  // namespace settings

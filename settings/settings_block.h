@@ -5,7 +5,7 @@
 // reserved and unused fields are never touched, which keeps them as they were read.
 // Numbers are little-endian. Text fields are zero-terminated unless a field says
 // otherwise (the function-key tool names are space-padded, the page header is an image).
-// The shell owns it (namespace core); the viewer and the installer read and write it too.
+// The shell owns it; the viewer and the installer read and write it too (namespace settings).
 #pragma once
 
 #include <array>
@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace core {
+namespace settings {
 
 constexpr size_t kSettingsSize = 1196;
 
@@ -285,4 +285,4 @@ void applyMonitorChoice(SettingsBlock& block, char key);
 // The 16-byte tree block that follows a fresh settings block: count 1 and a root "C:\".
 std::array<uint8_t, kInitialTreeBlockSize> initialTreeBlock();
 
-}  // namespace core
+}  // namespace settings

@@ -8,7 +8,7 @@
 
 #include "settings/colour_scheme.h"
 
-namespace core {
+namespace settings {
 namespace {
 
 std::vector<uint8_t> at(const SettingsBlock& s, size_t offset, size_t n) {
@@ -92,4 +92,4 @@ TEST(SettingsBlock, InitialTreeBlockIsCountOneAndRootC) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace settings

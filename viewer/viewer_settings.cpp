@@ -18,18 +18,18 @@ int settingsScreenRows(const ViewerSettings& s) {
 
 namespace {
 
-using core::ColourItem;
+using settings::ColourItem;
 
 // The block up to the last field the viewer reads.
-constexpr uint32_t kBytesRead = core::field::kRowCountText.offset + core::field::kRowCountText.size;
-static_assert(core::field::kColours.offset + size_t(ColourItem::DosScreen) < kBytesRead);
+constexpr uint32_t kBytesRead = settings::field::kRowCountText.offset + settings::field::kRowCountText.size;
+static_assert(settings::field::kColours.offset + size_t(ColourItem::DosScreen) < kBytesRead);
 
 }  // namespace
 
 bool readViewerSettings(std::string_view path, ViewerSettings& out) {
   dos::Handle h = -1;
   if (dos::open(path, dos::Access::Read, h) != dos::Error::None) return false;
-  core::SettingsBlock block;
+  settings::SettingsBlock block;
   uint32_t done = 0;
   const bool ok = dos::read(h, block.image().data(), kBytesRead, done) == dos::Error::None && done == kBytesRead;
   dos::close(h);

@@ -18,11 +18,11 @@ namespace {
 
 std::string settingsImage(const std::string& rows, uint8_t text = 0x1E, uint8_t status = 0x4F,
                           uint8_t find = 0x3A, uint8_t dos = 0x07) {
-  core::SettingsBlock block;
-  block.setColour(core::ColourItem::ViewerText, text);
-  block.setColour(core::ColourItem::ViewerStatus, status);
-  block.setColour(core::ColourItem::ViewerFind, find);
-  block.setColour(core::ColourItem::DosScreen, dos);
+  settings::SettingsBlock block;
+  block.setColour(settings::ColourItem::ViewerText, text);
+  block.setColour(settings::ColourItem::ViewerStatus, status);
+  block.setColour(settings::ColourItem::ViewerFind, find);
+  block.setColour(settings::ColourItem::DosScreen, dos);
   block.setRowCountText(rows);
   return std::string(block.image().begin(), block.image().end());
 }

@@ -115,7 +115,7 @@ bool dispatchCommand(App& app, uint16_t key) {
 }
 
 void applyFreezeRule(App& app, uint16_t key) {
-  SettingsBlock& s = app.shell.settings;
+  settings::SettingsBlock& s = app.shell.settings;
   switch (s.freezeState()) {
     case 0: return;
     case 2: s.setFreezeState(1); return;

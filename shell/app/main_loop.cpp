@@ -52,7 +52,7 @@ void exitSequence(App& app, bool normal) {
   sched::restoreHooks(shell);
   shell.trees.tree.clear();
   screen::Screen& v = shell.video();
-  v.clear(shell.colour(ColourItem::DosScreen));
+  v.clear(shell.colour(settings::ColourItem::DosScreen));
   v.setCursorShape(screen::CursorShape::Normal);
   v.setBlink(true);
   v.setCursor(0, 0);

@@ -214,7 +214,7 @@ constexpr std::pair<char, WindowCommand> kOrderCommands[] = {
 };
 
 void orderCmd(App& a, uint16_t k) {
-  SettingsBlock& s = a.shell.settings;
+  settings::SettingsBlock& s = a.shell.settings;
   for (const files::OrderChoice& o : files::kOrderChoices) {
     if (o.key != char(k)) continue;
     s.setSortDirection(o.order.direction);
@@ -315,7 +315,7 @@ void exitCommand(App& app, uint16_t) {
 void runToolByNamePrompt(App& app) { tools::runToolByName(app.shell, app.tools); }
 
 void freezeCommand(App& app, uint16_t) {
-  SettingsBlock& s = app.shell.settings;
+  settings::SettingsBlock& s = app.shell.settings;
   const size_t menu = s.currentMenu();
   s.setMenuFrozen(menu, !s.menuFrozen(menu));
   selectMenu(app.shell, menu);

@@ -74,7 +74,7 @@ struct Save {
 Shell startedShell() {
   Shell shell;
   shell.run.homeDir = "C:\\";
-  shell.settings = initialSettings();
+  shell.settings = settings::initialSettings();
   shell.files.pages = openSystemFile(shell, tools::kPagesFileName, dos::Access::ReadWrite);
   shell.files.tools = openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
   return shell;

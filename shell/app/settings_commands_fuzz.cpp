@@ -45,12 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A home of its own each time: the shell's saves leave lower-case names behind.
   core::testing::TestHome home;
   home.install();
-  core::SettingsBlock s = core::initialSettings();
-  core::applyMonitorChoice(s, 'C');
+  settings::SettingsBlock s = settings::initialSettings();
+  settings::applyMonitorChoice(s, 'C');
   size_t at = size > 0 ? 1 : 0;
   for (size_t n = size > 0 ? data[0] : 0; n > 0 && at + 3 <= size; --n, at += 3)
-    s.image()[(data[at] | (data[at + 1] << 8)) % core::kSettingsSize] = data[at + 2];
-  const auto tree = core::initialTreeBlock();
+    s.image()[(data[at] | (data[at + 1] << 8)) % settings::kSettingsSize] = data[at + 2];
+  const auto tree = settings::initialTreeBlock();
   home.write("KZ_INIT1.DAT",
              std::string(s.image().begin(), s.image().end()) + std::string(tree.begin(), tree.end()));
   input::HeadlessConsole console;

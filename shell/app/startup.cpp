@@ -24,6 +24,9 @@
 namespace app {
 
 using namespace core;
+using settings::ColourItem;
+using settings::kMenuCount;
+using settings::SettingsBlock;
 namespace {
 
 constexpr int kFirstSupportedYear = 1994;

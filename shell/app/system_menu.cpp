@@ -15,6 +15,7 @@
 namespace app {
 
 using namespace core;
+using settings::SettingsBlock;
 namespace {
 
 constexpr int kMouseWidth = 640;

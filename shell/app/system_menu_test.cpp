@@ -29,7 +29,7 @@ struct SystemCommandTest : ::testing::Test {
 
   SystemCommandTest() {
     shell.run.homeDir = "C:\\";
-    shell.settings = initialSettings();
+    shell.settings = settings::initialSettings();
     initMenuTexts(shell);
     selectMenu(shell, kSystemMenu);
   }

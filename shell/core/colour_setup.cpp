@@ -10,6 +10,10 @@
 #include "shell/core/message_box.h"
 
 namespace core {
+using settings::ColourItem;
+using settings::kColourCount;
+using settings::kColourSchemes;
+using settings::schemeIndex;
 namespace {
 
 constexpr int kLineRowTop = 6;
@@ -38,9 +42,9 @@ constexpr ScreenText kLabels[] = {
 
 uint8_t nextBorderStyle(uint8_t style) {
   switch (style) {
-    case kBorderDouble: return kBorderSingle;
-    case kBorderSingle: return kBorderShaded;
-    default: return kBorderDouble;
+    case settings::kBorderDouble: return settings::kBorderSingle;
+    case settings::kBorderSingle: return settings::kBorderShaded;
+    default: return settings::kBorderDouble;
   }
 }
 
@@ -125,7 +129,7 @@ class ColourScreen {
   }
 
   void drawItem(size_t i) {
-    std::string name(kColourItemNames[i]);
+    std::string name(settings::kColourItemNames[i]);
     name.resize(kItemWidth, ' ');
     v().write(row(kFirstItemRow + int(i)), kItemCol, name, working_[i]);
     v().write(row(kFirstItemRow + int(i)), kMarkerCol, i == selected_ ? ">" : " ", shell_.colour(ColourItem::Entries));
@@ -166,7 +170,7 @@ class ColourScreen {
     shell_.settings.setColourScheme(kColourSchemes[next].letter);
     drawSchemeName();
     auto cur = shell_.settings.colours();
-    if (next == kUserSetScheme) {
+    if (next == settings::kUserSetScheme) {
       auto user = shell_.settings.userColours();
       std::copy(user.begin(), user.end(), cur.begin());
     } else {
@@ -178,7 +182,7 @@ class ColourScreen {
 
   Shell& shell_;
   const int shift_;
-  ColourSet working_{};
+  settings::ColourSet working_{};
   size_t selected_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "shell/core/test_home.h"
 
 namespace core {
+using settings::ColourItem;
 namespace {
 
 struct ColourSetupTest : ::testing::Test {
@@ -15,8 +16,8 @@ struct ColourSetupTest : ::testing::Test {
   input::HeadlessConsole console;
   Shell shell;
   ColourSetupTest() {
-    shell.settings = initialSettings();
-    applyMonitorChoice(shell.settings, 'C');
+    shell.settings = settings::initialSettings();
+    settings::applyMonitorChoice(shell.settings, 'C');
   }
   // Runs the screen on the keys.
   ColourSetupResult run(std::string_view keys) {
@@ -83,11 +84,11 @@ TEST_F(ColourSetupTest, BackgroundOfTheDosScreenNeverBlinksExceptInMonochrome) {
 
 TEST_F(ColourSetupTest, BorderStyleCyclesAndQuitRestoresIt) {
   run("wwws");
-  EXPECT_EQ(shell.settings.popupBorderStyle(), kBorderDouble);
+  EXPECT_EQ(shell.settings.popupBorderStyle(), settings::kBorderDouble);
   run("wq");
-  EXPECT_EQ(shell.settings.popupBorderStyle(), kBorderDouble);
+  EXPECT_EQ(shell.settings.popupBorderStyle(), settings::kBorderDouble);
   run("ws");
-  EXPECT_EQ(shell.settings.popupBorderStyle(), kBorderSingle);
+  EXPECT_EQ(shell.settings.popupBorderStyle(), settings::kBorderSingle);
 }
 
 TEST_F(ColourSetupTest, UserSetAndNextSchemeSurviveQuit) {

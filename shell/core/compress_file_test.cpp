@@ -13,7 +13,7 @@ namespace core {
 namespace {
 
 struct CompressTest : ::testing::Test, testing::TestShell {
-  CompressTest() { applyMonitorChoice(shell.settings, 'C'); }
+  CompressTest() { settings::applyMonitorChoice(shell.settings, 'C'); }
 };
 
 TEST_F(CompressTest, DropsDeletedRecordsWithTheirLinesAndKeepsTheBackup) {

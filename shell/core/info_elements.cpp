@@ -25,7 +25,7 @@ constexpr Element kElements[12] = {
 constexpr size_t kPaddedText = 12;
 
 // Elements kept padded in their own storage, as the settings file then holds them.
-std::string paddedField(Shell& shell, Field f) {
+std::string paddedField(Shell& shell, settings::Field f) {
   std::string text = shell.settings.text(f);
   if (text.size() < kPaddedText) text.resize(kPaddedText, ' ');
   shell.settings.setText(f, text);
@@ -62,15 +62,15 @@ std::string pathElement(std::string_view path, int width) {
 
 void drawElement(Shell& shell, int bit) {
   const Element& e = kElements[bit - 1];
-  SettingsBlock& s = shell.settings;
+  settings::SettingsBlock& s = shell.settings;
   const WindowRecord& files = shell.window(kFilesWindow);
   const uint16_t tagged = shell.fileManager().taggedCount();
   std::string text;
   switch (e.content) {
-    case Content::VariableO: text = paddedField(shell, field::kVariableO); break;
-    case Content::Variable1: text = paddedField(shell, field::kVariable1); break;
-    case Content::Variable2: text = paddedField(shell, field::kVariable2); break;
-    case Content::Mask: text = paddedField(shell, field::kFileMask); break;
+    case Content::VariableO: text = paddedField(shell, settings::field::kVariableO); break;
+    case Content::Variable1: text = paddedField(shell, settings::field::kVariable1); break;
+    case Content::Variable2: text = paddedField(shell, settings::field::kVariable2); break;
+    case Content::Mask: text = paddedField(shell, settings::field::kFileMask); break;
     case Content::FileCount: {
       text = numberElement(files.itemCount, e.width);
       text.erase(0, text.find_first_not_of(' '));
@@ -95,7 +95,7 @@ void drawElement(Shell& shell, int bit) {
       break;
     case Content::Order: {
       size_t at = std::min<size_t>(s.orderLabel(), 15);
-      text = std::string(kOrderLabels.substr(at, 4));
+      text = std::string(settings::kOrderLabels.substr(at, 4));
       break;
     }
     case Content::FileMeaning: text = tagged == 0 ? "Current File" : "Tagged Files"; break;

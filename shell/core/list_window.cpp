@@ -5,6 +5,7 @@
 #include "shell/core/main_screen.h"
 
 namespace core {
+using settings::ColourItem;
 namespace {
 
 constexpr int kToolInfoRow = 23;

@@ -2,6 +2,7 @@
 #include "shell/core/main_screen.h"
 
 namespace core {
+using settings::ColourItem;
 namespace {
 
 struct Area {

@@ -7,6 +7,7 @@
 #include "platform/screen/display.h"
 
 namespace core {
+using settings::ColourItem;
 namespace {
 
 TEST(InformationElements, NumbersTakeALargerUnitAndPathsAreCutToTheirFields) {

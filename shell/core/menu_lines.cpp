@@ -6,6 +6,8 @@
 #include "shell/core/menu_table.h"
 
 namespace core {
+using settings::ColourItem;
+using settings::SettingsBlock;
 namespace {
 
 struct Toggle {

@@ -98,11 +98,11 @@ struct MenuLinesTest : ::testing::Test {
     for (int r = 0; r < 2; ++r) {
       std::string hot;
       for (int c = 0; c < screen::kColumns; ++c)
-        hot += shell.video().attrAt(r, c) == shell.colour(ColourItem::MenuHotkeys) ? '^' : ' ';
+        hot += shell.video().attrAt(r, c) == shell.colour(settings::ColourItem::MenuHotkeys) ? '^' : ' ';
       EXPECT_EQ(text::trimRight(shell.video().readText(r, 0, 80)), rows[r].text) << "menu " << menu << " row " << r;
       EXPECT_EQ(text::trimRight(hot), rows[r].hotkeys) << "menu " << menu << " row " << r;
     }
-    EXPECT_EQ(shell.video().attrAt(0, 0), shell.colour(ColourItem::CommandLines));
+    EXPECT_EQ(shell.video().attrAt(0, 0), shell.colour(settings::ColourItem::CommandLines));
   }
 };
 

@@ -11,6 +11,7 @@
 #include "shell/core/record_file.h"
 
 namespace core {
+using settings::ColourItem;
 namespace {
 
 constexpr std::string_view kEnterLabel = "<ENTER>=Continue";
@@ -236,8 +237,8 @@ void restorePopupArea(Shell& shell, PopupArea& area) {
 
 screen::Border popupBorder(uint8_t style) {
   switch (style) {
-    case kBorderSingle: return screen::Border::Single;
-    case kBorderShaded: return screen::Border::Shaded;
+    case settings::kBorderSingle: return screen::Border::Single;
+    case settings::kBorderShaded: return screen::Border::Shaded;
     default: return screen::Border::Double;
   }
 }

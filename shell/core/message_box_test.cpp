@@ -42,8 +42,8 @@ struct MessageBoxTest : ::testing::Test {
   input::HeadlessConsole console{50};
   Shell shell;
   MessageBoxTest() {
-    shell.settings = initialSettings();
-    applyMonitorChoice(shell.settings, 'C');
+    shell.settings = settings::initialSettings();
+    settings::applyMonitorChoice(shell.settings, 'C');
     shell.settings.setMouse(true);
     input::mouseReset();
   }
@@ -85,7 +85,7 @@ TEST_F(MessageBoxTest, DrawsTheBoxAndRestoresTheScreen) {
   console.pushKey(Enter);
   messageBox(shell, MbConfirm, "Hello there");
   const screen::Screen& f = console.display.frame();
-  const uint8_t popup = shell.colour(ColourItem::Popups);
+  const uint8_t popup = shell.colour(settings::ColourItem::Popups);
   EXPECT_EQ(f.charAt(6, 19), 0xC9);  // double frame corner
   EXPECT_EQ(f.charAt(16, 59), 0xBC);
   EXPECT_EQ(f.readText(8, 24, 11), "Hello there");

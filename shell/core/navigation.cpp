@@ -126,7 +126,7 @@ MouseAction pollMouse(Shell& shell) {
     const uint8_t current = shell.settings.currentWindow();
     if (row <= 1) {
       if (isMainWindow(current) || current == kToolEditorWindow)
-        a.key = menuKeyAt(shell.video(), row, col, shell.colour(ColourItem::MenuHotkeys),
+        a.key = menuKeyAt(shell.video(), row, col, shell.colour(settings::ColourItem::MenuHotkeys),
                           shell.settings.currentMenu() == kMainMenu);
       return a;
     }

@@ -9,6 +9,7 @@
 #include "shell/core/menu_table.h"
 
 namespace core {
+using settings::ColourItem;
 namespace {
 
 using namespace input::key;

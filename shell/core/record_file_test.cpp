@@ -16,7 +16,7 @@ namespace core {
 namespace {
 
 struct RecordFileTest : ::testing::Test, testing::TestShell {
-  RecordFileTest() { applyMonitorChoice(shell.settings, 'C'); }
+  RecordFileTest() { settings::applyMonitorChoice(shell.settings, 'C'); }
   dos::Handle open(std::string_view name, std::string_view bytes) {
     home.write(name, bytes);
     return openSystemFile(shell, name, dos::Access::ReadWrite);

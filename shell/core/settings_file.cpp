@@ -9,6 +9,11 @@
 #include "shell/core/record_file.h"
 
 namespace core {
+using settings::kSettingsSize;
+using settings::kTreeCountSize;
+using settings::kTreeRecordSize;
+using settings::kTreeRootDriveOffset;
+using settings::SavedWindow;
 namespace {
 
 constexpr SavedWindow kSavedOrder[] = {SavedWindow::Files, SavedWindow::DirectoryTree, SavedWindow::Pages,
@@ -72,10 +77,10 @@ void loadSettings(Shell& shell, std::optional<std::string_view> argument) {
     fatalFileError(shell, name, e);
   }
 
-  SettingsBlock& s = shell.settings;
+  settings::SettingsBlock& s = shell.settings;
   // Values that choose a window or a menu must name one, whatever the file holds.
   if (s.currentWindow() < kPagesWindow || s.currentWindow() > kFilesWindow) s.setCurrentWindow(kToolsOnPageWindow);
-  if (s.currentMenu() >= kMenuCount) s.setCurrentMenu(0);
+  if (s.currentMenu() >= settings::kMenuCount) s.setCurrentMenu(0);
   if (s.firstRun()) {
     s.setSafetyMode(false);
     std::string root = rootOf(shell.run.homeDir);
@@ -98,7 +103,7 @@ void loadSettings(Shell& shell, std::optional<std::string_view> argument) {
   closeFile(h);
 
   for (size_t i = 0; i < 4; ++i) {
-    WindowPosition p = s.windowPosition(kSavedOrder[i]);
+    settings::WindowPosition p = s.windowPosition(kSavedOrder[i]);
     WindowRecord& w = shell.window(kSavedNumbers[i]);
     w.currentIndex = p.currentIndex;
     w.cursorRow = p.cursorRow;
@@ -108,7 +113,7 @@ void loadSettings(Shell& shell, std::optional<std::string_view> argument) {
 
 void saveSettings(Shell& shell) {
   if (shell.writeModifiedPage) shell.writeModifiedPage();
-  SettingsBlock& s = shell.settings;
+  settings::SettingsBlock& s = shell.settings;
   for (size_t i = 0; i < 4; ++i) {
     const WindowRecord& w = shell.window(kSavedNumbers[i]);
     s.setWindowPosition(kSavedOrder[i], {w.currentIndex, w.cursorRow});

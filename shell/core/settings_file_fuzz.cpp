@@ -15,10 +15,10 @@ namespace {
 std::string fileOf(const uint8_t* data, size_t size) {
   if (size == 0) return {};
   if (data[0] == 0xFF) return std::string(reinterpret_cast<const char*>(data + 1), size - 1);
-  core::SettingsBlock s = core::initialSettings();
+  settings::SettingsBlock s = settings::initialSettings();
   size_t at = 1;
   for (size_t n = data[0]; n > 0 && at + 3 <= size; --n, at += 3)
-    s.image()[(data[at] | (data[at + 1] << 8)) % core::kSettingsSize] = data[at + 2];
+    s.image()[(data[at] | (data[at + 1] << 8)) % settings::kSettingsSize] = data[at + 2];
   return std::string(s.image().begin(), s.image().end()) +
          std::string(reinterpret_cast<const char*>(data + at), size - at);
 }

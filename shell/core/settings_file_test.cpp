@@ -11,7 +11,7 @@
 namespace core {
 namespace {
 
-std::string bytes(const SettingsBlock& s) { return {s.image().begin(), s.image().end()}; }
+std::string bytes(const settings::SettingsBlock& s) { return {s.image().begin(), s.image().end()}; }
 
 std::string treeBlock(std::initializer_list<std::string_view> records) {
   std::string b(2, '\0');
@@ -31,14 +31,14 @@ struct SettingsFileTest : ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, LoadAndSaveKeepEveryByte) {
-  SettingsBlock s = initialSettings();
-  applyMonitorChoice(s, 'G');
+  settings::SettingsBlock s = settings::initialSettings();
+  settings::applyMonitorChoice(s, 'G');
   s.setFirstRun(false);
   s.setCurrentPath("C:\\DOS");
   // Reserved and unused bytes carry values the shell must not touch.
   for (uint16_t at : {0x38F, 0x390, 0x39D, 0x3D0, 0x3F1, 0x3F7, 0x3F8, 0x3FB, 0x447, 0x449, 0x47B})
     s.image()[at] = uint8_t(0xA0 + (at & 0x0F));
-  s.setWindowPosition(SavedWindow::Files, {300, 12});
+  s.setWindowPosition(settings::SavedWindow::Files, {300, 12});
   std::string tree = treeBlock({std::string_view("0.C:\\\0", 6), "1-DOS"});
   s.setTreeBlockSize(uint16_t(tree.size()));
   std::string file = bytes(s) + tree;
@@ -55,9 +55,9 @@ TEST_F(SettingsFileTest, LoadAndSaveKeepEveryByte) {
 }
 
 TEST_F(SettingsFileTest, FirstRunStartsAtTheHomeRootAndIsClearedOnSave) {
-  SettingsBlock s = initialSettings();
-  applyMonitorChoice(s, 'C');
-  auto tree = initialTreeBlock();
+  settings::SettingsBlock s = settings::initialSettings();
+  settings::applyMonitorChoice(s, 'C');
+  auto tree = settings::initialTreeBlock();
   home.write("KZ_INIT1.DAT", bytes(s) + std::string(tree.begin(), tree.end()));
 
   loadSettings(shell, "1");
@@ -68,15 +68,15 @@ TEST_F(SettingsFileTest, FirstRunStartsAtTheHomeRootAndIsClearedOnSave) {
   EXPECT_EQ(shell.settings.currentWindow(), kToolsOnPageWindow);
   saveSettings(shell);
   std::string saved = home.read("KZ_INIT1.DAT");
-  ASSERT_GE(saved.size(), kSettingsSize);
+  ASSERT_GE(saved.size(), settings::kSettingsSize);
   EXPECT_EQ(saved[0x3B0], 0);
 }
 
 TEST_F(SettingsFileTest, AForeignDriveWritesTheSecondFile) {
-  SettingsBlock s = initialSettings();
+  settings::SettingsBlock s = settings::initialSettings();
   s.setFirstRun(false);
   s.setCurrentPath("C:\\");
-  auto tree = initialTreeBlock();
+  auto tree = settings::initialTreeBlock();
   home.write("KZ_INIT1.DAT", bytes(s) + std::string(tree.begin(), tree.end()));
   loadSettings(shell, std::nullopt);
   shell.settings.setCurrentPath("D:\\");
@@ -99,10 +99,10 @@ TEST_F(SettingsFileTest, MissingOrShortFilesAreRefused) {
 }
 
 TEST_F(SettingsFileTest, AFailedSaveKeepsTheLastGoodFile) {
-  SettingsBlock s = initialSettings();
+  settings::SettingsBlock s = settings::initialSettings();
   s.setFirstRun(false);
   s.setCurrentPath("C:\\");
-  auto tree = initialTreeBlock();
+  auto tree = settings::initialTreeBlock();
   const std::string file = bytes(s) + std::string(tree.begin(), tree.end());
   home.write("KZ_INIT1.DAT", file);
   loadSettings(shell, std::nullopt);
@@ -115,11 +115,11 @@ TEST_F(SettingsFileTest, AFailedSaveKeepsTheLastGoodFile) {
   std::filesystem::remove(home.host("KZ_INIT1.NEW"));
   saveSettings(shell);
   EXPECT_FALSE(home.exists("KZ_INIT1.NEW"));
-  EXPECT_EQ(home.read("KZ_INIT1.DAT").size(), kSettingsSize + 18);
+  EXPECT_EQ(home.read("KZ_INIT1.DAT").size(), settings::kSettingsSize + 18);
 }
 
 TEST_F(SettingsFileTest, ShortTreeBlockKeepsTheWholeRecords) {
-  SettingsBlock s = initialSettings();
+  settings::SettingsBlock s = settings::initialSettings();
   s.setFirstRun(false);
   s.setCurrentPath("C:\\");
   std::string tree = treeBlock({std::string_view("0.C:\\\0", 6), "1-ONE", "1-TWO"});

@@ -8,8 +8,8 @@ namespace core {
 Shell::Shell() {
   // Until the settings file is read, a failure is shown (and the screen left) in the
   // colours of a fresh installation rather than in attribute 0.
-  settings = initialSettings();
-  applyMonitorChoice(settings, 'C');
+  settings = settings::initialSettings();
+  settings::applyMonitorChoice(settings, 'C');
   for (uint8_t n = 1; n <= windows.size(); ++n) windows[n - 1] = initialWindow(n);
 }
 

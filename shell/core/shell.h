@@ -107,7 +107,7 @@ struct MenuState {
 };
 
 struct Shell {
-  SettingsBlock settings;
+  settings::SettingsBlock settings;
   RunState run;
   RecordFiles files;
   MessageBoxState box;
@@ -126,7 +126,7 @@ struct Shell {
 
   Shell();
   WindowRecord& window(uint8_t number) { return windows[number - 1]; }
-  uint8_t colour(ColourItem item) const { return settings.colour(item); }
+  uint8_t colour(settings::ColourItem item) const { return settings.colour(item); }
   screen::Screen& video();
   // The file manager the program's root plugged in (none: NoFileManager).
   FileManagerInterface& fileManager();

@@ -83,9 +83,9 @@ class TestHome {
 };
 
 inline void TestHome::install(char monitor) const {
-  SettingsBlock s = initialSettings();
-  applyMonitorChoice(s, monitor);
-  auto tree = initialTreeBlock();
+  settings::SettingsBlock s = settings::initialSettings();
+  settings::applyMonitorChoice(s, monitor);
+  auto tree = settings::initialTreeBlock();
   write("KZ_INIT1.DAT", std::string(s.image().begin(), s.image().end()) + std::string(tree.begin(), tree.end()));
   write("KZ_PAGES.DAT", "");
   write("KZ_TOOLS.DAT", ";v3.0 \r\n");

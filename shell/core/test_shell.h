@@ -15,7 +15,7 @@ struct TestShell {
   Shell shell;
   TestShell() {
     shell.run.homeDir = "C:\\";
-    shell.settings = initialSettings();
+    shell.settings = settings::initialSettings();
   }
 };
 

@@ -65,9 +65,9 @@ Search findChild(const DirectoryTree& tree, size_t at, int sought, const std::st
 
 }  // namespace
 
-std::string bookmarkMenuText(std::string_view menuText, const core::SettingsBlock& settings) {
+std::string bookmarkMenuText(std::string_view menuText, const settings::SettingsBlock& settings) {
   std::string text(menuText);
-  for (size_t slot = 0; slot < core::kBookmarkCount; ++slot) {
+  for (size_t slot = 0; slot < settings::kBookmarkCount; ++slot) {
     const std::string number = "^" + std::to_string(slot + 1) + ".";
     const size_t at = text.find(number);
     if (at == std::string::npos) continue;
@@ -84,11 +84,11 @@ std::optional<size_t> chooseBookmarkSlot(core::Shell& shell) {
   std::string& text = shell.menu.texts[core::kBookmarkMenu];
   text = bookmarkMenuText(text, shell.settings);
   const size_t slot = core::choosePrompt(shell, core::kBookmarkMenu, "123456\x1B");
-  if (slot >= core::kBookmarkCount) return std::nullopt;
+  if (slot >= settings::kBookmarkCount) return std::nullopt;
   return slot;
 }
 
-bool bookmarkSet(const core::SettingsBlock& settings, size_t slot) { return settings.bookmark(slot).size() >= 2; }
+bool bookmarkSet(const settings::SettingsBlock& settings, size_t slot) { return settings.bookmark(slot).size() >= 2; }
 
 std::string bookmarkForm(std::string_view path) {
   if (path.size() == 3 && path[1] == ':' && path[2] == '\\') path = path.substr(0, 2);

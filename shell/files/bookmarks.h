@@ -12,11 +12,11 @@ namespace files {
 class FileManager;
 
 // The bookmark menu text with each slot's path in the 20 columns after its number.
-std::string bookmarkMenuText(std::string_view menuText, const core::SettingsBlock& settings);
+std::string bookmarkMenuText(std::string_view menuText, const settings::SettingsBlock& settings);
 // Shows the slot menu; the slot (0-5) or nothing for Esc.
 std::optional<size_t> chooseBookmarkSlot(core::Shell& shell);
 // A slot holding fewer than two characters is not set.
-bool bookmarkSet(const core::SettingsBlock& settings, size_t slot);
+bool bookmarkSet(const settings::SettingsBlock& settings, size_t slot);
 // A path as a bookmark keeps it: a root as drive letter and colon only.
 std::string bookmarkForm(std::string_view path);
 

@@ -59,8 +59,8 @@ struct DrivesTest : ::testing::Test {
   void SetUp() override {
     screen::setDisplay(&log);
     shell.run.homeDir = "C:\\";
-    shell.settings = core::initialSettings();
-    core::applyMonitorChoice(shell.settings, 'C');
+    shell.settings = settings::initialSettings();
+    settings::applyMonitorChoice(shell.settings, 'C');
     shell.settings.setFirstRun(false);
     shell.settings.setCurrentPath("C:\\");
     manager.install();
@@ -276,7 +276,7 @@ TEST_F(DrivesTest, EscAndUnsetSlotsChangeNothing) {
   // All that these commands may change.
   auto owned = [&] {
     std::string fields;
-    for (size_t i = 0; i < core::kBookmarkCount; ++i) fields += shell.settings.bookmark(i) + "|";
+    for (size_t i = 0; i < settings::kBookmarkCount; ++i) fields += shell.settings.bookmark(i) + "|";
     for (int d = 0; d < 26; ++d) fields += shell.settings.driveLetter(d);
     return fields + "|" + shell.settings.currentPath();
   };

@@ -68,7 +68,7 @@ void FileOperations::startTreeCopyChoice(std::function<void(std::optional<std::s
 }
 
 void FileOperations::startChoice(Mode mode) {
-  core::SettingsBlock& s = shell_.settings;
+  settings::SettingsBlock& s = shell_.settings;
   choice_.running = true;
   choice_.mode = mode;
   choice_.treeCopy = nullptr;
@@ -79,15 +79,15 @@ void FileOperations::startChoice(Mode mode) {
   choice_.sourcePath = s.currentPath();
   choice_.area = core::savePopupArea(shell_, screen::Rect{3, 29, shell_.layout.mainRow(21), 46});
   choice_.tree = files_.tree();
-  choice_.entriesColour = s.colour(core::ColourItem::Entries);
-  s.setColour(core::ColourItem::Entries, s.colour(core::ColourItem::CopyMoveWindow));
+  choice_.entriesColour = s.colour(settings::ColourItem::Entries);
+  s.setColour(settings::ColourItem::Entries, s.colour(settings::ColourItem::CopyMoveWindow));
   std::string& title = shell_.menu.texts[core::kCopyToMenu];
   if (title.size() >= 4) title.replace(0, 4, mode == Mode::Move ? "Move" : "Copy");
   core::selectMenu(shell_, core::kCopyToMenu);
 }
 
 std::string FileOperations::finishChoice() {
-  core::SettingsBlock& s = shell_.settings;
+  settings::SettingsBlock& s = shell_.settings;
   shell_.menu.singleWindowMode = false;
   s.setCurrentWindow(choice_.previousWindow);
   core::restorePopupArea(shell_, choice_.area);
@@ -96,7 +96,7 @@ std::string FileOperations::finishChoice() {
   shell_.window(core::kDirectoryTreeWindow) = choice_.treeWindow;
   std::string chosen = s.currentPath();
   s.setCurrentPath(choice_.sourcePath);
-  s.setColour(core::ColourItem::Entries, choice_.entriesColour);
+  s.setColour(settings::ColourItem::Entries, choice_.entriesColour);
   core::selectMenu(shell_, core::kMainMenu);
   choice_.running = false;
   return chosen;
@@ -105,7 +105,7 @@ std::string FileOperations::finishChoice() {
 void FileOperations::endDestinationChoice(core::FileCommand how) {
   using core::FileCommand;
   if (!choice_.running) return;
-  core::SettingsBlock& s = shell_.settings;
+  settings::SettingsBlock& s = shell_.settings;
   // Keys typed quickly leave the bar's last move owed: the node under the bar is the
   // chosen one, and %t, a bookmark or a root replace it.
   bool& owed = shell_.menu.moveOwed[core::kDirectoryTreeWindow - 1];

@@ -38,7 +38,7 @@ FileList::FileList()
       settings_(&own_->settings),
       itemCount_(&own_->itemCount) {}
 
-FileList::FileList(core::SettingsBlock& settings, uint16_t& windowIndex, uint8_t& windowRow,
+FileList::FileList(settings::SettingsBlock& settings, uint16_t& windowIndex, uint8_t& windowRow,
                    uint16_t& windowItemCount)
     : currentIndex(windowIndex), cursorRow(windowRow), settings_(&settings), itemCount_(&windowItemCount) {}
 

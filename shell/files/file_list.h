@@ -29,7 +29,7 @@ class FileList {
   // What a list shown in no window keeps (first, so that it exists before the references).
   struct Own {
     Own();
-    core::SettingsBlock settings;
+    settings::SettingsBlock settings;
     uint16_t currentIndex = 1;
     uint8_t cursorRow = 5;
     uint16_t itemCount = 0;
@@ -41,7 +41,7 @@ class FileList {
   FileList();
   // The list shown in a window: its settings in the block, its bar in the window record,
   // whose item count follows the list.
-  FileList(core::SettingsBlock& settings, uint16_t& windowIndex, uint8_t& windowRow, uint16_t& windowItemCount);
+  FileList(settings::SettingsBlock& settings, uint16_t& windowIndex, uint8_t& windowRow, uint16_t& windowItemCount);
   FileList(FileList&&) = default;
 
   BlockArray<FileEntry> entries;  // the list block, trimmed to its entries after a read
@@ -139,7 +139,7 @@ class FileList {
  private:
   void counted() { *itemCount_ = static_cast<uint16_t>(entries.size()); }
 
-  core::SettingsBlock* settings_;
+  settings::SettingsBlock* settings_;
   uint16_t* itemCount_;
   struct Iteration {
     bool active = false;

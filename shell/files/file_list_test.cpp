@@ -225,7 +225,7 @@ TEST_F(ListTest, MaskCommands) {
 // A list shown in a window has no copy of its own: what the shell changes, it sees, and
 // what it changes, the shell sees.
 TEST(ShownListTest, SettingsAndBarAreTheShells) {
-  core::SettingsBlock settings;
+  settings::SettingsBlock settings;
   settings.setFileMask("*.TXT");
   settings.setCurrentFileName("C.TXT");
   uint16_t index = 3, items = 0;

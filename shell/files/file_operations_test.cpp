@@ -57,7 +57,7 @@ TEST_F(FileOperationsTest, CopyToAnotherDirectoryKeepsNamesAndAttributesRestores
   manager.readFileList();
   tag("A.TXT");
   tag("B.TXT");
-  const uint8_t entries = shell.colour(core::ColourItem::Entries);
+  const uint8_t entries = shell.colour(settings::ColourItem::Entries);
   const core::WindowRecord treeBefore = shell.window(core::kDirectoryTreeWindow);
   const uint8_t windowBefore = shell.settings.currentWindow();
 
@@ -65,7 +65,7 @@ TEST_F(FileOperationsTest, CopyToAnotherDirectoryKeepsNamesAndAttributesRestores
   EXPECT_TRUE(shell.menu.singleWindowMode);
   EXPECT_EQ(shell.settings.currentMenu(), core::kCopyToMenu);
   EXPECT_EQ(shell.settings.currentWindow(), core::kDirectoryTreeWindow);
-  EXPECT_EQ(shell.colour(core::ColourItem::Entries), shell.colour(core::ColourItem::CopyMoveWindow));
+  EXPECT_EQ(shell.colour(settings::ColourItem::Entries), shell.colour(settings::ColourItem::CopyMoveWindow));
   moveTreeTo(2);  // DEST: entered, the file window stays on the source
   EXPECT_EQ(manager.list().taggedCount, 2);
   console.pushKey(Enter);  // the proposed C:\DEST\*.*
@@ -84,7 +84,7 @@ TEST_F(FileOperationsTest, CopyToAnotherDirectoryKeepsNamesAndAttributesRestores
   EXPECT_EQ(shell.settings.currentPath(), "C:\\SRC");
   EXPECT_EQ(shell.settings.currentWindow(), windowBefore);
   EXPECT_EQ(shell.settings.currentMenu(), core::kMainMenu);
-  EXPECT_EQ(shell.colour(core::ColourItem::Entries), entries);
+  EXPECT_EQ(shell.colour(settings::ColourItem::Entries), entries);
   EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).currentIndex, treeBefore.currentIndex);
   EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).cursorRow, treeBefore.cursorRow);
 }

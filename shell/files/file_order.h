@@ -23,7 +23,7 @@ struct OrderChoice {
   uint16_t labelOffset;  // into kOrderLabels
 };
 
-using core::kOrderLabels;
+using settings::kOrderLabels;
 
 constexpr std::array<OrderChoice, 6> kOrderChoices{{
     {'N', "name", {'A', 0, 12}, 0},

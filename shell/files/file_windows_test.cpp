@@ -13,7 +13,7 @@
 namespace files {
 namespace {
 
-using core::ColourItem;
+using settings::ColourItem;
 using core::WindowCommand;
 
 struct WindowsTest : ::testing::Test {
@@ -30,8 +30,8 @@ struct WindowsTest : ::testing::Test {
     folder.file("ALPHA/THREE.DOC", "1");
     folder.file("ALPHA/HIDDEN.SYS", "1234567");
     ASSERT_EQ(dos::setAttributes("C:\\ALPHA\\HIDDEN.SYS", dos::kHidden), dos::Error::None);
-    shell.settings = core::initialSettings();
-    core::applyMonitorChoice(shell.settings, 'C');
+    shell.settings = settings::initialSettings();
+    settings::applyMonitorChoice(shell.settings, 'C');
     shell.settings.setFirstRun(false);
     shell.settings.setCurrentPath("C:\\");
     manager.install();
@@ -324,7 +324,7 @@ TEST(FileManagerMemoryTest, RefusedListBlockIsTheFatalMemoryStop) {
     for (int i = 0; i < 1000; ++i) folder.file("MANY/F" + std::to_string(i), "");
     input::HeadlessConsole console;
     core::Shell shell;
-    shell.settings = core::initialSettings();
+    shell.settings = settings::initialSettings();
     shell.settings.setCurrentPath("C:\\MANY");
     FileManager manager{shell};
     manager.install();

@@ -48,7 +48,7 @@ void FileManager::readFileList() {
   // The node's line changes in place, under the tree's bar (the first paint draws it anyway).
   if (!startUp && tree_.node(tree_.currentIndex).marker != markerBefore) {
     core::WindowRecord& t = treeWindow();
-    shell_.video().write(t.cursorRow, t.left, tree_.lineText(tree_.currentIndex), shell_.colour(core::ColourItem::Entries));
+    shell_.video().write(t.cursorRow, t.left, tree_.lineText(tree_.currentIndex), shell_.colour(settings::ColourItem::Entries));
     core::highlightBar(shell_, t, true);
   }
 }

@@ -54,8 +54,8 @@ struct DirectoryShellTest : ::testing::Test {
     folder.file("SRC/TWO/F.TXT", "f");
     screen::setDisplay(&log);
     shell.run.homeDir = "C:\\";
-    shell.settings = core::initialSettings();
-    core::applyMonitorChoice(shell.settings, 'C');
+    shell.settings = settings::initialSettings();
+    settings::applyMonitorChoice(shell.settings, 'C');
     shell.settings.setFirstRun(false);
     shell.settings.setFirstTreeCopy(false);
     shell.settings.setCurrentPath("C:\\");

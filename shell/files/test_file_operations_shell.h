@@ -35,8 +35,8 @@ struct FileOperationsTest : ::testing::Test {
     folder.file("SRC/A.TXT", "aaa");
     folder.file("SRC/B.TXT", "bbbb");
     folder.file("SRC/C.DOC", "c");
-    shell.settings = core::initialSettings();
-    core::applyMonitorChoice(shell.settings, 'C');
+    shell.settings = settings::initialSettings();
+    settings::applyMonitorChoice(shell.settings, 'C');
     shell.settings.setFirstRun(false);
     shell.settings.setCurrentPath("C:\\");
     manager.install();

@@ -47,7 +47,7 @@ char driveOf(const std::string& path) {
 
 }  // namespace
 
-StoredTrees storeTrees(core::SettingsBlock& block, const DirectoryTree& tree, const SavedTree& saved) {
+StoredTrees storeTrees(settings::SettingsBlock& block, const DirectoryTree& tree, const SavedTree& saved) {
   StoredTrees out;
   out.tree = treeBlockImage(tree.nodes());
   block.setTreeBlockSize(static_cast<uint16_t>(out.tree.size()));
@@ -61,7 +61,7 @@ StoredTrees storeTrees(core::SettingsBlock& block, const DirectoryTree& tree, co
   return out;
 }
 
-void loadTrees(const core::SettingsBlock& block, std::span<const uint8_t> treeBlock,
+void loadTrees(const settings::SettingsBlock& block, std::span<const uint8_t> treeBlock,
                std::span<const uint8_t> secondBlock, DirectoryTree& tree, SavedTree& saved) {
   tree.setNodes(readTreeBlock(treeBlock, driveOf(block.currentPath())));
   saved = SavedTree{};
@@ -69,7 +69,7 @@ void loadTrees(const core::SettingsBlock& block, std::span<const uint8_t> treeBl
   saved.saved = true;
   saved.path = block.secondTreePath();
   saved.nodes = readTreeBlock(secondBlock, driveOf(saved.path));
-  std::span<const uint8_t> record = block.bytes(core::field::kSecondTreeWindowRecord);
+  std::span<const uint8_t> record = block.bytes(settings::field::kSecondTreeWindowRecord);
   saved.cursorRow = record[kRecordCursorRow];
   saved.currentIndex = getWord(record, kRecordCurrentIndex);
   if (saved.currentIndex < 1 || saved.currentIndex > saved.nodes.size()) saved.currentIndex = 1;

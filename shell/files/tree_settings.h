@@ -20,11 +20,11 @@ struct StoredTrees {
 
 // Fills the tree fields of the block (sizes, saved-tree flag, path and window record)
 // and returns the blocks that follow it in the file.
-StoredTrees storeTrees(core::SettingsBlock& block, const DirectoryTree& tree, const SavedTree& saved);
+StoredTrees storeTrees(settings::SettingsBlock& block, const DirectoryTree& tree, const SavedTree& saved);
 
 // Reads the blocks that followed the settings block. The root takes the current path's
 // drive; short blocks read as blanks. The tree's bar is left to the window positions.
-void loadTrees(const core::SettingsBlock& block, std::span<const uint8_t> treeBlock,
+void loadTrees(const settings::SettingsBlock& block, std::span<const uint8_t> treeBlock,
                std::span<const uint8_t> secondBlock, DirectoryTree& tree, SavedTree& saved);
 
 }  // namespace files

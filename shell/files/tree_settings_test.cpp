@@ -20,7 +20,7 @@ DirectoryTree sampleTree(char drive) {
 }
 
 TEST(TreeSettingsTest, TreesSurviveAStoreAndLoadByteForByte) {
-  core::SettingsBlock block = core::initialSettings();
+  settings::SettingsBlock block = settings::initialSettings();
   block.setCurrentPath("D:\\UTIL\\BIN");
   DirectoryTree tree = sampleTree('D');
   SavedTree home;
@@ -48,7 +48,7 @@ TEST(TreeSettingsTest, TreesSurviveAStoreAndLoadByteForByte) {
   EXPECT_EQ(loadedHome.currentIndex, 2);
   EXPECT_EQ(loadedHome.cursorRow, 6);
 
-  core::SettingsBlock again = block;
+  settings::SettingsBlock again = block;
   StoredTrees restored = storeTrees(again, loaded, loadedHome);
   EXPECT_EQ(restored.tree, stored.tree);
   EXPECT_EQ(restored.second, stored.second);
@@ -56,9 +56,9 @@ TEST(TreeSettingsTest, TreesSurviveAStoreAndLoadByteForByte) {
 }
 
 TEST(TreeSettingsTest, InstallersShortTreeReadsAsBlanksOnTheCurrentDrive) {
-  core::SettingsBlock block = core::initialSettings();
+  settings::SettingsBlock block = settings::initialSettings();
   block.setCurrentPath("E:\\");
-  const auto initial = core::initialTreeBlock();
+  const auto initial = settings::initialTreeBlock();
   DirectoryTree tree;
   SavedTree home;
   loadTrees(block, initial, {}, tree, home);

@@ -13,7 +13,7 @@ namespace sched {
 namespace {
 
 namespace key = input::key;
-using core::ColourItem;
+using settings::ColourItem;
 
 constexpr std::array<int, 12> kMonthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr std::array<std::string_view, 12> kMonthNames = {

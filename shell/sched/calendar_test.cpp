@@ -90,8 +90,8 @@ TEST_F(CalendarTest, ShowsTheDaysOfTheMonthFromItsFirstWeekday) {
 }
 
 TEST_F(CalendarTest, GridFrameAndColours) {
-  shell.settings.setColour(core::ColourItem::InactiveBorders, 0x13);
-  shell.settings.setColour(core::ColourItem::ActiveBorders, 0x1E);
+  shell.settings.setColour(settings::ColourItem::InactiveBorders, 0x13);
+  shell.settings.setColour(settings::ColourItem::ActiveBorders, 0x1E);
   run("2026-12-22 10:00", {{key::Esc, 0}});
   ASSERT_EQ(screens.size(), 1u);
   EXPECT_EQ(text(0, 7, 23, 30), " Sun Mon Tue Wed Thu Fri Sat  ");
@@ -109,8 +109,8 @@ TEST_F(CalendarTest, GridFrameAndColours) {
 }
 
 TEST_F(CalendarTest, PagingAwayAndBackMarksTodayAgain) {
-  shell.settings.setColour(core::ColourItem::InactiveBorders, 0x13);
-  shell.settings.setColour(core::ColourItem::ActiveBorders, 0x1E);
+  shell.settings.setColour(settings::ColourItem::InactiveBorders, 0x13);
+  shell.settings.setColour(settings::ColourItem::ActiveBorders, 0x1E);
   // Lower-case i and q, Home and a letter page nothing.
   run("2026-12-22 10:00", {{key::PgDn, 0}, {'I', 1}, {'i', 0}, {'q', 0}, {key::Home, 0}, {'Q', 1}, {key::PgUp, 0},
                            {key::Enter, 0}});

@@ -63,7 +63,7 @@ TEST_F(HookTest, ClockIsDrawnAtTheFirstTickThenEvery91Ticks) {
   start("2026-03-04 13:45:00");
   passTicks(1);
   EXPECT_EQ(cells(24, 71, 9), " 1:45pm  ");
-  EXPECT_EQ(shell.video().attrAt(24, 71), shell.colour(core::ColourItem::CommandLines));
+  EXPECT_EQ(shell.video().attrAt(24, 71), shell.colour(settings::ColourItem::CommandLines));
   shell.video().write(24, 71, "########", 0x07);
   passTicks(90);
   EXPECT_EQ(cells(24, 71, 8), "########");
@@ -86,7 +86,7 @@ TEST_F(HookTest, ClockColourFollowsTheScreenItIsOn) {
   start();
   shell.files.toolEditorActive = true;
   passTicks(1);
-  EXPECT_EQ(shell.video().attrAt(24, 71), shell.colour(core::ColourItem::ToolEditDesktop));
+  EXPECT_EQ(shell.video().attrAt(24, 71), shell.colour(settings::ColourItem::ToolEditDesktop));
 }
 
 TEST_F(HookTest, ClockSitsOnTheLastRowOfATallScreen) {

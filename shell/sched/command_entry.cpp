@@ -17,7 +17,7 @@ namespace sched {
 namespace {
 
 namespace key = input::key;
-using core::ColourItem;
+using settings::ColourItem;
 
 // Positions for 25 rows; Layout::popupRow moves the rows in the taller modes.
 constexpr screen::Rect kFrame{5, 12, 20, 69};

@@ -82,14 +82,14 @@ struct CommandEntryTest : ::testing::Test {
     screen::Screen shown(console->video().rows());
     for (int r = 0; r < shown.rows(); ++r)
       for (int c = 0; c < screen::kColumns; ++c) shown.putCell(r, c, screens[0][size_t(r * screen::kColumns + c)]);
-    const uint8_t popup = app.shell.colour(core::ColourItem::Popups);
+    const uint8_t popup = app.shell.colour(settings::ColourItem::Popups);
     EXPECT_EQ(shown.readText(6 + shift, 13, 56), "   Enter command (you may include VORTALIX variables):  ");
     EXPECT_EQ(shown.readText(8 + shift, 15, 52), "[" + std::string(50, ' ') + "]");
     EXPECT_EQ(shown.readText(9 + shift, 15, 52), "[ DIR" + std::string(46, ' ') + "]");
     EXPECT_EQ(shown.readText(10 + shift, 15, 52), "[ " + std::string(48, 'W') + " ]") << "48 columns shown";
     EXPECT_EQ(shown.readText(18 + shift, 15, 52), "[" + std::string(50, ' ') + "]");
     EXPECT_EQ(shown.readText(19 + shift, 24, 34), "Use \x18\x19 keys to traverse the stack.");
-    EXPECT_EQ(shown.attrAt(8 + shift, 17), app.shell.colour(core::ColourItem::InputFields));
+    EXPECT_EQ(shown.attrAt(8 + shift, 17), app.shell.colour(settings::ColourItem::InputFields));
     EXPECT_EQ(shown.attrAt(9 + shift, 17), popup);
     EXPECT_EQ(shown.attrAt(5 + shift, 12), popup);
     EXPECT_NE(shown.charAt(5 + shift, 12), ' ') << "framed";

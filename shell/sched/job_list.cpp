@@ -23,7 +23,7 @@ namespace sched {
 namespace {
 
 namespace key = input::key;
-using core::ColourItem;
+using settings::ColourItem;
 
 constexpr std::string_view kFull = "You have reached the maximum of 512 jobs. No more can be added.";
 constexpr std::string_view kConfirmDelete = "Job will be deleted.";

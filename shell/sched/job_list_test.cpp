@@ -38,7 +38,7 @@ struct JobListTest : ::testing::Test, app::testing::TestApp {
   }
   JobListTest() {
     shell.run.homeDir = "C:\\";
-    shell.settings = core::initialSettings();
+    shell.settings = settings::initialSettings();
     core::initMenuTexts(shell);
     setClock("1996-06-15 12:30");
     input::setKeyHook([this] { screens.push_back(screen::video().cells()); });

@@ -74,7 +74,7 @@ struct JobsTest : ::testing::Test, app::testing::TestApp {
   }
   JobsTest() {
     shell.run.homeDir = "C:\\";
-    shell.settings = core::initialSettings();
+    shell.settings = settings::initialSettings();
     input::setKeyHook([this] {
       std::string rows;
       for (int r = 8; r <= 11; ++r) rows += console.text(r, 24, 31);

@@ -33,7 +33,7 @@ void blankScreen(core::Shell& shell, HookState& hooks) {
   const screen::Rect whole{0, 0, v.rows() - 1, screen::kColumns - 1};
   hooks.savedScreen = core::savePopupArea(shell, whole);
   hooks.blanked = true;
-  v.fill(whole, uint8_t(' '), shell.colour(core::ColourItem::Blanking));
+  v.fill(whole, uint8_t(' '), shell.colour(settings::ColourItem::Blanking));
 }
 
 void endBlanking(core::Shell& shell, HookState& hooks) {

@@ -18,7 +18,7 @@ struct BlankerTest : testing::HookTest {
     for (int r = 0; r < 25; ++r) shell.video().write(r, 0, std::string(80, char('a' + r)), uint8_t(0x10 + r));
   }
   bool blanked() {
-    const uint8_t blank = shell.colour(core::ColourItem::Blanking);
+    const uint8_t blank = shell.colour(settings::ColourItem::Blanking);
     for (int r = 0; r < 24; ++r)
       for (int c = 0; c < 80; ++c)
         if (shell.video().charAt(r, c) != ' ' || shell.video().attrAt(r, c) != blank) return false;

@@ -16,7 +16,7 @@ namespace sched {
 namespace {
 
 namespace key = input::key;
-using core::ColourItem;
+using settings::ColourItem;
 
 constexpr std::string_view kFull = "You have reached the maximum of 200 items. No more can be added.";
 constexpr std::string_view kTextPrompt = "Enter the text for this to-do-list item:";

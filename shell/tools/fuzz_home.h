@@ -79,7 +79,7 @@ struct FuzzHome {
     for (const auto& e : std::filesystem::directory_iterator(folder.root(), ec)) std::filesystem::remove_all(e.path(), ec);
     folder.file(std::string(name), file);
     shell.run.homeDir = "C:\\";
-    shell.settings = core::initialSettings();
+    shell.settings = settings::initialSettings();
   }
   // Opens a file of the home read-write; it must open.
   dos::Handle open(std::string_view name) {

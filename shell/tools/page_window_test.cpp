@@ -40,7 +40,7 @@ struct PageShell : app::testing::TestApp {
                                    tool("EMPTYGO", {{kConditionBase, 'G', ""}}) + tool("HELPTOOL", {}));
     input::setKeyHook([this] {
       const screen::Screen& v = console.video();
-      const uint8_t bar = shell.colour(core::ColourItem::CurrentEntries);
+      const uint8_t bar = shell.colour(settings::ColourItem::CurrentEntries);
       Windows w;
       for (int row = 5; row <= 8; ++row) {
         w.pages.push_back(v.readText(row, 1, 8));

@@ -76,7 +76,7 @@ void drawSafetyIndicator(core::Shell& shell) {
 }
 
 void toggleSafetyMode(core::Shell& shell) {
-  core::SettingsBlock& s = shell.settings;
+  settings::SettingsBlock& s = shell.settings;
   std::span<uint8_t> stored = s.safetyPassword();
   std::string answer;
   if (!s.safetyMode()) {

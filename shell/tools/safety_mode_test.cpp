@@ -18,11 +18,11 @@ namespace tools {
 namespace {
 
 // Settings of a shell that has run before, as it saved them.
-void writeSettings(const core::testing::TestHome& home, core::SettingsBlock s) {
+void writeSettings(const core::testing::TestHome& home, settings::SettingsBlock s) {
   s.setFirstRun(false);
   s.setCurrentPath("C:\\");
   s.setTargetDirectory("C:\\");
-  auto tree = core::initialTreeBlock();
+  auto tree = settings::initialTreeBlock();
   home.write("KZ_INIT1.DAT", std::string(s.image().begin(), s.image().end()) + std::string(tree.begin(), tree.end()));
 }
 
@@ -93,7 +93,7 @@ TEST_F(SafetyToggleTest, BlankPasswordTurnsOnAndOffWithoutAsking) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Enter password to be used      ");
   EXPECT_TRUE(app.shell.settings.safetyMode());
-  EXPECT_EQ(corner(), core::kSafetyOn);
+  EXPECT_EQ(corner(), settings::kSafetyOn);
   EXPECT_TRUE(labelOn());
   EXPECT_TRUE(safetyPasswordIsBlank(password()));
 
@@ -124,7 +124,7 @@ TEST_F(SafetyToggleTest, PasswordSetInUpperCaseTurnsOffInLowerCaseOnly) {
   EXPECT_EQ(boxes[0], "Supply password needed for     ");
   EXPECT_EQ(boxes.back(), "Password is incorrect. Safety  ");
   EXPECT_TRUE(app.shell.settings.safetyMode());
-  EXPECT_EQ(corner(), core::kSafetyOn);
+  EXPECT_EQ(corner(), settings::kSafetyOn);
 
   toggle("", true);
   EXPECT_TRUE(app.shell.settings.safetyMode()) << "Esc leaves it on";
@@ -135,12 +135,12 @@ TEST_F(SafetyToggleTest, PasswordSetInUpperCaseTurnsOffInLowerCaseOnly) {
 }
 
 TEST_F(SafetyToggleTest, ClearPasswordOfOlderSettingsWorksAndIsSavedAsItsDigest) {
-  core::SettingsBlock s = core::initialSettings();
+  settings::SettingsBlock s = settings::initialSettings();
   s.setSafetyMode(true);
   std::memcpy(s.safetyPassword().data(), "pass\0\0\0\0\0", 9);
   writeSettings(home, s);
   start();
-  EXPECT_EQ(corner(), core::kSafetyOn) << "drawn at start-up";
+  EXPECT_EQ(corner(), settings::kSafetyOn) << "drawn at start-up";
   EXPECT_TRUE(labelOn());
 
   toggle("PASS");
@@ -148,7 +148,7 @@ TEST_F(SafetyToggleTest, ClearPasswordOfOlderSettingsWorksAndIsSavedAsItsDigest)
   core::saveSettings(app.shell);
   const std::string file = home.read("KZ_INIT1.DAT");
   const SafetyPassword digest = safetyPasswordDigest("pass");
-  EXPECT_EQ(file.substr(core::field::kSafetyPassword.offset, kSafetyPasswordLength),
+  EXPECT_EQ(file.substr(settings::field::kSafetyPassword.offset, kSafetyPasswordLength),
             std::string(digest.begin(), digest.end()));
   EXPECT_EQ(file.find("pass"), std::string::npos);
 }
@@ -166,7 +166,7 @@ TEST(SafetyIndicator, SitsOnTheLastRowInEveryRowMode) {
   for (const int rows : {25, 43, 50}) {
     core::testing::TestHome home;
     input::HeadlessConsole console(rows);
-    core::SettingsBlock s = core::initialSettings();
+    settings::SettingsBlock s = settings::initialSettings();
     s.setSafetyMode(true);
     s.setRowCountText(std::to_string(rows));
     home.install();
@@ -174,7 +174,7 @@ TEST(SafetyIndicator, SitsOnTheLastRowInEveryRowMode) {
     app::App app;
     app::startUp(app, std::nullopt);
     ASSERT_EQ(app.shell.layout.screenRows(), rows);
-    EXPECT_EQ(screen::video().charAt(rows - 1, 0), core::kSafetyOn) << rows;
+    EXPECT_EQ(screen::video().charAt(rows - 1, 0), settings::kSafetyOn) << rows;
   }
 }
 

@@ -172,7 +172,7 @@ class ToolEditor {
     shell_.layout.extraRows = screen::setVideoRows(rows) - 25;
   }
 
-  uint8_t attr() const { return shell_.colour(core::ColourItem::Popups); }
+  uint8_t attr() const { return shell_.colour(settings::ColourItem::Popups); }
   size_t count() const { return tool_.lines.size(); }
   ToolLine& selected() { return tool_.lines[w_.currentIndex - 1u]; }
 
@@ -229,7 +229,7 @@ class ToolEditor {
   // A message shown on the menu lines while a mode lasts.
   void showMode(std::string_view text) {
     screen::Screen& v = shell_.video();
-    const uint8_t a = shell_.colour(core::ColourItem::CommandLines);
+    const uint8_t a = shell_.colour(settings::ColourItem::CommandLines);
     v.fill({0, 0, 1, screen::kColumns - 1}, uint8_t(' '), a);
     v.write(0, 0, text.substr(0, std::min<size_t>(text.size(), screen::kColumns)), a);
   }
@@ -285,7 +285,7 @@ class ToolEditor {
     o.col = kTextCol;
     o.visibleWidth = w_.width;
     o.maxLength = int(kInlineLength);
-    o.attr = shell_.colour(core::ColourItem::CurrentEntries);
+    o.attr = shell_.colour(settings::ColourItem::CurrentEntries);
     if (kit::editLine(text, o) == input::key::Enter) {
       selected().text = text::trimRight(text);
       edited_ = true;

@@ -118,7 +118,7 @@ class ToolListScreen {
       if (firstShown() != firstDrawn_) drawList();
     };
     reread();
-    core::SettingsBlock& s = shell_.settings;
+    settings::SettingsBlock& s = shell_.settings;
     const uint8_t previousWindow = s.currentWindow();
     s.setCurrentWindow(core::kToolListWindow);
     std::optional<std::string> chosen = keyLoop();
@@ -135,7 +135,7 @@ class ToolListScreen {
 
   void drawFrame() {
     screen::Screen& v = shell_.video();
-    const uint8_t attr = shell_.colour(core::ColourItem::Popups);
+    const uint8_t attr = shell_.colour(settings::ColourItem::Popups);
     const screen::Border border = core::popupBorder(shell_.settings.popupBorderStyle());
     v.fill(rect(kBox), uint8_t(' '), attr);
     v.frame(rect(kBox), border, attr);
@@ -147,7 +147,7 @@ class ToolListScreen {
   void drawList() {
     std::string count = std::to_string(names_.count());
     count.resize(kCountWidth, ' ');
-    shell_.video().write(row(kCountRow), kCountCol, count, shell_.colour(core::ColourItem::Popups));
+    shell_.video().write(row(kCountRow), kCountCol, count, shell_.colour(settings::ColourItem::Popups));
     core::drawWindow(shell_, w_, core::RedrawContents);
     firstDrawn_ = firstShown();
   }

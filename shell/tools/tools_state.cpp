@@ -126,7 +126,7 @@ class ShellRunHost : public RunHost {
     screen::Screen& video = screen::video();
     screen::SavedBlock saved = video.save({0, 0, video.rows() - 1, screen::kColumns - 1});
     tools_.residentHooks().release();
-    video.clear(shell_.colour(core::ColourItem::DosScreen));
+    video.clear(shell_.colour(settings::ColourItem::DosScreen));
     video.setCursor(0, 0);
     video.setCursorShape(screen::CursorShape::Normal);
     screen::present();

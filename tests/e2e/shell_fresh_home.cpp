@@ -11,9 +11,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  core::SettingsBlock s = core::initialSettings();
-  core::applyMonitorChoice(s, argc > 2 ? argv[2][0] : 'C');
-  auto tree = core::initialTreeBlock();
+  settings::SettingsBlock s = settings::initialSettings();
+  settings::applyMonitorChoice(s, argc > 2 ? argv[2][0] : 'C');
+  auto tree = settings::initialTreeBlock();
   std::ofstream init(dir + "/KZ_INIT1.DAT", std::ios::binary);
   init.write(reinterpret_cast<const char*>(s.image().data()), std::streamsize(s.image().size()));
   init.write(reinterpret_cast<const char*>(tree.data()), std::streamsize(tree.size()));
