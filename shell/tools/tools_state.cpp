@@ -97,7 +97,7 @@ class ShellRunHost : public RunHost {
     if (tools_.files.endTagged) tools_.files.endTagged();
   }
 
-  void startBatch() override { check(tools_.batch.start(shell_.settings.debug())); }
+  void startBatch() override { check(tools_.batch.start(shell_.settings.debug(), shell_.settings.safetyMode())); }
   void appendBatch(std::string_view text) override { check(tools_.batch.append(text)); }
   void closeBatch() override { tools_.batch.close(); }
 
