@@ -62,9 +62,11 @@ std::string sameFileKey(const std::string& path) {
   return dos::fullPath(path, full) == dos::Error::None ? upper(full) : upper(path);
 }
 
-dos::Error writeWhole(const std::string& path, const std::string& data) {
+// `nameFrom`: the file the target's name came from, whose host name it keeps.
+dos::Error writeWhole(const std::string& path, const std::string& data, const std::string& nameFrom = {}) {
   dos::Handle h = 0;
-  if (dos::Error e = dos::create(path, 0, h); e != dos::Error::None) return e;
+  dos::Error made = nameFrom.empty() ? dos::create(path, 0, h) : dos::createAs(path, nameFrom, 0, h);
+  if (made != dos::Error::None) return made;
   uint32_t done = 0;
   dos::Error e = dos::write(h, data.data(), static_cast<uint32_t>(data.size()), done);
   dos::close(h);
@@ -288,7 +290,7 @@ void cmdCopy(Interpreter& in, std::string_view args) {
       e = readDosFile(from, data);
       if (src.mode == 'A') data = asciiPart(data);
       if (targetMode == 'A') data += '\x1A';
-      if (e == dos::Error::None) e = writeWhole(to, data);
+      if (e == dos::Error::None) e = writeWhole(to, data, name == dos::TargetName::FromSource ? from : std::string());
     } else {
       e = dos::copyFile(from, to, name);
     }

@@ -36,6 +36,7 @@ TEST(HostEntriesTest, CopiesKeepTheSourcesHostName) {
   const Case cases[] = {
       {"copy work\\r_s*.txt dest", {}, {copied}, {"dest/r_s~kqu7.txt"}},
       {"copy work\\*.* dest", {}, {copied}, {}},
+      {"copy /a /y work\\*.* dest", {{"dest/r_s~kqu7.txt", "old"}}, {copied}, {"dest/r_s~kqu7.txt"}},
       {"copy work\\R_S~KQU7.TXT dest\\*.*", {}, {copied}, {}},
       {"copy work\\R_S~KQU7.TXT dest\\new.txt", {}, {"dest/new.txt"}, {copied}},
       {"copy /y work\\*.* dest", {{"dest/r_s~kqu7.txt", "old"}}, {copied}, {"dest/r_s~kqu7.txt"}},
@@ -53,7 +54,7 @@ TEST(HostEntriesTest, CopiesKeepTheSourcesHostName) {
     for (const std::string& p : c.present) EXPECT_TRUE(folder.exists(p)) << c.line << ": " << p << "\n" << r.output;
     for (const std::string& p : c.absent) EXPECT_FALSE(folder.exists(p)) << c.line << ": " << p;
     if (folder.exists(copied)) {
-      EXPECT_EQ(folder.read(copied), "cv") << c.line;
+      EXPECT_EQ(folder.read(copied).substr(0, 2), "cv") << c.line;  // /A ends it with a Ctrl+Z
     }
   }
 }
@@ -85,6 +86,20 @@ TEST(HostEntriesTest, LinksGoAsThemselvesAndLoopsAreNotWalked) {
     for (const std::string& p : c.present) EXPECT_TRUE(folder.exists(p)) << c.line << ": " << p << "\n" << r.output;
     for (const std::string& p : c.absent) EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() + "/" + p))) << c.line << ": " << p;
   }
+}
+
+// A move to another drive copies what a link shows and then removes the link, never the
+// file it points to.
+TEST(HostEntriesTest, AMovedLinkLeavesWhatItPointsTo) {
+  TempFolder c, d;
+  writeFiles(c, {{"outside/keep.txt", "keep"}, {"work/", nullptr}});
+  makeLinks(c, {{"work/lnk.txt", "../outside/keep.txt"}});
+  RunResult r = runProgram(binary("doscmd"), {"/C", "move work\\lnk.txt d:\\"},
+                           {{"DOS_DRIVES", "C=" + c.path() + ";D=" + d.path()}, {"DOS_TRASH", "off"}}, c.path());
+  EXPECT_EQ(r.output, "C:\\WORK\\LNK.TXT => D:\\LNK.TXT [ok]\r\n");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(c.path() + "/work/lnk.txt")));
+  EXPECT_EQ(c.read("outside/keep.txt"), "keep");
+  EXPECT_EQ(d.read("lnk.txt"), "keep");
 }
 
 TEST(HostEntriesTest, ACopyOntoItselfThroughALinkIsRefused) {

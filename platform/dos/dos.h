@@ -173,6 +173,10 @@ Error open(std::string_view path, Access access, Handle& h);
 // Creates or truncates, for reading and writing; attr's read-only, hidden and system bits
 // are given to the file, archive always.
 Error create(std::string_view path, uint8_t attr, Handle& h);
+// The same for a file whose DOS name came from the file `from` (a copy into a folder): it
+// gets that one's host name, and an entry the DOS name stood for under another host name
+// goes, as an overwrite would.
+Error createAs(std::string_view path, std::string_view from, uint8_t attr, Handle& h);
 Error read(Handle h, void* buf, uint32_t count, uint32_t& done);
 // A full disk gives a short count and Error::None, as DOS does. A count of 0 cuts the file
 // at the current position.

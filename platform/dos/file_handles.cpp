@@ -15,6 +15,8 @@
 #include "platform/dos/dos_path.h"
 #include "platform/dos/errors.h"
 #include "platform/dos/short_names.h"
+#include "platform/dos/target_name.h"
+#include "platform/dos/trash.h"
 
 namespace dos {
 namespace {
@@ -140,6 +142,18 @@ Error create(std::string_view path, uint8_t attr, Handle& h) {
   Resolved r;
   if (Error e = resolve(path, r, true); e != Error::None) return e;
   return createResolved(r, attr, h);
+}
+
+Error createAs(std::string_view path, std::string_view from, uint8_t attr, Handle& h) {
+  Landing land;
+  if (Error e = landingFor(from, path, TargetName::FromSource, land); e != Error::None) return e;
+  if (!land.replaced.empty()) {
+    uint8_t old = 0;
+    if (hostAttributes(land.replaced, old) == 0 && (old & kReadOnly)) return Error::AccessDenied;
+  }
+  Error e = createResolved(land.dst, attr, h);
+  if (e == Error::None && !land.replaced.empty() && unlinkHostFile(land.replaced) == 0) forgetDirTable(land.dst.hostParent);
+  return e;
 }
 
 Error createResolved(const Resolved& r, uint8_t attr, Handle& h) {

@@ -103,14 +103,14 @@ bool usableTrash(const std::string& trash, bool mustBeOwn, int& err) {
          ensureDirectory(trash + "/info", err);
 }
 
-// What DEL writes into is all UNDELETE reads from: the trash a real folder (the user's own
-// at the top of a file system, under a shared .Trash only with its sticky bit), its
-// files/ and info/ real folders, never links that could lead anywhere.
 bool stickyFolder(const std::string& path) {
   struct stat st{};
   return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX);
 }
 
+// What DEL writes into is all UNDELETE reads from: the trash a real folder (the user's own
+// at the top of a file system, under a shared .Trash only with its sticky bit), its
+// files/ and info/ real folders, never links that could lead anywhere.
 bool trustedTrash(const std::string& trash, bool mustBeOwn) {
   return isRealDirectory(trash, mustBeOwn) && isRealDirectory(trash + "/files") && isRealDirectory(trash + "/info");
 }
@@ -133,8 +133,7 @@ std::string trashFor(const std::string& dir, int& err) {
   if (top.empty()) return {};
   // The administrator's shared .Trash counts only as a real folder with the sticky bit.
   const std::string shared = join(top, ".Trash");
-  struct stat st{};
-  if (::lstat(shared.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
+  if (stickyFolder(shared)) {
     const std::string own = shared + "/" + uid();
     if (usableTrash(own, true, err)) return own;
   }

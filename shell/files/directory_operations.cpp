@@ -79,10 +79,19 @@ void enterAndRefresh(core::Shell& shell, FileManager& files) {
 }
 
 // Takes the node's directory away on disk and from the tree: the node before it becomes
-// current. False when DOS refused (the directory still holds entries, or is gone).
-bool removeNode(FileManager& files, size_t index, std::string_view path) {
+// current. False when DOS refused (the directory still holds entries, or is gone). A host
+// link goes as the link alone: what it points to is not the tree's.
+bool removeNode(FileManager& files, size_t index, std::string_view path, bool link = false) {
   if (dos::changeDirectory(parentPath(path)) != dos::Error::None) return false;
-  if (dos::removeDirectory(path) != dos::Error::None) return false;
+  if (link) {
+    const std::string name(path.substr(path.rfind('\\') + 1));
+    auto forGood = [&files, &name](const std::string&, dos::TrashRefusal why) {
+      return files.operations().askForGood(name, why);
+    };
+    if (dos::removeTree(path, dos::TreeDelete::IntoTrash, forGood) != dos::Error::None) return false;
+  } else if (dos::removeDirectory(path) != dos::Error::None) {
+    return false;
+  }
   makeCurrent(files, index);
   files.tree().removeCurrent(files.treeContext().geometry);
   return true;
@@ -96,9 +105,32 @@ void removalWalk(core::Shell& shell, FileManager& files, Removal removal, const 
   ShellSink sink(shell);
   const size_t start = tree.currentIndex;
   const char drive = driveOf(directory);
+  // The host links below the directory, each with its shown subtree: what lies past a link
+  // is not the directory's, and the link itself goes as a link.
+  struct Range {
+    size_t link, last;
+  };
+  std::vector<Range> links;
+  for (size_t i = start + 1; i <= tree.subtreeEnd(start); ++i) {
+    const BuiltPath p = buildPath(tree, i, drive, sink);
+    if (p.tooLong || !isHostLink(p.text)) continue;
+    links.push_back({i, tree.subtreeEnd(i)});
+    i = links.back().last;
+  }
   size_t at = tree.subtreeEnd(start);
   for (;;) {
     makeCurrent(files, at);
+    const auto link =
+        std::find_if(links.begin(), links.end(), [at](const Range& r) { return r.link <= at && at <= r.last; });
+    if (link != links.end()) {
+      if (at != link->link || removal == Removal::Files) {
+        --at;
+        continue;
+      }
+      if (!removeNode(files, at, buildPath(tree, at, drive, sink).text, true)) return;
+      at = tree.currentIndex;
+      continue;
+    }
     const BuiltPath path = buildPath(tree, at, drive, sink);
     // A path that did not fit or could not be entered would leave DOS in another
     // directory, whose files must not be the ones deleted.
@@ -214,6 +246,15 @@ void removeDirectoryContents(core::Shell& shell, FileManager& files, Removal rem
     return;
   }
   ShellSink sink(shell);
+  // A link is not the directory it leads to: kill takes the link away, and nothing is
+  // emptied through it.
+  if (isHostLink(directory)) {
+    if (removal != Removal::Kill) return;
+    files.operations().resetAnswers();
+    if (!removeNode(files, start, directory, true)) core::messageBox(shell, core::MbContinue, kKillFailed);
+    enterAndRefresh(shell, files);
+    return;
+  }
   // The list of the directory itself, under the mask, decides whether to ask.
   if (!enterPath(directory, sink)) return;
   files.readFileList();
@@ -223,7 +264,7 @@ void removeDirectoryContents(core::Shell& shell, FileManager& files, Removal rem
       files.refresh();
       return;
     }
-    files.operations().resetWarnAll();
+    files.operations().resetAnswers();
     core::showBusy(shell);
     const uint8_t row = files.tree().cursorRow;
     TreeContext context = files.treeContext();

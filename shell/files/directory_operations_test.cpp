@@ -290,33 +290,64 @@ TEST_F(DirectoryOperationsTest, ProtectedFileSkippedEndsTheKillWithItsMessage) {
   EXPECT_EQ(path(), "C:\\SRC");
 }
 
-TEST_F(DirectoryOperationsTest, AHostLinkOutOfTheDirectoryIsNotFollowed) {
-  std::filesystem::create_directory_symlink(folder.path("OUT"), folder.path("SRC/TWO/LINK"));
-  moveTreeTo("C:\\SRC");
-  console.pushKey(Enter);  // the warning
-  console.pushKey(Enter);  // the kill message
-  command(FileCommand::KillDirectory);
-  expectAnswersUsed();
-  EXPECT_TRUE(shown(kKillFailed));
-  EXPECT_EQ(folder.read("OUT/KEEP.TXT"), "keep");
-  // The walk ended at the link, the last node of the subtree: nothing was touched.
-  EXPECT_EQ(folder.read("SRC/TWO/F.TXT"), "f");
-  EXPECT_EQ(folder.read("SRC/A.TXT"), "aaa");
-}
-
-TEST_F(DirectoryOperationsTest, ALinkBackUpToTheDirectoryIsWalkedOnce) {
-  std::filesystem::create_directory_symlink(folder.path("SRC"), folder.path("SRC/TWO/LINK"));
-  struct Case { FileCommand command; int answers; };  // the warning, and the kill's message
-  for (const Case c : {Case{FileCommand::EmptyDirectory, 1}, Case{FileCommand::KillDirectory, 2}}) {
+// Links below SRC: TWO/LINK to OUT, outside; SUB/LOOP to SRC and DIRLOOP to "." (SRC
+// itself), up its own path; TWO/FLINK.TXT to OUT/KEEP.TXT. No walk goes through one:
+// remove files leaves the folder links, empty and kill take them away as links, and OUT
+// keeps what it holds.
+TEST_F(DirectoryOperationsTest, RemovalsNeverGoThroughALink) {
+  struct Case {
+    FileCommand command;
+    int answers;  // the warning
+    Paths src;    // SRC afterwards
+  } cases[] = {
+      {FileCommand::RemoveFiles, 1, {"DIRLOOP", "SUB", "SUB/DEEP", "SUB/LOOP", "TWO", "TWO/LINK"}},
+      {FileCommand::EmptyDirectory, 1, {}},
+      {FileCommand::KillDirectory, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.command));
+    std::filesystem::remove_all(folder.path("SRC"));
+    folder.file("SRC/A.TXT", "aaa");
+    folder.file("SRC/SUB/C.TXT", "c");
+    folder.file("SRC/SUB/DEEP/E.TXT", "e");
+    folder.file("SRC/TWO/F.TXT", "f");
+    std::filesystem::create_directory_symlink(folder.path("OUT"), folder.path("SRC/TWO/LINK"));
+    std::filesystem::create_directory_symlink(folder.path("SRC"), folder.path("SRC/SUB/LOOP"));
+    std::filesystem::create_directory_symlink(".", folder.path("SRC/DIRLOOP"));
+    std::filesystem::create_symlink(folder.path("OUT/KEEP.TXT"), folder.path("SRC/TWO/FLINK.TXT"));
+    log.shown.clear();
+    manager.resetToDriveRoot('C', false);
     moveTreeTo("C:\\SRC");
     for (int i = 0; i < c.answers; ++i) console.pushKey(Enter);
     command(c.command);
     expectAnswersUsed();
-    EXPECT_FALSE(shown("Path Name is too long. Requested directory can not be shown."));
-    EXPECT_TRUE(std::filesystem::is_symlink(folder.path("SRC/TWO/LINK")));
+    EXPECT_EQ(log.shown.size(), size_t(c.answers)) << (log.shown.empty() ? "" : log.shown.back());
+    EXPECT_EQ(contentsOf(folder, "OUT"), Paths{"KEEP.TXT"});
     EXPECT_EQ(folder.read("OUT/KEEP.TXT"), "keep");
-    EXPECT_EQ(path(), "C:\\SRC");
+    EXPECT_EQ(folder.exists("SRC"), c.command != FileCommand::KillDirectory);
+    Paths src;
+    if (folder.exists("SRC"))  // without following the links
+      for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path("SRC")))
+        src.push_back(e.path().string().substr(folder.path("SRC/").size()));
+    std::sort(src.begin(), src.end());
+    EXPECT_EQ(src, c.src);
   }
+}
+
+// Kill with the bar on a link takes the link alone, without a question.
+TEST_F(DirectoryOperationsTest, KillOfALinkTakesTheLinkAlone) {
+  std::filesystem::create_directory_symlink(folder.path("OUT"), folder.path("SRC/TWO/LINK"));
+  toggleNode("C:\\SRC");
+  toggleNode("C:\\SRC\\TWO");
+  moveTreeTo("C:\\SRC\\TWO\\LINK");
+  for (FileCommand c : {FileCommand::RemoveFiles, FileCommand::EmptyDirectory, FileCommand::KillDirectory}) command(c);
+  expectAnswersUsed();
+  EXPECT_TRUE(log.shown.empty());
+  EXPECT_FALSE(folder.exists("SRC/TWO/LINK"));
+  EXPECT_EQ(folder.read("OUT/KEEP.TXT"), "keep");
+  EXPECT_EQ(folder.read("SRC/TWO/F.TXT"), "f");
+  EXPECT_EQ(nodeOf("C:\\SRC\\TWO\\LINK"), 0);
+  EXPECT_EQ(path(), "C:\\SRC\\TWO");
 }
 
 }  // namespace

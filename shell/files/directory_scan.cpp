@@ -18,6 +18,11 @@ std::string patternIn(std::string_view directory, std::string_view pattern) {
   return text;
 }
 
+bool isHostLink(std::string_view path) {
+  dos::FindData fd;
+  return dos::findFirst(path, kSearchAttributes, fd) == dos::Error::None && fd.link;
+}
+
 ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& sink) {
   ScanResult result;
   dos::FindData fd;
@@ -30,12 +35,12 @@ ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& s
     bool keep = !fd.name.empty() && fd.name[0] != '.' && (fd.attr & dos::kVolume) == 0;
     if (keep && kind == ScanKind::DirectoriesOnly) keep = (fd.attr & dos::kDirectory) != 0;
     if (keep) {
-      if (result.entries.size() == kMaxListedEntries) {
+      if (result.entries.size() == kMaxListedEntries && kind != ScanKind::Unlimited) {
         result.overLimit = true;
         sink.message(kTooManyEntries);
         break;
       }
-      result.entries.push_back({fd.name, fd.attr, fd.date, fd.time, fd.size64});
+      result.entries.push_back({fd.name, fd.attr, fd.date, fd.time, fd.size64, fd.identity, fd.link});
     }
     error = dos::findNext(fd);
   }

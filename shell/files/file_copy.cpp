@@ -31,6 +31,18 @@ bool sameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The name part of a target path.
+std::string_view namePart(std::string_view path) {
+  const size_t sep = path.find_last_of("\\:");
+  return sep == std::string_view::npos ? path : path.substr(sep + 1);
+}
+
+// Whether the two names lead to one host file (a link to it, say).
+bool sameFile(std::string_view a, std::string_view b) {
+  dos::HostIdentity ia, ib;
+  return dos::entryIdentity(a, ia) == dos::Error::None && dos::entryIdentity(b, ib) == dos::Error::None && ia == ib;
+}
+
 bool fileExists(std::string_view path) {
   dos::Handle h = -1;
   if (dos::open(path, dos::Access::Read, h) != dos::Error::None) return false;
@@ -164,11 +176,23 @@ void FileOperations::copyFiles(Mode mode, const std::string& sourcePath, const s
   auto one = [&](const std::string& name, uint8_t attr) {
     const std::string target = targetName(name, targetText);
     if (offset && sameName(std::string_view(target).substr(std::min(*offset, target.size())), name)) return false;
+    if (!files_.iteratedFileListed()) {
+      core::messageBoxSkip(shell_, core::MbEsc | core::MbNoEnter, withName(kDeleteFailed, name));
+      return runStopped();
+    }
     if (mode == Mode::Move && !warnAll_ && (attr & kProtectedBits) && !askContinue(kProtectedFile, name, warnAll_))
       return runStopped();
+    if (sameFile(name, target)) {
+      core::messageBoxSkip(shell_, core::MbEsc | core::MbNoEnter, withName(kOntoItself, name));
+      return runStopped();
+    }
     if (!replaceAll_ && fileExists(target) && !askContinue(kReplaceFile, name, replaceAll_)) return runStopped();
+    // A name that came from the source ("*.*") keeps the source's host name; a name typed
+    // is a new 8.3 one.
+    const dos::TargetName naming =
+        sameName(namePart(target), name) ? dos::TargetName::FromSource : dos::TargetName::AsGiven;
     // A disk error answered Cancel fails the copy: a move must not then lose the source.
-    if (dos::copyFile(name, target) != dos::Error::None || shell_.run.criticalErrorState != 0) {
+    if (dos::copyFile(name, target, naming) != dos::Error::None || shell_.run.criticalErrorState != 0) {
       core::messageBoxSkip(shell_, core::MbEsc | core::MbNoEnter, withName(kCopyFailed, name));
       return runStopped();
     }

@@ -83,6 +83,7 @@ void FileList::completeAttributes(size_t first, size_t last) {
 
 void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& geometry) {
   iteration_ = Iteration{};
+  identities_.clear();
   taggedCount = 0;
   listingTotal = 0;
   subdirectoryFound = '-';
@@ -97,6 +98,7 @@ void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& ge
     FileEntry e = makeFileEntry(f);
     if (entries.size() >= entries.room() && !entries.reserve(entries.bytesInUse() / 16 + 451)) break;
     entries.push_back(e, 0);
+    identities_[e.fileName()] = f.identity;
     if (e.isDirectory())
       subdirectoryFound = '+';
     else  // a total that stops at its largest value rather than wrapping
@@ -117,6 +119,19 @@ void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& ge
   pendingCursor.reset();
   counted();
   sortEntries(entries.begin(), entries.end(), order());
+}
+
+bool FileList::stillListed(size_t index) const {
+  if (index < 1 || index > entries.size()) return false;
+  const std::string name = entries[index - 1].fileName();
+  const auto it = identities_.find(name);
+  return it != identities_.end() && dos::namesEntry(name, it->second);
+}
+
+bool FileList::laterTaggedListed() const {
+  for (size_t i = iteration_.last + 1; i <= entries.size(); ++i)
+    if (entries[i - 1].tagged() && stillListed(i)) return true;
+  return false;
 }
 
 void FileList::takeCurrentFileName() {

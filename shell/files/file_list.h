@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "settings/settings_block.h"
@@ -101,6 +102,14 @@ class FileList {
   // current file name from before the first call.
   void endIteration();
   bool iterating() const { return iteration_.active; }
+  // Whether the entry (1-based) is still there under its name: false when the host entry
+  // it was listed as has gone, or another has taken the name meanwhile. DOS's current
+  // directory is the listed one.
+  bool stillListed(size_t index) const;
+  // The entry the iteration yielded last (1-based); 0 before the first.
+  size_t iteratedIndex() const { return iteration_.last; }
+  // Whether a tagged entry after the one yielded last is still there.
+  bool laterTaggedListed() const;
 
   // Whether a file command may act: yes in single-window mode or with tags; silently no
   // for an empty list; no with the message on a directory entry.
@@ -140,6 +149,8 @@ class FileList {
     std::string savedName;
   };
   Iteration iteration_;
+  // By name (unique in a listing): the sort moves the entries, not this.
+  std::unordered_map<std::string, dos::HostIdentity> identities_;
   std::shared_ptr<const dos::LaterAttributes> later_;
 };
 

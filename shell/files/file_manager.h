@@ -104,10 +104,16 @@ class FileManager {
   // The tool engine's walk over the tagged files: begin (false when none is tagged; the
   // first tagged file is then current), whether the one being processed is the last,
   // advance (false at the end), end (the current file as it was before).
+  // A tagged file gone from the disk (or put in another's place) since the list was read
+  // is passed over with its message; after begin, taggedFilesLeft tells whether any was
+  // left to process.
   bool beginTaggedFiles();
-  bool lastTaggedFile() const { return !moreTagged_; }
+  bool lastTaggedFile() const { return !moreTagged_ || !list_.laterTaggedListed(); }
   bool nextTaggedFile();
   void endTaggedFiles();
+  bool taggedFilesLeft() const { return taggedLeft_; }
+  // Whether the file the iteration yielded last is still the entry the list was read with.
+  bool iteratedFileListed() const { return list_.stillListed(list_.iteratedIndex()); }
   // The attributes of the file being processed, or of the file under the bar.
   uint8_t currentAttributes();
   std::string currentAttributeLetters() { return attributeLetters(currentAttributes()); }
@@ -134,6 +140,8 @@ class FileManager {
   char driveLetter() const;
 
   void drawFiles(uint16_t mask);
+  // Past the tagged files that are gone, each with its message; false when none is left.
+  bool skipGoneTaggedFiles();
 
   core::Shell& shell_;
   ShellSink sink_;
@@ -142,19 +150,21 @@ class FileManager {
   SavedTree home_;
   bool firstRead_ = true;
   bool moreTagged_ = false;
+  bool taggedLeft_ = true;
   HomeVisit homeVisit_;
   FileOperations operations_{shell_, *this};
 };
 
 // Fills the tool engine's file side: a struct with the std::function members
-// currentFileName, setCurrentFileName, attributes, beginTagged, lastTagged, nextTagged,
-// endTagged, currentDirectory, forgetTags and checkCurrentFile.
+// currentFileName, setCurrentFileName, attributes, beginTagged, taggedFilesLeft, lastTagged,
+// nextTagged, endTagged, currentDirectory, forgetTags and checkCurrentFile.
 template <class Side>
 void connectToolSide(FileManager& files, core::Shell& shell, Side& side) {
   side.currentFileName = [&shell] { return text::trimRight(shell.settings.currentFileName()); };
   side.setCurrentFileName = [&shell](std::string name) { shell.settings.setCurrentFileName(name); };
   side.attributes = [&files] { return files.currentAttributeLetters(); };
   side.beginTagged = [&files] { return files.beginTaggedFiles(); };
+  side.taggedFilesLeft = [&files] { return files.taggedFilesLeft(); };
   side.lastTagged = [&files] { return files.lastTaggedFile(); };
   side.nextTagged = [&files] { return files.nextTaggedFile(); };
   side.endTagged = [&files] { files.endTaggedFiles(); };

@@ -105,6 +105,10 @@ void FileOperations::rename() {
     more = files_.nextIteratedFile(true);
     const std::string name = text::trimRight(shell_.settings.currentFileName());
     if (name.empty()) break;
+    if (!files_.iteratedFileListed()) {
+      if (core::messageBox(shell_, core::MbEsc, withName(kDeleteFailed, name)) == input::key::Esc) break;
+      continue;
+    }
     if (dos::rename(name, targetName(name, pattern)) != dos::Error::None &&
         core::messageBox(shell_, core::MbEsc, withName(kRenameFailed, name)) == input::key::Esc)
       break;
@@ -118,7 +122,7 @@ void FileOperations::rename() {
 
 void FileOperations::remove() {
   if (!files_.checkCurrentFile()) return;
-  warnAll_ = false;
+  resetAnswers();
   const bool tagged = files_.list().taggedCount > 0;
   if (core::messageBox(shell_, core::MbEsc, tagged ? kDeleteTagged : kDeleteOne) == input::key::Esc) return;
   core::showBusy(shell_);
@@ -127,6 +131,22 @@ void FileOperations::remove() {
   deleteLoop();
   core::hideBusy(shell_);
   files_.requestReread();
+}
+
+bool FileOperations::askForGood(std::string_view name, dos::TrashRefusal why) {
+  return forGoodAll_ || askContinue(why == dos::TrashRefusal::DiskFull ? kTrashFull : kNoTrash, name, forGoodAll_);
+}
+
+dos::Error FileOperations::deleteOne(const std::string& name, uint8_t attr) {
+  // Only read-only goes: the trash keeps the other bits for the file's return.
+  const uint8_t kept = uint8_t(attr & (dos::kHidden | dos::kSystem | dos::kArchive));
+  if (attr & dos::kReadOnly) (void)dos::setAttributes(name, kept);
+  dos::TrashRefusal refused = dos::TrashRefusal::None;
+  const dos::Error e = dos::deleteFile(name, &refused);
+  if (e != dos::Error::TrashRefused) return e;
+  if (askForGood(name, refused)) return dos::deleteFileForReal(name);
+  if (attr & dos::kReadOnly) (void)dos::setAttributes(name, uint8_t(kept | dos::kReadOnly));
+  return dos::Error::None;
 }
 
 bool FileOperations::deleteLoop() {
@@ -138,10 +158,11 @@ bool FileOperations::deleteLoop() {
     const std::string name = text::trimRight(shell_.settings.currentFileName());
     if (name.empty()) break;
     const uint8_t attr = files_.currentAttributes();
-    if (!(attr & kProtectedBits) || warnAll_ || askContinue(kProtectedFile, name, warnAll_)) {
-      // Only read-only goes: the trash keeps the other bits for the file's return.
-      if (attr & dos::kReadOnly) (void)dos::setAttributes(name, uint8_t(attr & (dos::kHidden | dos::kSystem | dos::kArchive)));
-      if (dos::deleteFile(name) != dos::Error::None &&
+    if (!files_.iteratedFileListed()) {
+      // Another file under the name is not the one the user chose.
+      if (core::messageBox(shell_, core::MbEsc, withName(kDeleteFailed, name)) == input::key::Esc) stopped = true;
+    } else if (!(attr & kProtectedBits) || warnAll_ || askContinue(kProtectedFile, name, warnAll_)) {
+      if (deleteOne(name, attr) != dos::Error::None &&
           core::messageBox(shell_, core::MbEsc, withName(kDeleteFailed, name)) == input::key::Esc)
         stopped = true;
     }
@@ -165,6 +186,10 @@ void FileOperations::changeAttribute(uint16_t key, uint8_t shift) {
     const std::string name = text::trimRight(shell_.settings.currentFileName());
     if (name.empty()) break;
     const uint8_t current = files_.currentAttributes();
+    if (!files_.iteratedFileListed()) {
+      if (core::messageBox(shell_, core::MbEsc, withName(kDeleteFailed, name)) == input::key::Esc) break;
+      continue;
+    }
     const uint8_t value = off ? uint8_t(current & ~dos::kDirectory & ~bit) : uint8_t((current & ~dos::kDirectory) | bit);
     uint8_t shown = uint8_t(value | (current & dos::kDirectory));
     // A change the host refused shows what the file really has.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos/dos.h"
 #include "shell/core/message_box.h"
 #include "shell/core/shell.h"
 #include "shell/core/window_record.h"
@@ -32,9 +33,18 @@ inline constexpr NamedMessage kCopyFailed{
     17, 13};
 inline constexpr NamedMessage kDeleteFailed{
     "File              Not Found or Access Denied (file may be Read-Only or in use by another program).", 5, 12};
+inline constexpr NamedMessage kOntoItself{
+    "File              can not be copied onto itself (the target leads to it).", 5, 12};
 inline constexpr NamedMessage kRenameFailed{
     "Rename of              failed (there may already be a file or directory by the name you were trying to change it to).",
     10, 12};
+// Where the trash cannot take a file, whether to delete it for good.
+inline constexpr NamedMessage kTrashFull{
+    "Warning!! File              does not fit in the trash (disk full). Delete it for good? (Continue or Skip this file?)",
+    15, 13};
+inline constexpr NamedMessage kNoTrash{
+    "Warning!! File              can not be put in a trash on its disk. Delete it for good? (Continue or Skip this file?)",
+    15, 13};
 // The message with the name written into its gap (cut to the gap's width).
 std::string withName(const NamedMessage& m, std::string_view name);
 
@@ -70,8 +80,11 @@ class FileOperations {
   // The per-file part of delete over the tagged files (or the current one), without the
   // busy indicator, messages about tags or redraws. False when the user stopped the run.
   bool deleteLoop();
-  // The walks over a directory tree ask the read-only/hidden/system question afresh.
-  void resetWarnAll() { warnAll_ = false; }
+  // The walks over a directory tree ask the read-only/hidden/system and the for-good
+  // questions afresh.
+  void resetAnswers() { warnAll_ = forGoodAll_ = false; }
+  // Whether to delete for good a file the trash refused (asked unless answered for all).
+  bool askForGood(std::string_view name, dos::TrashRefusal why);
   // 'A', 'R', 'H' or 'S'; Shift turns the attribute off.
   void changeAttribute(uint16_t key, uint8_t shift);
 
@@ -94,6 +107,9 @@ class FileOperations {
   void copyFiles(Mode mode, const std::string& sourcePath, const std::string& targetText);
   // Asks the Continue-or-Skip question; false for Skip. Continue with Shift sets `all`.
   bool askContinue(const NamedMessage& m, std::string_view name, bool& all);
+  // Into the trash, or for good where the user says so when the trash cannot take it;
+  // None also for a file the user chose to keep.
+  dos::Error deleteOne(const std::string& name, uint8_t attr);
   // Whether the run must stop after this file: Shift on the last answer, a disk error.
   bool runStopped() const;
   // A Cancel left from an earlier command is not this run's.
@@ -106,6 +122,7 @@ class FileOperations {
   Choice choice_;
   bool replaceAll_ = false;
   bool warnAll_ = false;
+  bool forGoodAll_ = false;  // files the trash cannot take are deleted for good unasked
   bool somethingDone_ = false;
 };
 

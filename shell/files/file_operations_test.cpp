@@ -14,6 +14,7 @@
 #include "shell/core/message_box.h"
 #include "shell/core/navigation.h"
 #include "shell/files/file_manager.h"
+#include "shell/files/test_file_operations_shell.h"
 
 namespace files {
 namespace {
@@ -22,70 +23,7 @@ using core::FileCommand;
 using input::key::Enter;
 using input::key::Esc;
 
-struct FileOperationsTest : ::testing::Test {
-  dos::TestFolder folder;
-  input::HeadlessConsole console;
-  core::Shell shell;
-  FileManager manager{shell};
-
-  void SetUp() override {
-    folder.dir("DEST");
-    folder.file("SRC/A.TXT", "aaa");
-    folder.file("SRC/B.TXT", "bbbb");
-    folder.file("SRC/C.DOC", "c");
-    shell.settings = core::initialSettings();
-    core::applyMonitorChoice(shell.settings, 'C');
-    shell.settings.setFirstRun(false);
-    shell.settings.setCurrentPath("C:\\");
-    manager.install();
-    core::initMenuTexts(shell);
-    core::paintMainScreen(shell);
-    manager.resetToDriveRoot('C', false);
-    moveTreeTo(3);  // SRC
-    ASSERT_EQ(shell.settings.currentPath(), "C:\\SRC");
-  }
-
-  void moveTreeTo(uint16_t index) {
-    core::WindowRecord& w = shell.window(core::kDirectoryTreeWindow);
-    w.currentIndex = index;
-    w.cursorRow = static_cast<uint8_t>(w.top + index - 1);
-    manager.onTreeMove();
-  }
-  void command(FileCommand c, uint16_t key = 0, uint8_t shift = 0) { shell.fileManager.command(c, key, shift); }
-  // The Files window's bar onto a name (the list reads "." first only in subfolders).
-  void selectFile(std::string_view name) {
-    core::WindowRecord& w = shell.window(core::kFilesWindow);
-    for (size_t i = 0; i < manager.list().count(); ++i) {
-      if (manager.list().entries[i].fileName() != name) continue;
-      w.currentIndex = uint16_t(i + 1);
-      w.cursorRow = uint8_t(w.top + i);
-      shell.settings.setCurrentFileName(std::string(name));
-      return;
-    }
-    FAIL() << "no " << name;
-  }
-  void tag(std::string_view name) {
-    selectFile(name);
-    shell.window(core::kFilesWindow).onCommand(core::WindowCommand::Tag, 0);
-  }
-  uint8_t attributes(const std::string& dosPath) {
-    uint8_t a = 0;
-    EXPECT_EQ(dos::getAttributes(dosPath, a), dos::Error::None) << dosPath;
-    return a;
-  }
-  // The target prompt's field emptied and the text typed in its place.
-  void typeTarget(std::string_view text) {
-    console.pushKey(input::key::Home);
-    console.pushKey(input::key::CtrlEnd);
-    console.pushText(text);
-    console.pushKey(Enter);
-  }
-  // Every pushed answer was taken and no question went unanswered.
-  void expectAnswersUsed() {
-    EXPECT_EQ(console.input.pending(), 0u);
-    EXPECT_FALSE(console.input.ranDry());
-  }
-};
+using testing::FileOperationsTest;
 
 TEST(FileOperationTexts, TargetNamesAndTheSourceDirectory) {
   struct Case {
@@ -134,9 +72,9 @@ TEST_F(FileOperationsTest, CopyToAnotherDirectoryKeepsNamesAndAttributesRestores
   command(FileCommand::DestinationSelected, 'S');
   expectAnswersUsed();
 
-  EXPECT_EQ(folder.read("DEST/a.txt"), "aaa");
-  EXPECT_EQ(folder.read("DEST/b.txt"), "bbbb");
-  EXPECT_FALSE(folder.exists("DEST/c.doc"));
+  EXPECT_EQ(folder.read("DEST/A.TXT"), "aaa");
+  EXPECT_EQ(folder.read("DEST/B.TXT"), "bbbb");
+  EXPECT_FALSE(folder.exists("DEST/C.DOC"));
   EXPECT_TRUE(attributes("C:\\DEST\\B.TXT") & dos::kReadOnly);
   EXPECT_TRUE(folder.exists("SRC/A.TXT"));
   // Another directory: no reread, the tags go.
@@ -164,7 +102,7 @@ TEST_F(FileOperationsTest, BarMovedByTypedAheadKeysChoosesTheDestination) {
   console.pushKey(Enter);
   command(FileCommand::DestinationSelected, 'S');
   expectAnswersUsed();
-  EXPECT_EQ(folder.read("DEST/c.doc"), "c");
+  EXPECT_EQ(folder.read("DEST/C.DOC"), "c");
   EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).currentIndex, 3);
 }
 
@@ -226,7 +164,7 @@ TEST_F(FileOperationsTest, MoveOfAReadOnlyFileAsksThenMovesItWithItsAttribute) {
   command(FileCommand::DestinationSelected, 'S');
   expectAnswersUsed();
   EXPECT_FALSE(folder.exists("SRC/A.TXT"));
-  EXPECT_EQ(folder.read("DEST/a.txt"), "aaa");
+  EXPECT_EQ(folder.read("DEST/A.TXT"), "aaa");
   EXPECT_TRUE(attributes("C:\\DEST\\A.TXT") & dos::kReadOnly);
   EXPECT_EQ(shell.run.pendingAction, core::ActRefreshFiles);
 
@@ -268,7 +206,7 @@ TEST_F(FileOperationsTest, EscapeLeavesEverythingAsItWas) {
     EXPECT_EQ(shell.window(core::kDirectoryTreeWindow).itemCount, treeBefore.itemCount);
     EXPECT_EQ(shell.settings.currentPath(), "C:\\SRC");
     EXPECT_EQ(manager.list().taggedCount, 0);
-    EXPECT_FALSE(folder.exists("c.doc"));
+    EXPECT_FALSE(folder.exists("C.DOC"));
     EXPECT_FALSE(shell.menu.singleWindowMode);
   }
 }
@@ -289,7 +227,7 @@ TEST_F(FileOperationsTest, CopyIntoAFolderWithCharactersBeyondAscii) {
   console.pushKey(Enter);  // the proposed target in that folder
   command(FileCommand::DestinationTarget, 'T');
   expectAnswersUsed();
-  EXPECT_EQ(folder.read("\xC3\x9Cn\xC3\xAF" "code dir/b.txt"), "bbbb");
+  EXPECT_EQ(folder.read("\xC3\x9Cn\xC3\xAF" "code dir/B.TXT"), "bbbb");
 }
 
 TEST_F(FileOperationsTest, TargetVariableAndRootDestinations) {
@@ -301,15 +239,15 @@ TEST_F(FileOperationsTest, TargetVariableAndRootDestinations) {
   shell.menu.moveOwed[core::kDirectoryTreeWindow - 1] = true;
   console.pushKey(Enter);
   command(FileCommand::DestinationTarget, 'T');
-  EXPECT_EQ(folder.read("DEST/b.txt"), "bbbb");
-  EXPECT_FALSE(folder.exists("b.txt"));
+  EXPECT_EQ(folder.read("DEST/B.TXT"), "bbbb");
+  EXPECT_FALSE(folder.exists("B.TXT"));
 
   manager.operations().drivePrompt = [] { return uint16_t('c'); };
   command(FileCommand::Copy);
   console.pushKey(Enter);
   command(FileCommand::DestinationRoot, 'R');
   expectAnswersUsed();
-  EXPECT_EQ(folder.read("b.txt"), "bbbb");
+  EXPECT_EQ(folder.read("B.TXT"), "bbbb");
 
   // A key that is no letter keeps the choice running.
   manager.operations().drivePrompt = [] { return uint16_t('1'); };
@@ -334,7 +272,7 @@ TEST_F(FileOperationsTest, BookmarkDestination) {
   command(FileCommand::DestinationBookmark, 'B');
   expectAnswersUsed();
   EXPECT_FALSE(manager.operations().choosingDestination());
-  EXPECT_EQ(folder.read("DEST/c.doc"), "c");
+  EXPECT_EQ(folder.read("DEST/C.DOC"), "c");
 }
 
 TEST_F(FileOperationsTest, TreeCopyGetsTheChosenDestination) {
@@ -426,7 +364,7 @@ TEST_F(FileOperationsTest, DeleteKeepsFilesInTheTrashAndAMoveDoesNot) {
   console.pushKey(Enter);  // target
   command(FileCommand::DestinationSelected, 'S');
   expectAnswersUsed();
-  EXPECT_EQ(folder.read("DEST/c.doc"), "c");
+  EXPECT_EQ(folder.read("DEST/C.DOC"), "c");
   ASSERT_EQ(dos::listTrash("C:\\SRC\\*.*", kept), dos::Error::None);
   EXPECT_EQ(kept.size(), 2u);
 }

@@ -2,6 +2,8 @@
 // colours and the information elements they feed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/dos/free_space.h"
 #include "platform/dos/test_folder.h"
 #include "platform/input/console.h"
@@ -234,6 +236,7 @@ struct ToolSide {
   std::function<void(std::string)> setCurrentFileName;
   std::function<std::string()> attributes;
   std::function<bool()> beginTagged;
+  std::function<bool()> taggedFilesLeft;
   std::function<bool()> lastTagged;
   std::function<bool()> nextTagged;
   std::function<void()> endTagged;
@@ -277,6 +280,55 @@ TEST_F(WindowsTest, ToolSideWalksTheTaggedFilesAsTheEngineDoes) {
   EXPECT_EQ(shell.box.lastAnswer, input::key::Enter);
   files.currentIndex = 3;
   EXPECT_TRUE(side.checkCurrentFile());
+}
+
+// A tool run over the tagged files passes over those the host took away or replaced
+// since they were listed, each with the not-found message; with none left it has no file.
+TEST_F(WindowsTest, ToolSidePassesOverTaggedFilesGoneFromTheHost) {
+  moveTreeTo(2);
+  ToolSide side;
+  connectToolSide(manager, shell, side);
+  core::WindowRecord& files = shell.window(core::kFilesWindow);
+  auto tagOneTwoThree = [&] {
+    manager.readFileList();
+    for (uint16_t i : {3, 4, 5}) {  // ONE.TXT, THREE.DOC, TWO.TXT
+      files.currentIndex = i;
+      files.onCommand(WindowCommand::Tag, 0);
+    }
+  };
+  auto walk = [&] {
+    std::vector<std::string> walked;
+    if (side.beginTagged() && side.taggedFilesLeft()) {
+      for (;;) {
+        walked.push_back(side.currentFileName() + (side.lastTagged() ? " last" : ""));
+        if (!side.nextTagged()) break;
+      }
+    }
+    side.endTagged();
+    return walked;
+  };
+
+  tagOneTwoThree();
+  folder.file("ALPHA/ONE.NEW", "new");
+  std::filesystem::rename(folder.path("ALPHA/ONE.NEW"), folder.path("ALPHA/ONE.TXT"));
+  std::filesystem::remove(folder.path("ALPHA/TWO.TXT"));
+  console.pushKey(input::key::Enter);  // ONE.TXT
+  console.pushKey(input::key::Enter);  // TWO.TXT
+  // THREE.DOC is the last one there, before TWO.TXT is reached.
+  EXPECT_EQ(walk(), (std::vector<std::string>{"THREE.DOC last"}));
+  EXPECT_EQ(console.input.pending(), 0u);
+  EXPECT_FALSE(console.input.ranDry());
+
+  tagOneTwoThree();
+  std::filesystem::remove(folder.path("ALPHA/ONE.TXT"));
+  std::filesystem::remove(folder.path("ALPHA/THREE.DOC"));
+  console.pushKey(input::key::Enter);
+  console.pushKey(input::key::Enter);
+  ASSERT_TRUE(side.beginTagged());
+  EXPECT_FALSE(side.taggedFilesLeft());  // TWO.TXT went in the first test
+  side.endTagged();
+  EXPECT_EQ(console.input.pending(), 0u);
+  EXPECT_FALSE(console.input.ranDry());
 }
 
 TEST(FileManagerMemoryTest, RefusedListBlockIsTheFatalMemoryStop) {

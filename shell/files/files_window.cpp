@@ -137,14 +137,25 @@ void FileManager::endIteration() { list_.endIteration(); }
 
 bool FileManager::beginTaggedFiles() {
   moreTagged_ = false;
+  taggedLeft_ = true;
   if (list_.taggedCount == 0) return false;
   moreTagged_ = nextIteratedFile(true);
+  taggedLeft_ = skipGoneTaggedFiles();
   return true;
 }
 
 bool FileManager::nextTaggedFile() {
   if (!moreTagged_) return false;
   moreTagged_ = nextIteratedFile(true);
+  return skipGoneTaggedFiles();
+}
+
+bool FileManager::skipGoneTaggedFiles() {
+  while (!iteratedFileListed()) {
+    sink_.message(withName(kDeleteFailed, text::trimRight(shell_.settings.currentFileName())));
+    if (!moreTagged_) return false;
+    moreTagged_ = nextIteratedFile(true);
+  }
   return true;
 }
 

@@ -2,14 +2,21 @@
 // without their files, into a destination chosen as the copy command chooses one.
 #include "shell/files/tree_copy.h"
 
+#include <vector>
+
 #include "platform/dos/dos.h"
 #include "platform/input/keys.h"
+#include "platform/text/letter_case.h"
 #include "platform/text/trim.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
 #include "shell/files/current_path.h"
 #include "shell/files/directory_operations.h"
+#include "shell/files/directory_scan.h"
+#include "shell/files/file_entry.h"
+#include "shell/files/file_order.h"
+#include "shell/files/tree_commands.h"
 #include "shell/files/file_manager.h"
 
 namespace files {
@@ -48,6 +55,7 @@ struct Copier {
   size_t counted = 0;       // its counted length
   std::string sourceBase;   // the source path, a root without its backslash
   bool contentOnly = false;
+  bool nameFromSource = false;  // the source's own name kept at the prompt
 
   std::optional<std::string_view> createDirectory(bool isSource, std::string_view path, std::string& created) {
     if (isSource) {
@@ -58,31 +66,39 @@ struct Copier {
       if (counted + relative.size() > kMaxCreatedPath) return kTooLong;
       created = target + std::string(relative);
     }
-    const dos::Error e = dos::makeDirectory(created);
+    // A directory named after its source keeps the source's host name.
+    const dos::Error e =
+        !isSource || nameFromSource ? dos::makeDirectoryAs(created, path) : dos::makeDirectory(created);
     if (e == dos::Error::None) return std::nullopt;
     return e == dos::Error::PathNotFound || e == dos::Error::AccessDenied ? kDirectoryExists : kAborted;
   }
 
-  // The files of the directory just entered (under the mask), into the created one.
+  // The files of the directory just entered (under the mask), into the created one: all
+  // of them, in the list's order, however many more than a file window shows.
   std::optional<std::string_view> copyFiles(const std::string& created) {
     ShellSink sink(shell);
-    files.readFileList();
-    files.list().tagOperation(FileList::TagOp::Tag, FileList::TagScope::All, sink, true);
-    if (files.list().taggedCount == 0) return std::nullopt;
-    std::optional<std::string_view> stop;
-    bool more = true;
-    while (more && !stop) {
-      more = files.nextIteratedFile(true);
-      const std::string name = text::trimRight(shell.settings.currentFileName());
-      if (name.empty()) break;
-      const std::string to = patternIn(created, name);
-      if (exists(to))
-        stop = kFileExists;
-      else if (dos::copyFile(name, to) != dos::Error::None || shell.run.criticalErrorState != 0)
-        stop = kAborted;
+    const std::string mask = text::trimRight(files.list().mask());
+    const ScanResult scan = scanDirectory(mask, ScanKind::Unlimited, sink);
+    if (!scan.ok()) return kAborted;
+    std::vector<FileEntry> found;
+    char subdirectoryFound = '-';
+    for (const FoundEntry& f : scan.entries) {
+      if (f.attr & dos::kDirectory)
+        subdirectoryFound = '+';
+      else
+        found.push_back(makeFileEntry(f));
     }
-    files.endIteration();
-    return stop;
+    // What the directory's listing would have told the tree.
+    updateSubdirectoryMarker(files.tree(), mask, subdirectoryFound);
+    sortEntries(found.data(), found.data() + found.size(), files.list().order());
+    for (const FileEntry& e : found) {
+      const std::string name = e.fileName();
+      const std::string to = patternIn(created, name);
+      if (exists(to)) return kFileExists;
+      if (dos::copyFile(name, to, dos::TargetName::FromSource) != dos::Error::None || shell.run.criticalErrorState != 0)
+        return kAborted;
+    }
+    return std::nullopt;
   }
 };
 
@@ -152,6 +168,7 @@ void finishTreeCopy(core::Shell& shell, FileManager& files, TreeCopyMode mode,
     return;
   }
   copier.contentOnly = name.empty();
+  copier.nameFromSource = ownName.size() > 1 && text::equalsNoCase(text::trimRight(name), ownName.substr(1));
   copier.target = copier.contentOnly ? chosen : chosen + "\\" + name;
   copier.counted += name.size();
 

@@ -36,16 +36,16 @@ TEST_F(TreeCopyTest, FourModes) {
     bool expandSource;  // SRC shows SUB and TWO (DEEP stays hidden)
     Paths copied;       // DEST/src afterwards
   } cases[] = {
-      {FileCommand::CopyFullTree, false, {"sub", "sub/deep", "two"}},
+      {FileCommand::CopyFullTree, false, {"SUB", "SUB/DEEP", "TWO"}},
       {FileCommand::CopyFullTreeFiles, false,
-       {"a.txt", "b.bak", "sub", "sub/c.txt", "sub/d.bak", "sub/deep", "sub/deep/e.txt", "two", "two/f.txt"}},
+       {"A.TXT", "B.BAK", "SUB", "SUB/C.TXT", "SUB/D.BAK", "SUB/DEEP", "SUB/DEEP/E.TXT", "TWO", "TWO/F.TXT"}},
       {FileCommand::CopyVisibleTree, false, {}},
-      {FileCommand::CopyVisibleTree, true, {"sub", "two"}},
-      {FileCommand::CopyVisibleTreeFiles, true, {"a.txt", "b.bak", "sub", "sub/c.txt", "sub/d.bak", "two", "two/f.txt"}},
+      {FileCommand::CopyVisibleTree, true, {"SUB", "TWO"}},
+      {FileCommand::CopyVisibleTreeFiles, true, {"A.TXT", "B.BAK", "SUB", "SUB/C.TXT", "SUB/D.BAK", "TWO", "TWO/F.TXT"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.command));
-    std::filesystem::remove_all(folder.path("DEST/src"));
+    std::filesystem::remove_all(folder.path("DEST/SRC"));
     manager.resetToDriveRoot('C', false);
     if (c.expandSource) toggleNode("C:\\SRC");
     moveTreeTo("C:\\SRC");
@@ -59,11 +59,11 @@ TEST_F(TreeCopyTest, FourModes) {
     expectAnswersUsed();
     EXPECT_TRUE(shown("About to copy %d to directory C:\\DEST You may edit the new directory name "
                       "(blank=content-only copy)"));
-    ASSERT_TRUE(std::filesystem::is_directory(folder.path("DEST/src")));
-    EXPECT_EQ(contentsOf(folder, "DEST/src"), c.copied);
+    ASSERT_TRUE(std::filesystem::is_directory(folder.path("DEST/SRC")));
+    EXPECT_EQ(contentsOf(folder, "DEST/SRC"), c.copied);
     EXPECT_EQ(contentsOf(folder, "SRC"), kSource);
     if (c.command == FileCommand::CopyFullTreeFiles) {
-      EXPECT_EQ(folder.read("DEST/src/sub/deep/e.txt"), "e");
+      EXPECT_EQ(folder.read("DEST/SRC/SUB/DEEP/E.TXT"), "e");
     }
     // The full tree is left expanded; the copy itself is not shown.
     if (c.command == FileCommand::CopyFullTree || c.command == FileCommand::CopyFullTreeFiles)
@@ -90,7 +90,7 @@ TEST_F(TreeCopyTest, BlankNameCopiesTheContentsIntoTheChosenDirectory) {
   command(FileCommand::DestinationSelected, 'S');
   expectAnswersUsed();
   EXPECT_EQ(contentsOf(folder, "DEST"),
-            (Paths{"a.txt", "b.bak", "sub", "sub/c.txt", "sub/d.bak", "sub/deep", "sub/deep/e.txt", "two", "two/f.txt"}));
+            (Paths{"A.TXT", "B.BAK", "SUB", "SUB/C.TXT", "SUB/D.BAK", "SUB/DEEP", "SUB/DEEP/E.TXT", "TWO", "TWO/F.TXT"}));
 }
 
 TEST_F(TreeCopyTest, StopsSayWhyAndKeepWhatWasCopied) {
@@ -100,10 +100,10 @@ TEST_F(TreeCopyTest, StopsSayWhyAndKeepWhatWasCopied) {
     std::string_view message;
     Paths dest;  // DEST afterwards
   } cases[] = {
-      {"B.BAK", true, "Copy aborted midway due to attempt to overwrite existing file(s).", {"B.BAK", "a.txt"}},
+      {"B.BAK", true, "Copy aborted midway due to attempt to overwrite existing file(s).", {"A.TXT", "B.BAK"}},
       {"SRC/", false, "Copy aborted midway due to attempt to create a directory that already exists.", {"SRC"}},
       {"SUB/", true, "Copy aborted midway due to attempt to create a directory that already exists.",
-       {"SUB", "a.txt", "b.bak"}},
+       {"A.TXT", "B.BAK", "SUB"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exists);
@@ -136,6 +136,50 @@ TEST_F(TreeCopyTest, StopsSayWhyAndKeepWhatWasCopied) {
   }
 }
 
+TEST_F(TreeCopyTest, EveryFileIsCopiedPastWhatTheFileWindowShows) {
+  for (int i = 1; i <= 2000; ++i) folder.file("SRC/TWO/F" + std::to_string(i) + ".TXT", std::to_string(i));
+  moveTreeTo("C:\\SRC");
+  command(FileCommand::CopyFullTreeFiles, '2');
+  moveTreeTo("C:\\DEST");
+  console.pushKey(Enter);
+  command(FileCommand::DestinationSelected, 'S');
+  expectAnswersUsed();
+  EXPECT_FALSE(shown("Only the first 1800 files found in this directory can be shown. Sorry!"));
+  EXPECT_EQ(contentsOf(folder, "DEST/SRC/TWO").size(), 2001u);
+  EXPECT_EQ(folder.read("DEST/SRC/TWO/F2000.TXT"), "2000");
+  EXPECT_EQ(folder.read("DEST/SRC/TWO/F.TXT"), "f");
+}
+
+// The copy of a folder and its files keeps their host names; only a typed name for the
+// copy is a new 8.3 name.
+TEST_F(TreeCopyTest, HostNamesSurviveATreeCopy) {
+  const std::string photos = "My Photos", resume = "R\xC3\xA9sum\xC3\xA9 caf\xC3\xA9.txt";
+  folder.file("SRC/" + photos + "/" + resume, "r");
+  struct Case {
+    std::string typed;  // empty: the proposed name
+    std::string made;
+  } cases[] = {{"", "SRC"}, {"NEWNAME", "newname"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.made);
+    std::filesystem::remove_all(folder.path("DEST"));
+    folder.dir("DEST");
+    manager.resetToDriveRoot('C', false);
+    moveTreeTo("C:\\SRC");
+    command(FileCommand::CopyFullTreeFiles, '2');
+    moveTreeTo("C:\\DEST");
+    if (!c.typed.empty()) {
+      console.pushKey(input::key::Home);
+      console.pushKey(input::key::CtrlEnd);
+      console.pushText(c.typed);
+    }
+    console.pushKey(Enter);
+    command(FileCommand::DestinationSelected, 'S');
+    expectAnswersUsed();
+    EXPECT_EQ(folder.read("DEST/" + c.made + "/" + photos + "/" + resume), "r");
+    EXPECT_EQ(folder.read("DEST/" + c.made + "/SUB/DEEP/E.TXT"), "e");
+  }
+}
+
 TEST_F(TreeCopyTest, FullDiskStopsTheCopyAndKeepsTheSource) {
   const std::string big(100000, 'x');
   folder.file("SRC/SUB/BIG.DAT", big);
@@ -156,9 +200,9 @@ TEST_F(TreeCopyTest, FullDiskStopsTheCopyAndKeepsTheSource) {
   expectAnswersUsed();
   EXPECT_TRUE(shown("Copy of directory was aborted (perhaps due to insufficient disk space)"));
   EXPECT_EQ(folder.read("SRC/SUB/BIG.DAT"), big);
-  EXPECT_FALSE(folder.exists("DEST/src/sub/big.dat"));
-  EXPECT_EQ(folder.read("DEST/src/a.txt"), "aaa");
-  EXPECT_FALSE(folder.exists("DEST/src/two"));
+  EXPECT_FALSE(folder.exists("DEST/SRC/SUB/BIG.DAT"));
+  EXPECT_EQ(folder.read("DEST/SRC/A.TXT"), "aaa");
+  EXPECT_FALSE(folder.exists("DEST/SRC/TWO"));
 }
 
 TEST_F(TreeCopyTest, TooLongAPathStopsBeforeAnythingIsMade) {
@@ -191,7 +235,7 @@ TEST_F(TreeCopyTest, TooLongASubdirectoryStopsMidwayAndKeepsWhatWasMade) {
   expectAnswersUsed();
   EXPECT_TRUE(shown("An attempt to create a directory failed because its pathname was too long. Copy not completed."));
   EXPECT_EQ(contentsOf(folder, "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEE"),
-            (Paths{"src", "src/a.txt", "src/b.bak", "src/sub", "src/sub/c.txt", "src/sub/d.bak"}));
+            (Paths{"SRC", "SRC/A.TXT", "SRC/B.BAK", "SRC/SUB", "SRC/SUB/C.TXT", "SRC/SUB/D.BAK"}));
 }
 
 TEST_F(TreeCopyTest, EscapesCopyNothing) {
@@ -239,7 +283,7 @@ TEST_F(TreeCopyTest, FrozenDirectoryMenuStaysAfterTheCopy) {
   command(FileCommand::DestinationSelected, 'S');
   expectAnswersUsed();
   EXPECT_EQ(shell.settings.currentMenu(), core::kDirectoryMenu);
-  EXPECT_TRUE(std::filesystem::is_directory(folder.path("DEST/src")));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path("DEST/SRC")));
 }
 
 }  // namespace

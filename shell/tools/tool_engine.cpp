@@ -130,7 +130,8 @@ RunOutcome ToolEngine::run(std::string_view toolName, const RunOptions& options)
   std::vector<ToolLine> lines;
   if (enterTool(name, 0, lines)) {
     iterating_ = source_.kind == ISource::CurrentFile && host_.beginTaggedFiles();
-    for (;;) {
+    if (iterating_ && !host_.taggedFilesLeft()) abort();
+    while (!stop_) {
       runLines(lines, 0);
       firstPass_ = false;
       if (abandoned_ || stop_ || !iterating_ || !repeat_ || !host_.nextTaggedFile()) break;

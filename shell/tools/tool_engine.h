@@ -48,6 +48,9 @@ class RunHost {
   // The tagged-file iteration: begin (false when nothing is tagged), whether the file
   // being processed is the last, advance (false at the end), end (restores the current file).
   virtual bool beginTaggedFiles() = 0;
+  // After a begin that found tags: false when every tagged file had gone from the disk
+  // since it was listed (the host said so for each), so the run has no file to act on.
+  virtual bool taggedFilesLeft() { return true; }
   virtual bool lastTaggedFile() = 0;
   virtual bool nextTaggedFile() = 0;
   virtual void endTaggedFiles() = 0;

@@ -22,6 +22,7 @@ class FakeHost : public RunHost {
   std::map<std::string, Tool> tools;
   std::map<char, std::string> vars;
   std::vector<std::string> files;  // tagged files
+  bool filesLeft = true;           // false: every tagged file had gone from the disk
   std::string cursorFile = "CURSOR.TXT";
   std::string current = cursorFile;
   size_t fileIndex = 0;
@@ -76,6 +77,7 @@ class FakeHost : public RunHost {
     current = files[0];
     return true;
   }
+  bool taggedFilesLeft() override { return filesLeft; }
   bool lastTaggedFile() override { return fileIndex + 1 == files.size(); }
   bool nextTaggedFile() override {
     if (fileIndex + 1 >= files.size()) return false;
@@ -107,6 +109,17 @@ TEST(ToolEngine, ConditionsOverThreeTaggedFiles) {
   EXPECT_TRUE(out.launched);
   EXPECT_EQ(host.batch,
             "@ECHO off\r\nonce A.TXT\r\nalways A.TXT\r\nalways B.TXT\r\nfinal C.TXT\r\nalways C.TXT\r\n");
+  EXPECT_EQ(host.current, "CURSOR.TXT");
+}
+
+TEST(ToolEngine, TaggedFilesAllGoneRunNothing) {
+  FakeHost host;
+  host.files = {"A.TXT"};
+  host.filesLeft = false;
+  host.tools["EACH"] = {kRunForAllTagged, {line('#', "x %I")}};
+  ToolEngine engine(host);
+  EXPECT_FALSE(engine.run("EACH").launched);
+  EXPECT_FALSE(host.batchOpen);
   EXPECT_EQ(host.current, "CURSOR.TXT");
 }
 

@@ -91,6 +91,7 @@ class ShellRunHost : public RunHost {
   }
 
   bool beginTaggedFiles() override { return tools_.files.beginTagged && tools_.files.beginTagged(); }
+  bool taggedFilesLeft() override { return !tools_.files.taggedFilesLeft || tools_.files.taggedFilesLeft(); }
   bool lastTaggedFile() override { return !tools_.files.lastTagged || tools_.files.lastTagged(); }
   bool nextTaggedFile() override { return tools_.files.nextTagged && tools_.files.nextTagged(); }
   void endTaggedFiles() override {

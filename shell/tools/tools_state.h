@@ -18,6 +18,7 @@ struct FileSide {
   std::function<void(std::string)> setCurrentFileName;
   std::function<std::string()> attributes;  // %A of the file being processed
   std::function<bool()> beginTagged;
+  std::function<bool()> taggedFilesLeft;  // after beginTagged: false when all had gone
   std::function<bool()> lastTagged;
   std::function<bool()> nextTagged;
   std::function<void()> endTagged;
