@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The file manager side by side with nnn and mc through ptybench: start-up with an
-# 1,800-file current directory, entering it from the tree, and one Down in the list.
-# usage: bench/files_pty.sh BUILD-DIR   (needs kz_main and files_bench_home built there,
-# nnn and mc installed, and the shared ptybench.py)
+# The file manager side by side with nnn and mc through bench/ptybench.py: start-up with
+# an 1,800-file current directory, entering it from the tree, and one Down in the list.
+# usage: bench/files_pty.sh BUILD-DIR   (builds kz_main and files_bench_home there; nnn and
+# mc take part where installed: --install-peers installs them first, as root)
 set -euo pipefail
-build=$(realpath "${1:?usage: files_pty.sh BUILD-DIR}")
+build=$(realpath "${1:?usage: files_pty.sh BUILD-DIR [--install-peers]}")
 src=$(cd "$(dirname "$0")/.." && pwd)
-pty=${PTYBENCH:-$src/../shared/bench/ptybench.py}
+pty=$src/bench/ptybench.py
+if [[ "${2:-}" == --install-peers ]]; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nnn mc >/dev/null
+fi
+cmake --build "$build" --target kz_main files_bench_home >/dev/null
 runs=${RUNS:-9}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,6 +23,8 @@ cp "$build/bin/kz_main" "$root/VORTALIX/kz_main.exe"
 kz_cmd=$root/VORTALIX/kz_main.exe
 kz=(--cwd "$root/VORTALIX" --env "DOS_DRIVES=C=$root" --quit x)
 ready='screen:Files:   0/1800'
+# mc runs without its subshell (-u): a subshell starts the user's shell with its rc files,
+# which is no part of a file manager's start (and can keep mc waiting).
 # The programs take turns, a few runs each round, so that a machine that speeds up or
 # slows down during the series weighs on all of them alike.
 rounds=${ROUNDS:-5}
@@ -45,15 +51,15 @@ chmod +x "$work/kz_restored.sh"
 for _ in $(seq "$rounds"); do
   bench start --label kz_main-start "${kz[@]}" --until "$ready" -- "$kz_cmd"
   command -v nnn >/dev/null && bench start --label nnn-start --cwd "$root/BIG" --quit q -- nnn
-  command -v mc >/dev/null && bench start --label mc-start --cwd "$root/BIG" --quit '{F10}' -- mc
+  command -v mc >/dev/null && bench start --label mc-start --cwd "$root/BIG" --quit '{F10}' -- mc -u
   bench key --label kz_main-enter "${kz[@]}" --ready "$ready" --setup '{Up}' --key '{Down}' --until "$ready" -- "$kz_cmd"
   command -v nnn >/dev/null && bench key --label nnn-enter --cwd "$root" --key '{Enter}' --until quiet --quit q -- nnn
   command -v mc >/dev/null && bench key --label mc-enter --cwd "$root" --setup '{Down}' --key '{Enter}' \
-    --until quiet --quit '{F10}' -- mc
+    --until quiet --quit '{F10}' -- mc -u
   check_state "the start and enter runs"
   bench key --label kz_main-down "${kz[@]}" --ready "$ready" --setup '{Right}' --key '{Down}' --until quiet -- "$work/kz_restored.sh"
   command -v nnn >/dev/null && bench key --label nnn-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit q -- nnn
-  command -v mc >/dev/null && bench key --label mc-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit '{F10}' -- mc
+  command -v mc >/dev/null && bench key --label mc-down --cwd "$root/BIG" --key '{Down}' --until quiet --quit '{F10}' -- mc -u
   cp "$work/KZ_INIT1.SAVED" "$(find "$root/VORTALIX" -maxdepth 1 -iname kz_init1.dat)"
 done
 python3 - "$results" <<'SUMMARY'

@@ -2,14 +2,13 @@
 # The restart round trip of a tool that runs one trivial command: from its hotkey to the
 # repainted main screen, through the shell's exit, ZEPHX.BAT, KZ_RUNX.BAT and the shell's
 # start; and the same tool kept in memory (COMSPEC runs the batch, the shell repaints).
-# Times are from the key to the last byte before the output goes quiet (ptybench.py).
+# Times are from the key to the last byte before the output goes quiet (bench/ptybench.py).
 #   bench/tools_restart_bench.sh [build folder] [runs]
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$src/build}" && pwd)"
 runs="${2:-20}"
-ptybench="${PTYBENCH:-$(cd "$(dirname "$0")/.." && pwd)/../shared/bench/ptybench.py}"
-[[ -f "$ptybench" ]] || { echo "ptybench.py not found; set PTYBENCH" >&2; exit 1; }
+ptybench="$src/bench/ptybench.py"
 cmake --build "$build" --target doscmd distribution data_maker >/dev/null
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/vortalix-bench-restart.XXXXXX")"

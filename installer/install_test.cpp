@@ -44,10 +44,10 @@ void writeHost(const fs::path& p, std::string_view bytes) {
 class InstallTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("vortalix_install_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
+    // A folder of its own: the same case may run at the same time in another build.
+    std::string folder = (fs::temp_directory_path() / "vortalix_install.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    root_ = folder;
     for (const char* d : {"c", "d", "dist"}) fs::create_directories(root_ / d);
     for (std::string_view target : kDistributionFiles) {
       writeHost(dist(sourceNameOf(target)), "contents of " + std::string(target) + "\r\n");

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/input/keyboard.h"
+#include "platform/input/mouse.h"
 #include "platform/input/timer.h"
 #include "platform/kit/line_editor.h"
 #include "platform/screen/display.h"
@@ -39,6 +41,9 @@ constexpr std::array kKeys{
 
 bool isQuitKey(input::KeyCode c) { return c == 'Q' || c == 'q' || c == input::key::Esc; }
 
+// Lines a wheel notch scrolls, as other pagers do.
+constexpr int kWheelLines = 3;
+
 // How long the viewer stays idle after its first page.
 constexpr int kFirstPageRestMs = 2;
 
@@ -71,12 +76,19 @@ void Viewer::run() {
   // hands output on from a kernel worker, which a busy viewer could hold off for
   // milliseconds. A key ends the rest.
   for (int ms = 0; ms < kFirstPageRestMs && !input::keyAvailable(); ++ms) input::waitMs(1);
-  do {
-    // While no key waits, the page table grows, so that End and a search find it built.
+  for (;;) {
+    // While nothing comes, the page table grows, so that End and a search find it built.
     screen::present();
-    while (!input::keyAvailable() && index_.indexMore()) {
+    int notches = 0;
+    while (!input::keyAvailable() && (notches = input::mouseWheel()) == 0) {
+      if (!index_.indexMore()) input::waitEvent();
     }
-  } while (handleKey(input::readKey()));
+    if (notches != 0) {
+      wheel(notches);
+      continue;
+    }
+    if (!handleKey(input::readKey())) return;
+  }
 }
 
 bool Viewer::handleKey(const input::KeyEvent& k) {
@@ -87,6 +99,16 @@ bool Viewer::handleKey(const input::KeyEvent& k) {
       break;
     }
   return true;
+}
+
+void Viewer::wheel(int notches) {
+  const int lines = kWheelLines * std::abs(notches);
+  for (int i = 0; i < lines; ++i) {
+    if (notches < 0)
+      up();
+    else
+      down();
+  }
 }
 
 // ---- drawing

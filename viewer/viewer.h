@@ -32,7 +32,7 @@ class Viewer {
   void start();
   // Acts on one key; false for a key that ends the viewer (Q or Esc).
   bool handleKey(const input::KeyEvent& k);
-  // start(), then keys until Q or Esc.
+  // start(), then keys and the mouse wheel until Q or Esc.
   void run();
 
   uint32_t page() const { return page_; }
@@ -53,6 +53,8 @@ class Viewer {
   void right();
   void find();
   void findNext();
+  // Wheel notches (negative: up): three lines each.
+  void wheel(int notches);
 
  private:
   void drawScreen();

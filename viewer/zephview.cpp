@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/input/keyboard.h"
+#include "platform/input/mouse.h"
 #include "platform/screen/display.h"
 #include "platform/text/letter_case.h"
 #include "viewer/dos_file.h"
@@ -70,6 +71,8 @@ int zephview(const std::vector<std::string>& args, ViewOptions options) {
     leave(colours);
     return 0;
   }
+  // The driver is there for the wheel only: the viewer shows no pointer.
+  input::mouseReset();
   Viewer view(file, titleLine(name), colours, textRows, options);
   view.run();
   file.close();

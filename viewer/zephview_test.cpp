@@ -162,6 +162,25 @@ TEST(Zephview, ColoursNameAndTheWayOut) {
   expectDosScreenLeft(0x07);
 }
 
+TEST(Zephview, TheWheelScrollsThreeLinesANotch) {
+  dos::TestFolder folder;
+  std::string text;
+  for (int i = 1; i <= 60; ++i) text += "line " + std::to_string(i) + "\r\n";
+  folder.file("text.txt", text);
+  folder.file("kz_init1.dat", settingsImage("25"));
+  input::HeadlessConsole console;
+  console.pushWheel(10, 40, 2);
+  console.pushWheel(10, 40, -1);
+  console.pushWheel(10, 40, -5);  // past the top: stays there
+  console.pushWheel(10, 40, 1);
+  console.pushKey(input::key::Esc);
+  ScreenAtFirstKey atEsc;
+  zephview({"C:\\TEXT.TXT", "C:"});
+  ASSERT_TRUE(atEsc.taken);
+  EXPECT_EQ(atEsc.row(1), "line 4");
+  EXPECT_EQ(atEsc.row(23), "line 26");
+}
+
 TEST(Zephview, FileNamesAreUpperCased) {
   EXPECT_EQ(upperCased("c:\\dir\\read.me"), "C:\\DIR\\READ.ME");
   EXPECT_EQ(settingsFileName("C:\\VORTALIX"), "C:\\VORTALIX\\kz_init1.dat");

@@ -73,6 +73,15 @@ void HeadlessConsole::pushClick(int row, int col, uint8_t button) {
   pushMouse(up);
 }
 
+void HeadlessConsole::pushWheel(int row, int col, int notches) {
+  MouseEvent m;
+  m.row = row;
+  m.col = col;
+  m.buttons = heldButtons_;
+  m.wheel = notches < 0 ? -1 : 1;
+  for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) pushMouse(m);
+}
+
 void HeadlessConsole::pushMove(int row, int col) {
   MouseEvent m;
   m.row = row;

@@ -50,6 +50,8 @@ struct HeadlessConsole {
   void pushMouse(const MouseEvent& e);
   // Press and release of one button (kMouseLeft, kMouseRight, kMouseMiddle) on a cell.
   void pushClick(int row, int col, uint8_t button = kMouseLeft);
+  // Wheel notches on a cell: negative up, positive down, one event each.
+  void pushWheel(int row, int col, int notches);
   // The pointer moves to a cell with no button change.
   void pushMove(int row, int col);
   // A pause in the script: the next event comes ms later.

@@ -197,6 +197,20 @@ TEST(Timer, WaitCountsClicksThatComeMeanwhile) {
   EXPECT_EQ(mousePresses(kMouseLeft), 0);
 }
 
+TEST(Mouse, WheelNotchesAddUpUntilReadWithTheLastPlace) {
+  HeadlessConsole con;
+  ASSERT_TRUE(mouseReset());
+  con.pushWheel(4, 10, 3);
+  con.pushWheel(6, 12, -1);
+  waitMs(200);
+  int x = 0, y = 0;
+  EXPECT_EQ(mouseWheel(&x, &y), 2);
+  EXPECT_EQ(x, 96);
+  EXPECT_EQ(y, 48);
+  EXPECT_EQ(mouseWheel(), 0) << "read once";
+  EXPECT_EQ(mousePresses(kMouseLeft), 0) << "a notch is no click";
+}
+
 TEST(Mouse, FilterSeesEveryEventAndCanDropOne) {
   HeadlessConsole con;
   ASSERT_TRUE(mouseReset());

@@ -26,6 +26,8 @@ struct MouseState {
   uint8_t buttons = 0;
   int minX = 0, maxX = 639, minY = 0, maxY = 199;
   ButtonCounter counters[3];  // left, right, middle
+  int wheel = 0;
+  int wheelX = 0, wheelY = 0;
 };
 
 MouseState g_mouse;
@@ -62,6 +64,11 @@ void mouseEvent(const MouseEvent& e) {
   g_mouse.y = e.row * 8;
   clampPosition();
   g_mouse.buttons = e.buttons;
+  if (e.wheel != 0) {
+    g_mouse.wheel += e.wheel;
+    g_mouse.wheelX = g_mouse.x;
+    g_mouse.wheelY = g_mouse.y;
+  }
   int i = counterIndex(e.button);
   if (i < 0) return;
   ButtonCounter& c = g_mouse.counters[i];
@@ -150,6 +157,15 @@ int mouseReleases(uint8_t button, int* x, int* y) {
   if (y) *y = c.releaseY;
   int n = c.releases;
   c.releases = 0;
+  return n;
+}
+
+int mouseWheel(int* x, int* y) {
+  if (!g_mouse.present) return 0;
+  if (x) *x = g_mouse.wheelX;
+  if (y) *y = g_mouse.wheelY;
+  int n = g_mouse.wheel;
+  g_mouse.wheel = 0;
   return n;
 }
 

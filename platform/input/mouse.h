@@ -30,6 +30,9 @@ MouseStatus mouseStatus();
 // position of the last press; the count is cleared by the call.
 int mousePresses(uint8_t button, int* x = nullptr, int* y = nullptr);
 int mouseReleases(uint8_t button, int* x = nullptr, int* y = nullptr);
+// Wheel notches since the last call (negative: up, towards the top), as a wheel driver's
+// counter gives them, with the position of the last one; the count is cleared by the call.
+int mouseWheel(int* x = nullptr, int* y = nullptr);
 void mouseSetPosition(int x, int y);
 void mouseSetRange(int minX, int maxX, int minY, int maxY);
 

@@ -74,10 +74,49 @@ MouseAction windowClick(Shell& shell, int row, int col, uint8_t button, bool twi
   return a;
 }
 
+// One owed wheel notch as the bar key it stands for.
+input::KeyEvent nextWheelStep(Shell& shell) {
+  const int step = shell.menu.wheelSteps < 0 ? -1 : 1;
+  shell.menu.wheelSteps -= step;
+  return input::KeyEvent{step < 0 ? input::key::Up : input::key::Down, 0};
+}
+
+bool inside(const WindowRecord& w, int row, int col, int topRow) {
+  return col >= w.left && col <= w.right && row >= topRow && row <= w.bottom;
+}
+
+// The wheel moves the bar of the list under the pointer: a main window other than the
+// current one becomes current first; elsewhere only the current list counts.
+MouseAction wheelAt(Shell& shell, int row, int col, int notches) {
+  MouseAction a;
+  const uint8_t current = shell.settings.currentWindow();
+  uint8_t under = 0;
+  if (isMainWindow(current)) {
+    for (uint8_t n = kPagesWindow; n <= kFilesWindow; ++n)
+      if (inside(shell.window(n), row, col, kFirstWindowRow)) under = n;
+  } else if (inside(shell.window(current), row, col, shell.window(current).top)) {
+    under = current;
+  }
+  if (under == 0 || (shell.menu.singleWindowMode && under != current)) return a;
+  shell.menu.wheelSteps += notches;
+  if (under != current) {
+    shell.settings.setCurrentWindow(under);
+    a.restart = true;
+  } else {
+    a.key = nextWheelStep(shell);
+  }
+  return a;
+}
+
 MouseAction pollMouse(Shell& shell) {
   MouseAction a;
   input::MouseStatus st = input::mouseStatus();
   shell.settings.setMousePosition(uint16_t(st.x), uint16_t(st.y));
+  int wheelX = 0, wheelY = 0;
+  if (const int notches = input::mouseWheel(&wheelX, &wheelY)) {
+    a = wheelAt(shell, wheelY / 8, wheelX / 8, notches);
+    if (a.restart || a.key) return a;
+  }
   for (uint8_t button : {input::kMouseLeft, input::kMouseRight}) {
     int x = 0, y = 0;
     if (input::mousePresses(button, &x, &y) == 0) continue;
@@ -105,6 +144,11 @@ MouseAction readKeyOrMouse(Shell& shell) {
   const bool mouse = mouseOn(shell);
   if (mouse) input::mouseShow();
   MouseAction a;
+  if (shell.menu.wheelSteps != 0) {
+    a.key = nextWheelStep(shell);
+    input::mouseHide();
+    return a;
+  }
   if (shell.menu.heldScrollKey) {
     const uint16_t k = shell.menu.heldScrollKey;
     if (mouse && (input::mouseStatus().buttons & shell.menu.heldScrollButton)) {

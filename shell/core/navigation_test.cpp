@@ -201,5 +201,36 @@ TEST_F(NavigationTest, HeldButtonOnTheTitleRowKeepsScrolling) {
   EXPECT_GT(shell.window(kFilesWindow).currentIndex, 5) << "one click, many rows";
 }
 
+TEST_F(NavigationTest, TheWheelMovesTheBarOfTheListUnderThePointer) {
+  shell.settings.setMouse(true);
+  input::mouseReset();
+  console.pushWheel(9, 55, 3);   // over the Files window: it becomes current
+  console.pushWheel(9, 55, -1);
+  console.pushWheel(23, 5, 4);   // below the windows: nothing
+  console.pushWheel(9, 30, 2);   // back over the tree
+  console.pushWait(100);
+  console.pushKey('q');
+  EXPECT_EQ(navigationLoop(shell).code, 'q');
+  EXPECT_EQ(shell.settings.currentWindow(), kDirectoryTreeWindow);
+  EXPECT_EQ(shell.window(kFilesWindow).currentIndex, 3);
+  EXPECT_EQ(shell.window(kDirectoryTreeWindow).currentIndex, 3);
+}
+
+TEST_F(NavigationTest, TheWheelMovesAFullScreenListOnlyUnderThePointer) {
+  shell.settings.setMouse(true);
+  input::mouseReset();
+  WindowRecord& list = shell.window(kToolListWindow);
+  list.itemCount = 30;
+  list.lineText = [](uint16_t i) { return " TOOL" + std::to_string(i); };
+  shell.settings.setCurrentWindow(kToolListWindow);
+  console.pushWheel(list.top, list.left, 2);
+  console.pushWheel(list.top, list.right + 1, 5);  // beside the list
+  console.pushWait(100);
+  console.pushKey('q');
+  EXPECT_EQ(navigationLoop(shell).code, 'q');
+  EXPECT_EQ(shell.settings.currentWindow(), kToolListWindow);
+  EXPECT_EQ(list.currentIndex, 3);
+}
+
 }  // namespace
 }  // namespace core

@@ -91,6 +91,8 @@ struct MenuState {
   // A title-row click scrolls on while its button is held.
   uint16_t heldScrollKey = 0;
   uint8_t heldScrollButton = 0;
+  // Wheel notches the bar has still to move by (negative: up), one entry each.
+  int wheelSteps = 0;
   // Per window: the bar moved (or a call is owed) since its onMove last ran.
   std::array<bool, 8> moveOwed{};
 };

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,10 @@ struct FuzzHome {
         options(data[0]),
         bytes(reinterpret_cast<const char*>(data) + 1, size - 1),
         file(fileOf(bytes, header)) {
+    // What the last input's shell wrote goes: DOS makes its names in lower case, and a
+    // kz_pages.dat beside this KZ_PAGES.DAT would be a twin that neither name opens.
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder.root(), ec)) std::filesystem::remove_all(e.path(), ec);
     folder.file(std::string(name), file);
     shell.run.homeDir = "C:\\";
     shell.settings = core::initialSettings();

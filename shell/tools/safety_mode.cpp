@@ -1,8 +1,7 @@
 // Safety mode: the System menu's toggle, its password, the corner indicator.
 #include "shell/tools/safety_mode.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
+#include <sha2.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +11,7 @@
 #include "platform/text/trim.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/message_box.h"
+#include "shell/tools/same_digest.h"
 
 namespace tools {
 namespace {
@@ -47,9 +47,11 @@ SafetyPassword safetyPasswordDigest(std::string_view typed) {
   std::string normal = text::trimRight(typed);
   if (normal.empty()) return out;
   normal = text::upper(normal);
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  EVP_Digest(normal.data(), normal.size(), digest, &size, EVP_sha256(), nullptr);
+  uint8_t digest[SHA256_DIGEST_LENGTH];
+  SHA2_CTX sha;
+  SHA256Init(&sha);
+  SHA256Update(&sha, reinterpret_cast<const uint8_t*>(normal.data()), normal.size());
+  SHA256Final(digest, &sha);
   out[0] = kDigestMark;
   std::copy(digest, digest + kSafetyPasswordLength - 1, out.begin() + 1);
   return out;
@@ -65,7 +67,7 @@ bool safetyPasswordMatches(std::span<const uint8_t> stored, std::string_view typ
   if (stored.size() < kSafetyPasswordLength) return false;
   if (stored[0] != kDigestMark) return clearMatches(stored, typed);
   const SafetyPassword got = safetyPasswordDigest(typed);
-  return CRYPTO_memcmp(got.data(), stored.data(), kSafetyPasswordLength) == 0;
+  return sameDigest(got.data(), stored.data(), kSafetyPasswordLength);
 }
 
 void drawSafetyIndicator(core::Shell& shell) {

@@ -1,13 +1,13 @@
 // One tool as KZ_TOOLS.DAT stores it: the header line, the command lines, the password digest.
 #include "shell/tools/tool_record.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
+#include <sha2.h>
 
 #include <cctype>
 
 #include "platform/text/letter_case.h"
 #include "platform/text/trim.h"
+#include "shell/tools/same_digest.h"
 
 namespace tools {
 
@@ -83,15 +83,10 @@ std::optional<ToolLine> decodeCommandLine(std::string_view line) {
 
 std::string passwordDigestText(std::string_view password) {
   std::string normal = text::upper(trimRight(password));
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  EVP_Digest(normal.data(), normal.size(), digest, &size, EVP_sha256(), nullptr);
-  static constexpr char kHex[] = "0123456789abcdef";
+  char hex[SHA256_DIGEST_STRING_LENGTH];
+  SHA256Data(reinterpret_cast<const uint8_t*>(normal.data()), normal.size(), hex);
   std::string out(1, static_cast<char>(0xFF));
-  for (unsigned int i = 0; i < size; ++i) {
-    out.push_back(kHex[digest[i] >> 4]);
-    out.push_back(kHex[digest[i] & 15]);
-  }
+  out += hex;
   return out;
 }
 
@@ -104,7 +99,7 @@ bool isDigestText(std::string_view stored) {
 bool passwordMatches(std::string_view stored, std::string_view typed) {
   std::string want = isDigestText(stored) ? std::string(stored) : passwordDigestText(stored);
   std::string got = passwordDigestText(typed);
-  return want.size() == got.size() && CRYPTO_memcmp(want.data(), got.data(), got.size()) == 0;
+  return want.size() == got.size() && sameDigest(want.data(), got.data(), got.size());
 }
 
 }  // namespace tools
