@@ -29,15 +29,22 @@ bool exists(const std::string& path) {
   return dos::getAttributes(path, attr) == dos::Error::None;
 }
 
+// Written beside and put in place in one step, committed to the disk: a crash or a full
+// disk leaves the file as it was.
 bool writeWholeFile(const std::string& path, std::string_view bytes) {
   dos::Handle h = 0;
-  if (dos::create(path, 0, h) != dos::Error::None) return false;
+  std::string beside;
+  if (dos::createBeside(path, beside, h) != dos::Error::None) return false;
   uint32_t done = 0;
   bool ok = bytes.empty() ||
             (dos::write(h, bytes.data(), static_cast<uint32_t>(bytes.size()), done) ==
                  dos::Error::None &&
              done == bytes.size());
-  return dos::close(h) == dos::Error::None && ok;
+  ok = ok && dos::commitFile(h) == dos::Error::None;
+  ok = dos::close(h) == dos::Error::None && ok;
+  ok = ok && dos::replaceFile(beside, path) == dos::Error::None;
+  if (!ok) (void)dos::deleteFileForReal(beside);
+  return ok;
 }
 
 // The folder the install program was started from, with a closing backslash; the

@@ -62,15 +62,20 @@ std::string sameFileKey(const std::string& path) {
   return dos::fullPath(path, full) == dos::Error::None ? upper(full) : upper(path);
 }
 
-// `nameFrom`: the file the target's name came from, whose host name it keeps.
+// Written beside and put in the target's place once whole: a crash or a full disk leaves
+// the old target as it was. `nameFrom`: the file the target's name came from, whose host
+// name it keeps.
 dos::Error writeWhole(const std::string& path, const std::string& data, const std::string& nameFrom = {}) {
   dos::Handle h = 0;
-  dos::Error made = nameFrom.empty() ? dos::create(path, 0, h) : dos::createAs(path, nameFrom, 0, h);
-  if (made != dos::Error::None) return made;
+  std::string beside;
+  if (dos::Error e = dos::createBeside(path, beside, h); e != dos::Error::None) return e;
   uint32_t done = 0;
   dos::Error e = dos::write(h, data.data(), static_cast<uint32_t>(data.size()), done);
-  dos::close(h);
   if (e == dos::Error::None && done != data.size()) e = dos::Error::DiskFull;
+  if (e == dos::Error::None) e = dos::commitFile(h);
+  if (dos::Error c = dos::close(h); e == dos::Error::None) e = c;
+  if (e == dos::Error::None) e = nameFrom.empty() ? dos::replaceFile(beside, path) : dos::replaceFileAs(beside, path, nameFrom);
+  if (e != dos::Error::None) dos::deleteFileForReal(beside);
   return e;
 }
 

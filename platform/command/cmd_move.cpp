@@ -31,9 +31,10 @@ bool exists(const std::string& path) {
   return dos::getAttributes(path, attr) == dos::Error::None;
 }
 
-// One file or folder moved; the bracketed DOS answer after "=>".
-std::string moveOne(const std::string& from, const std::string& to, bool folder, dos::TargetName name) {
-  dos::Error e = dos::rename(from, to, name);
+// One file or folder moved; the bracketed DOS answer after "=>". A file that takes an
+// existing one's place replaces it in one step, so a crash leaves the old or the new one.
+std::string moveOne(const std::string& from, const std::string& to, bool folder, dos::TargetName name, bool replacing) {
+  dos::Error e = replacing ? dos::replaceFile(from, to, true, name) : dos::rename(from, to, name);
   if (e == dos::Error::NotSameDevice && !folder) {
     e = dos::copyFile(from, to, name);
     if (e == dos::Error::None) e = dos::deleteFileForReal(from);
@@ -124,6 +125,7 @@ int runMove(Interpreter& in, std::string_view args) {
       failed = true;
       continue;
     }
+    bool replacing = false;
     if (!folder && exists(to) && upper(fullFrom) != upper(fullTo)) {
       if (isFolder(to)) {
         outLine(fullFrom + " => " + fullTo + " [Unable to create destination]");
@@ -135,7 +137,11 @@ int runMove(Interpreter& in, std::string_view args) {
         if (stop) return 1;
         continue;
       }
-      if (dos::Error e = deleteFileSaying(to, fullTo); e != dos::Error::None) {
+      // With the trash in use the old file goes there first, so that a crash before the
+      // move loses nothing; else the move replaces it in one step.
+      if (!dos::deletesGoToTrash()) {
+        replacing = true;
+      } else if (dos::Error e = deleteFileSaying(to, fullTo); e != dos::Error::None) {
         outLine(fullFrom + " => " + fullTo + " [Permission denied]");
         failed = true;
         continue;
@@ -143,7 +149,8 @@ int runMove(Interpreter& in, std::string_view args) {
     }
     // Into a folder the name is the source's, and so is its host name.
     const bool named = !(toFolder && !(folder && !isFolder(target)));
-    std::string result = moveOne(from, to, folder, named ? dos::TargetName::AsGiven : dos::TargetName::FromSource);
+    std::string result =
+        moveOne(from, to, folder, named ? dos::TargetName::AsGiven : dos::TargetName::FromSource, replacing);
     outLine(fullFrom + " => " + fullTo + " " + result);
     if (result != "[ok]") failed = true;
   }

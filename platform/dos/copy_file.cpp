@@ -4,6 +4,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/file_handles.h"
+#include "platform/dos/replace_file.h"
 #include "platform/dos/attributes.h"
 #include "platform/dos/short_names.h"
 #include "platform/dos/target_name.h"
@@ -30,15 +31,20 @@ Error copyFile(std::string_view from, std::string_view to, TargetName name) {
   if (sameHostFile(from, to)) return Error::AccessDenied;
   Landing land;
   if (Error e = landingFor(from, to, name, land); e != Error::None) return e;
-  if (!land.replaced.empty()) {
+  // A file made under a name in dispute would not be found under it.
+  if (land.dst.inDispute) return Error::AccessDenied;
+  for (const std::string& old : {land.dst.host, land.replaced}) {
     uint8_t attr = 0;
-    if (hostAttributes(land.replaced, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
+    if (!old.empty() && hostAttributes(old, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
   }
   Block buf;
   if (Error e = allocate(kBufferParagraphs, buf); e != Error::None) return e;
   Handle in = -1, out = -1;
+  // Written beside and put in the target's place once whole, so that a crash or a full
+  // disk leaves the old target as it was.
+  std::string beside;
   Error e = open(from, Access::Read, in);
-  if (e == Error::None) e = createResolved(land.dst, 0, out);
+  if (e == Error::None) e = land.dst.device.empty() ? createBeside(to, beside, out) : createResolved(land.dst, 0, out);
   bool created = e == Error::None;
   // A hole of a sparse source stays a hole: it is passed over in both files rather than
   // read and written as zeros, so a disk image costs the room and time of its data only.
@@ -78,20 +84,18 @@ Error copyFile(std::string_view from, std::string_view to, TargetName name) {
   }
   // A host program stays runnable under its DOS name (the installer copies them so).
   if (e == Error::None) copyExecutableBits(in, out);
+  if (e == Error::None) e = commitFile(out);
   if (out >= 0) {
     Error c = close(out);
     if (e == Error::None) e = c;
   }
   if (in >= 0) close(in);
   release(buf);
-  // A partial copy would pass for the file; only the target made here is removed.
-  if (e != Error::None && created) {
-    unlinkHostFile(land.dst.host);
-    noteRemoved(land.dst.hostParent, lastHostName(land.dst));
-  }
-  // The entry the DOS name stood for is replaced by the copy, as an overwrite would. The
-  // two asked for one name a moment: read again, the copy has it.
-  if (e == Error::None && !land.replaced.empty() && unlinkHostFile(land.replaced) == 0) forgetDirTable(land.dst.hostParent);
+  if (!created || !land.dst.device.empty()) return e;
+  Resolved made;
+  if (e == Error::None) e = resolve(beside, made, true);
+  if (e == Error::None) e = putInPlace(made, land, true);
+  if (e != Error::None) deleteFileForReal(beside);
   return e;
 }
 

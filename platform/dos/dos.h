@@ -190,6 +190,8 @@ Error seek64(Handle h, int64_t offset, Origin origin, uint64_t& pos);
 // left; `from` itself where the host cannot tell, and on a device.
 Error seekData(Handle h, uint64_t from, uint64_t& pos);
 Error close(Handle h);
+// Commits the file's data to the disk (fsync), as DOS's commit-file call does.
+Error commitFile(Handle h);
 // Why the trash could not take a file.
 enum class TrashRefusal : uint8_t {
   None,
@@ -204,6 +206,8 @@ Error deleteFile(std::string_view path, TrashRefusal* refused = nullptr);
 // The same, always for real: for the system's own temporary files, a move's source and a
 // file the user chose to delete for good.
 Error deleteFileForReal(std::string_view path);
+// Whether deleteFile puts files into the trash (DOS_TRASH is not "off").
+bool deletesGoToTrash();
 // ---- removing a tree
 enum class TreeDelete {
   IntoTrash,  // files as deleteFile deletes them
@@ -231,6 +235,11 @@ enum class TargetName {
 // Files and directories, also into another directory of the same drive; AccessDenied when
 // the target exists, NotSameDevice across drives.
 Error rename(std::string_view from, std::string_view to, TargetName name = TargetName::AsGiven);
+
+// Creates a new file under a free name in the folder of `path`, for a file that is to
+// replace `path`; `beside` gets its DOS path. A device is opened itself (`beside` is
+// `path`, which replaceFile leaves as it is).
+Error createBeside(std::string_view path, std::string& beside, Handle& h);
 // A device reads as 0x40.
 Error getAttributes(std::string_view path, uint8_t& attr);
 // The directory bit may be given for a directory; the volume bit never. On a host file
@@ -247,10 +256,19 @@ Error freeSpace(int drive, uint32_t& bytes);
 // The whole figure, for what shows free space.
 Error freeSpace64(int drive, uint64_t& bytes);
 // The screen kit's copy: a 64 KB buffer from the memory blocks, contents in pieces of at
-// most 65535 bytes, then the source's date and time; fails on a short write (DiskFull),
-// and then removes the partial target. Refuses to copy a file onto itself. The holes of a
-// sparse source stay holes in the target.
+// most 65535 bytes, then the source's date and time, written beside the target and put in
+// its place once whole (as replaceFile does); fails on a short write (DiskFull), and then
+// leaves the target as it was. Refuses to copy a file onto itself. The holes of a sparse
+// source stay holes in the target.
 Error copyFile(std::string_view from, std::string_view to, TargetName name = TargetName::AsGiven);
+// Puts the file `from` in the place of `to` in one step (a crash leaves the old file or
+// the new one), which DOS's rename never does; `to` may be missing. Both on one drive
+// (NotSameDevice otherwise); a read-only `to` is not replaced (AccessDenied). With
+// `flush`, the folder is committed to the disk too. The host name as for copyFile.
+Error replaceFile(std::string_view from, std::string_view to, bool flush = true, TargetName name = TargetName::AsGiven);
+// The same for a file written beside whose DOS name came from the file `nameFrom`: it
+// takes that one's host name, as createAs gives it.
+Error replaceFileAs(std::string_view from, std::string_view to, std::string_view nameFrom);
 
 // ---- the trash: files deleteFile put there, and what the desktop trashed
 struct TrashedFile {

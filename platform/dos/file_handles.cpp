@@ -14,6 +14,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/errors.h"
+#include "platform/dos/file_faults.h"
 #include "platform/dos/short_names.h"
 #include "platform/dos/target_name.h"
 #include "platform/dos/trash.h"
@@ -160,6 +161,7 @@ Error createResolved(const Resolved& r, uint8_t attr, Handle& h) {
   if (!r.device.empty()) return openDevice(r, Access::ReadWrite, h);
   // A file made under a name in dispute would not be found under it.
   if (r.isDir || r.inDispute) return Error::AccessDenied;
+  noteFileCall();
   if (r.exists) {
     uint8_t old = 0;
     if (hostAttributes(r.host, old) == 0 && (old & kReadOnly)) return Error::AccessDenied;
@@ -213,6 +215,19 @@ Error write(Handle h, const void* buf, uint32_t count, uint32_t& done) {
   if (f->fd < 0) {
     done = count;
     return Error::None;
+  }
+  if (f->drive >= 0) {
+    noteFileCall();
+    if (count > 0 && diskFaultArmed()) {
+      // A full disk still takes what fits in the file's last block.
+      struct stat st{};
+      const off_t at = ::lseek(f->fd, 0, SEEK_CUR);
+      const off_t room = ::fstat(f->fd, &st) == 0 && at >= 0 ? (st.st_size + 4095) / 4096 * 4096 - at : 0;
+      if (diskFullForWrite(off_t(count) > room)) {
+        if (room <= 0) return Error::None;
+        count = uint32_t(room);
+      }
+    }
   }
   if (count == 0) {
     // A write of nothing sets the file's end at the current position.
@@ -291,12 +306,24 @@ Error close(Handle h) {
   OpenFile* f = lookup(h);
   if (!f) return Error::InvalidHandle;
   if (h < kStandardHandles) return Error::None;  // the process keeps its own descriptors
+  if (f->drive >= 0) noteFileCall();
   int fd = f->fd;
   bool owns = f->ownsFd;
   if (f->stamp && fd >= 0) stampWithClock(fd);
   *f = OpenFile{};
   if (owns && fd >= 0 && ::close(fd) != 0 && errno != EINTR) return errorFromErrno(errno);
   return Error::None;
+}
+
+Error commitFile(Handle h) {
+  OpenFile* f = lookup(h);
+  if (!f) return Error::InvalidHandle;
+  if (f->drive < 0 || f->fd < 0) return Error::None;
+  noteFileCall();
+  if (::fsync(f->fd) == 0) return Error::None;
+  // A file system that cannot flush (a pipe, some network ones) keeps what it has.
+  if (errno == EINVAL || errno == EROFS) return Error::None;
+  return errorFromErrno(errno);
 }
 
 void noteWrittenOutside(const std::string& host, int fd) {

@@ -11,6 +11,7 @@
 #include "platform/dos/dos_path.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/errors.h"
+#include "platform/dos/file_faults.h"
 #include "platform/dos/short_names.h"
 #include "platform/dos/target_name.h"
 #include "platform/dos/trash.h"
@@ -26,6 +27,7 @@ Error removeFile(std::string_view path, bool intoTrash, TrashRefusal* refused) {
   if (!r.exists) return Error::FileNotFound;
   uint8_t attr = 0;
   if (hostAttributes(r.host, attr) == 0 && (attr & kReadOnly)) return Error::AccessDenied;
+  noteFileCall();
   TrashRefusal why = TrashRefusal::None;
   Error e = withCritical(r.dos.drive, true, [&] {
     return intoTrash && trashEnabled() ? moveToTrash(r.host, why) : unlinkHostFile(r.host);
@@ -45,6 +47,8 @@ Error deleteFile(std::string_view path, TrashRefusal* refused) { return removeFi
 
 Error deleteFileForReal(std::string_view path) { return removeFile(path, false, nullptr); }
 
+bool deletesGoToTrash() { return trashEnabled(); }
+
 Error rename(std::string_view from, std::string_view to, TargetName name) {
   Resolved src;
   if (Error e = resolve(from, src, true); e != Error::None) return e;
@@ -61,6 +65,7 @@ Error rename(std::string_view from, std::string_view to, TargetName name) {
     const auto& parts = src.dos.parts;
     if (cur.size() >= parts.size() && std::equal(parts.begin(), parts.end(), cur.begin())) return Error::AccessDenied;
   }
+  noteFileCall();
   Error e = withCritical(src.dos.drive, true, [&] {
     if (::renameat2(AT_FDCWD, src.host.c_str(), AT_FDCWD, dst.host.c_str(), RENAME_NOREPLACE) == 0) return 0;
     int err = errno;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/input/console.h"
 #include "platform/input/timer.h"
 #include "platform/screen/display.h"
@@ -66,6 +68,32 @@ TEST_F(StartupTest, MissingToolsFileIsNamed) {
   EXPECT_EQ(runShell(app, std::nullopt), 0);
   ASSERT_EQ(boxTexts.size(), 1u);
   EXPECT_EQ(boxTexts[0], "Error occurred on the system   ");
+}
+
+// A save or compaction cut short left the file only beside, as .NEW or .BAK: the start
+// takes it back and says nothing; a file gone for good stays fatal (above).
+TEST_F(StartupTest, AFileLeftOnlyAsItsNewOrBakIsTakenBack) {
+  struct Case {
+    const char* file;
+    const char* leftAs;
+  };
+  for (Case c : {Case{"KZ_INIT1.DAT", "kz_init1.new"}, Case{"KZ_TOOLS.DAT", "kz_tools.new"},
+                 Case{"KZ_PAGES.DAT", "KZ_PAGES.bak"}, Case{"KZ_JOBS!.DAT", "kz_jobs!.bak"}}) {
+    home.install();
+    const std::string bytes = home.read(c.file);
+    std::filesystem::rename(home.find(c.file), home.host(c.leftAs));
+    boxTexts.clear();
+    console.pushKey('x');
+    App run;
+    EXPECT_EQ(runShell(run, std::nullopt), 0) << c.leftAs;
+    EXPECT_EQ(boxTexts.size(), 1u) << c.leftAs << ": only the x key";
+    EXPECT_FALSE(home.exists(c.leftAs)) << c.leftAs;
+    if (std::string_view(c.file) == "KZ_INIT1.DAT") {
+      EXPECT_EQ(home.read(c.file)[0x3B0], 0) << "saved at exit";
+    } else {
+      EXPECT_EQ(home.read(c.file), bytes) << c.leftAs;
+    }
+  }
 }
 
 TEST_F(StartupTest, FreshInstallationShowsTheMainScreenOnTheHomeRoot) {

@@ -62,50 +62,15 @@ std::string liveJobs(std::string_view b, char liveMark) {
   return out;
 }
 
-// A file not kept open is written beside as NAME.NEW, which takes its place only once
-// whole, so a full disk leaves the file as it was; then the file becomes the .BAK.
-void compressBeside(Shell& shell, const DataFile& f, const std::string& path, const std::string& backup) {
-  const std::string live = liveJobs(readSystemFile(shell, f.name), f.type);
-  const std::string fresh = path.substr(0, path.rfind('.')) + ".NEW";
-  shell.files.fileBeingCompressed = std::string(f.name);
-  (void)dos::setAttributes(fresh, 0);
-  dos::Handle h = -1;
-  dos::Error e = dos::create(fresh, 0, h);
-  if (e == dos::Error::None) {
-    uint32_t done = 0;
-    e = dos::write(h, live.data(), uint32_t(live.size()), done);
-    if (e == dos::Error::None && done != live.size()) e = dos::Error::DiskFull;
-    if (dos::Error c = dos::close(h); e == dos::Error::None) e = c;
-  }
-  if (e != dos::Error::None) {
-    (void)dos::deleteFileForReal(fresh);
-    fatalReadWriteError(shell);
-  }
-  (void)dos::setAttributes(path, 0);
-  if (dos::rename(path, backup) != dos::Error::None) {
-    (void)dos::deleteFileForReal(fresh);
-    shell.files.fileBeingCompressed.clear();
-    messageBox(shell, MbContinue, kBakFailed);
-    return;
-  }
-  if (dos::rename(fresh, path) != dos::Error::None) fatalReadWriteError(shell);
-  shell.files.fileBeingCompressed.clear();
-}
-
-// Opens or creates during the compression: any failure is the compression failure.
-dos::Handle openForCopy(Shell& shell, const std::string& path, bool create) {
-  dos::Handle h = -1;
-  dos::Error e = create ? dos::create(path, 0, h) : dos::open(path, dos::Access::Read, h);
-  if (e != dos::Error::None) fatalReadWriteError(shell);
-  return h;
-}
-
-void copyLive(Shell& shell, const DataFile& f, dos::Handle from, dos::Handle to) {
+// The live lines of a file kept open, read through its handle.
+std::string liveLines(Shell& shell, const DataFile& f, dos::Handle from) {
+  std::string out;
   // Deleted records have a space where their type letter was.
   bool keep = true;
   // A line longer than one read (a page reference line at 43 or 50 rows) comes in pieces
   // that are copied without a line end between them.
   bool continued = false;
+  seekStart(shell, from);
   while (std::optional<size_t> len = readLine(shell, from)) {
     std::string_view line = lastLine(shell);
     char type = line.size() > f.typeColumn ? line[f.typeColumn] : '\0';
@@ -115,43 +80,47 @@ void copyLive(Shell& shell, const DataFile& f, dos::Handle from, dos::Handle to)
     }
     continued = *len == RecordFiles::kLineSize;
     if (keep) {
-      writeText(shell, to, line);
-      if (!continued) writeLineEnd(shell, to);
+      out += line;
+      if (!continued) out += "\r\n";
     }
   }
+  return out;
 }
 
 }  // namespace
 
+// The live records go to NAME.NEW, committed, before the file is touched; then the file
+// becomes the .BAK and NAME.NEW takes its place. A crash leaves the file, or the .NEW and
+// the .BAK that a start takes back (recoverSystemFile).
 void compressFile(Shell& shell, char typeLetter) {
   const DataFile f = dataFileOf(typeLetter);
   if (!shell.files.toolEditorActive) showBusy(shell);
-  std::string path = systemPath(shell, f.name);
-  std::string backup = systemPath(shell, f.backup);
+  const std::string path = systemPath(shell, f.name);
+  const std::string backup = systemPath(shell, f.backup);
+  const std::string fresh = path.substr(0, path.rfind('.')) + ".NEW";
   (void)dos::setAttributes(backup, 0);
   (void)dos::deleteFileForReal(backup);
-  if (!f.handle) {
-    compressBeside(shell, f, path, backup);
-    if (!shell.files.toolEditorActive) hideBusy(shell);
-    return;
+  dos::Handle* handle = f.handle ? &(shell.files.*f.handle) : nullptr;
+  const std::string live = handle ? liveLines(shell, f, *handle) : liveJobs(readSystemFile(shell, f.name), f.type);
+  // Until the rename the file is whole: a failure leaves it so, and the shell goes on.
+  bool moved = false;
+  if (writeNewSystemFile(shell, f.name, live) == dos::Error::None) {
+    if (handle) {
+      closeFile(*handle);
+      *handle = -1;
+    }
+    (void)dos::setAttributes(path, 0);
+    moved = dos::rename(path, backup) == dos::Error::None;
   }
-
-  shell.files.fileBeingCompressed = std::string(f.name);
-  dos::Handle& handle = shell.files.*f.handle;
-  closeFile(handle);
-  handle = -1;
-  if (dos::rename(path, backup) != dos::Error::None) {
-    shell.files.fileBeingCompressed.clear();
+  if (!moved) {
+    (void)dos::deleteFileForReal(fresh);
     messageBox(shell, MbContinue, kBakFailed);
   } else {
-    dos::Handle from = openForCopy(shell, backup, false);
-    handle = openForCopy(shell, path, true);
-    copyLive(shell, f, from, handle);
+    shell.files.fileBeingCompressed = std::string(f.name);
+    if (dos::replaceFile(fresh, path) != dos::Error::None) fatalReadWriteError(shell);
     shell.files.fileBeingCompressed.clear();
-    closeFile(from);
-    closeFile(handle);
   }
-  handle = openSystemFile(shell, f.name, dos::Access::ReadWrite);
+  if (handle && *handle < 0) *handle = openSystemFile(shell, f.name, dos::Access::ReadWrite);
   if (!shell.files.toolEditorActive) hideBusy(shell);
 }
 

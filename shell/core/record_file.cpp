@@ -66,6 +66,8 @@ dos::Handle openSystemFile(Shell& shell, std::string_view name, dos::Access acce
   (void)dos::setAttributes(path, 0);
   dos::Handle h = -1;
   dos::Error e = dos::open(path, access, h);
+  // A save or compaction cut short by a crash left the file beside under another name.
+  if (e == dos::Error::FileNotFound && recoverSystemFile(shell, name)) e = dos::open(path, access, h);
   if (e == dos::Error::None) return h;
   fatalFileError(shell, name, e);
   return -1;
@@ -102,28 +104,81 @@ std::string readSystemFile(Shell& shell, std::string_view name) {
   return bytes;
 }
 
-void replaceSystemFile(Shell& shell, std::string_view name, std::initializer_list<std::string_view> parts) {
-  const std::string path = systemPath(shell, name);
-  const std::string newPath = path.substr(0, path.rfind('.')) + ".NEW";
+namespace {
+
+std::string besideName(const std::string& path, std::string_view ext) {
+  return path.substr(0, path.rfind('.') + 1) + std::string(ext);
+}
+
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> bytesOf(const std::string& path) {
+  dos::Handle h = -1;
+  if (dos::open(path, dos::Access::Read, h) != dos::Error::None) return std::nullopt;
+  std::string bytes;
+  for (;;) {
+    char buf[4096];
+    uint32_t n = 0;
+    if (dos::read(h, buf, sizeof buf, n) != dos::Error::None) {
+      (void)dos::close(h);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(buf, n);
+  }
+  (void)dos::close(h);
+  return bytes;
+}
+
+}  // namespace
+
+dos::Error writeNewSystemFile(Shell& shell, std::string_view name, std::string_view bytes, bool flush) {
+  const std::string newPath = besideName(systemPath(shell, name), "NEW");
   (void)dos::setAttributes(newPath, 0);
   dos::Handle h = -1;
   dos::Error e = dos::create(newPath, 0, h);
-  for (std::string_view part : parts) {
-    if (e != dos::Error::None) break;
-    uint32_t done = 0;
-    e = dos::write(h, part.data(), uint32_t(part.size()), done);
-    if (e == dos::Error::None && done != part.size()) e = dos::Error::DiskFull;
+  if (e != dos::Error::None) return e;
+  uint32_t done = 0;
+  e = dos::write(h, bytes.data(), uint32_t(bytes.size()), done);
+  if (e == dos::Error::None && done != bytes.size()) e = dos::Error::DiskFull;
+  if (e == dos::Error::None && flush) e = dos::commitFile(h);
+  if (dos::Error c = dos::close(h); e == dos::Error::None) e = c;
+  if (e != dos::Error::None) (void)dos::deleteFileForReal(newPath);
+  return e;
+}
+
+dos::Error tryReplaceSystemFile(Shell& shell, std::string_view name, std::initializer_list<std::string_view> parts,
+                                bool flush) {
+  const std::string path = systemPath(shell, name);
+  std::string bytes;
+  for (std::string_view part : parts) bytes += part;
+  // A save that changes nothing costs neither a write nor a flush.
+  if (std::optional<std::string> old = bytesOf(path); old && *old == bytes) return dos::Error::None;
+  if (dos::Error e = writeNewSystemFile(shell, name, bytes, flush); e != dos::Error::None) return e;
+  (void)dos::setAttributes(path, 0);
+  const std::string newPath = besideName(path, "NEW");
+  dos::Error e = dos::replaceFile(newPath, path, flush);
+  if (e != dos::Error::None) (void)dos::deleteFileForReal(newPath);
+  return e;
+}
+
+void replaceSystemFile(Shell& shell, std::string_view name, std::initializer_list<std::string_view> parts) {
+  if (dos::Error e = tryReplaceSystemFile(shell, name, parts); e != dos::Error::None) fatalFileError(shell, name, e);
+}
+
+void commitSystemFile(Shell& shell, dos::Handle h) {
+  if (dos::commitFile(h) != dos::Error::None) fatalReadWriteError(shell);
+}
+
+bool recoverSystemFile(Shell& shell, std::string_view name) {
+  const std::string path = systemPath(shell, name);
+  for (std::string_view ext : {"NEW", "BAK"}) {
+    const std::string beside = besideName(path, ext);
+    uint8_t attr = 0;
+    if (dos::getAttributes(beside, attr) != dos::Error::None || (attr & dos::kDirectory)) continue;
+    (void)dos::setAttributes(beside, 0);
+    if (dos::replaceFile(beside, path) == dos::Error::None) return true;
   }
-  if (h >= 0) {
-    if (dos::Error c = dos::close(h); e == dos::Error::None) e = c;
-    if (e != dos::Error::None) (void)dos::deleteFileForReal(newPath);
-  }
-  if (e == dos::Error::None) {
-    (void)dos::setAttributes(path, 0);
-    e = dos::deleteFileForReal(path);
-    if (e == dos::Error::None || e == dos::Error::FileNotFound) e = dos::rename(newPath, path);
-  }
-  if (e != dos::Error::None) fatalFileError(shell, name, e);
+  return false;
 }
 
 void seekStart(Shell& shell, dos::Handle h) { seekTo(shell, h, dos::Origin::Start, 0); }
@@ -211,7 +266,13 @@ void appendOnOwnLine(Shell& shell, dos::Handle h, std::string text) {
     if (!ended) text.insert(0, "\r\n");
     seekTo(shell, h, dos::Origin::End, 0);
   }
-  writeText(shell, h, text);
+  uint32_t done = 0;
+  if (dos::write(h, text.data(), uint32_t(text.size()), done) != dos::Error::None || done != text.size()) {
+    // A full disk must not leave half a record behind: the file is cut back to its size.
+    uint32_t pos = 0;
+    if (dos::seek(h, int32_t(size), dos::Origin::Start, pos) == dos::Error::None) (void)dos::write(h, "", 0, done);
+    fatalReadWriteError(shell);
+  }
 }
 
 }  // namespace core

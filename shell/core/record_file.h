@@ -31,9 +31,22 @@ void closeFile(dos::Handle h);
 // The whole system file `name`; a read error is the fatal read/write message.
 std::string readSystemFile(Shell& shell, std::string_view name);
 // Writes the parts, in order, as the system file `name` (NAME.EXT): they go to NAME.NEW
-// first, which takes the old file's place only once whole, so a full disk leaves the old
-// file as it was. On failure the fatal system-file message ends the shell.
+// first, committed to the disk, which then takes the old file's place in one step, so a
+// crash or a full disk leaves the old file or the new one. Bytes equal to the file's own
+// write nothing. On failure the fatal system-file message ends the shell.
 void replaceSystemFile(Shell& shell, std::string_view name, std::initializer_list<std::string_view> parts);
+// The same, returning the DOS error instead (NAME.NEW removed, the old file untouched);
+// without `flush`, nothing is committed (a file whose loss loses nothing the user made).
+dos::Error tryReplaceSystemFile(Shell& shell, std::string_view name, std::initializer_list<std::string_view> parts,
+                                bool flush = true);
+// Only the first step: NAME.NEW written (and committed with `flush`); removed on failure.
+dos::Error writeNewSystemFile(Shell& shell, std::string_view name, std::string_view bytes, bool flush = true);
+// Commits what was written through the handle (records changed in place) to the disk;
+// a failure is the fatal read/write message.
+void commitSystemFile(Shell& shell, dos::Handle h);
+// A missing system file whose save or compaction was cut short: NAME.NEW, else NAME.BAK,
+// takes its place. False when neither is there.
+bool recoverSystemFile(Shell& shell, std::string_view name);
 
 // Move the DOS position and store the resulting offset in filePos.
 void seekStart(Shell& shell, dos::Handle h);
@@ -56,7 +69,7 @@ inline void writeText(Shell& shell, dos::Handle h, std::string_view text) {
 void writeLineEnd(Shell& shell, dos::Handle h);
 // Appends `text` at the end of the file on a line of its own: a damaged file whose last
 // line lacks its CR (lines end at a CR) gets a CR LF first, so that the record is not
-// glued to that line.
+// glued to that line. A write that fails leaves the file as it was (fatal read/write).
 void appendOnOwnLine(Shell& shell, dos::Handle h, std::string text);
 
 // A block of DOS memory in 16-byte paragraphs; refusal is the fatal memory error.

@@ -2,6 +2,11 @@
 #include "shell/core/record_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/dos/file_faults.h"
 
 #include "platform/input/console.h"
 #include "shell/core/fatal_error.h"
@@ -78,6 +83,27 @@ TEST_F(RecordFileTest, MissingSystemFileShowsTheMessageAndTerminates) {
   shell.files.toleratedOpenFailure = true;
   EXPECT_EQ(openSystemFile(shell, "KZ_TOOLS.DAT", dos::Access::ReadWrite), -1);
   EXPECT_FALSE(shell.files.toleratedOpenFailure);
+}
+
+TEST_F(RecordFileTest, ReplacingWritesBesideAndLeavesTheOldFileOnAFullDisk) {
+  home.write("KZ_TODO.DAT", "1\told\r\n");
+  struct stat before{}, after{};
+  ASSERT_EQ(::stat(home.find("KZ_TODO.DAT").c_str(), &before), 0);
+  // The same bytes: nothing is written.
+  EXPECT_EQ(tryReplaceSystemFile(shell, "KZ_TODO.DAT", {"1\t", "old\r\n"}), dos::Error::None);
+  ASSERT_EQ(::stat(home.find("KZ_TODO.DAT").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  // A full disk: the old file stays, nothing is left beside it.
+  dos::fillDiskAtWrite(1);
+  EXPECT_EQ(tryReplaceSystemFile(shell, "KZ_TODO.DAT", {"2\tnew\r\n"}), dos::Error::DiskFull);
+  dos::fillDiskAtWrite(0);
+  EXPECT_EQ(home.read("KZ_TODO.DAT"), "1\told\r\n");
+  EXPECT_FALSE(home.exists("KZ_TODO.NEW"));
+  // Else the new file takes the old one's place, under its host name.
+  EXPECT_EQ(tryReplaceSystemFile(shell, "KZ_TODO.DAT", {"2\tnew\r\n"}), dos::Error::None);
+  EXPECT_EQ(home.read("KZ_TODO.DAT"), "2\tnew\r\n");
+  EXPECT_FALSE(home.exists("KZ_TODO.NEW"));
+  EXPECT_TRUE(std::filesystem::exists(home.host("KZ_TODO.DAT")));
 }
 
 TEST_F(RecordFileTest, RefusedMemoryIsFatal) {

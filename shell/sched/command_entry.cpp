@@ -135,7 +135,7 @@ class CommandEntry {
         command, [this](char letter) { return tools::variableText(shell_, tools_, letter); });
     if (tools_.batch.append(line) != dos::Error::None || tools_.batch.appendPause() != dos::Error::None)
       core::fatalReadWriteError(shell_);
-    tools_.batch.close();
+    if (dos::Error e = tools_.batch.close(); e != dos::Error::None) core::fatalFileError(shell_, "KZ_RUNX.BAT", e);
     core::saveSettings(shell_);
     shell_.run.pendingAction = core::ActRestart;
   }

@@ -63,14 +63,15 @@ CommandStack readStackFile(core::Shell& shell, dos::Handle h) {
   return parseStack(std::span<const uint8_t>(image.data(), done));
 }
 
-void writeStackFile(core::Shell& shell, dos::Handle h, const CommandStack& stack) {
+void writeStackFile(core::Shell& shell, dos::Handle& h, const CommandStack& stack) {
   const auto image = stackImage(stack);
-  uint32_t pos = 0;
-  if (dos::seek(h, 0, dos::Origin::Start, pos) != dos::Error::None) core::fatalReadWriteError(shell);
-  core::writeBytes(shell, h, image.data(), kStackFileSize);
-  // A longer (damaged) file is cut to the image: a write of nothing ends it here.
-  uint32_t done = 0;
-  if (dos::write(h, image.data(), 0, done) != dos::Error::None) core::fatalReadWriteError(shell);
+  // Replaced whole, so that a crash leaves the old stack or the new one; the handle then
+  // reads the new file.
+  core::closeFile(h);
+  h = -1;
+  const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+  if (core::tryReplaceSystemFile(shell, kStackFileName, {bytes}) != dos::Error::None) core::fatalReadWriteError(shell);
+  h = openStackFile(shell);
 }
 
 }  // namespace sched

@@ -47,7 +47,8 @@ std::array<uint8_t, kStackFileSize> stackImage(const CommandStack& stack);
 // unopenable is the fatal system-file error.
 dos::Handle openStackFile(core::Shell& shell);
 CommandStack readStackFile(core::Shell& shell, dos::Handle h);
-// The whole image from offset 0, and nothing after it; a failure is fatal.
-void writeStackFile(core::Shell& shell, dos::Handle h, const CommandStack& stack);
+// The file replaced by the whole image in one step; `h` is reopened on the new file. A
+// failure is fatal.
+void writeStackFile(core::Shell& shell, dos::Handle& h, const CommandStack& stack);
 
 }  // namespace sched

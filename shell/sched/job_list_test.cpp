@@ -168,11 +168,13 @@ TEST_F(JobListTest, CompactionLeavesTheFileAsItWasAsBak) {
   EXPECT_EQ(shell.settings.deletedJobs(), 0);
 }
 
-TEST_F(JobListTest, CompactionOnAFullDiskWarnsAndKeepsTheFile) {
+// The compacted copy is written beside before the file is touched: a full disk leaves
+// the file as it was, and the list goes on with it.
+TEST_F(JobListTest, CompactionOnAFullDiskKeepsTheFileAndGoesOn) {
   const std::string before = job(1996, 7, 1, 9, 9, 'I', 'R', 1, 0, "nine", ' ') + job(1996, 7, 1, 12, 12, 'I', 'R', 1, 0, "noon");
   jobs(before);
   shell.settings.setDeletedJobs(1);
-  for (uint16_t k : {uint16_t('x'), key::Enter, key::Enter}) console.pushKey({k, 0});
+  for (uint16_t k : {uint16_t('x'), key::Enter}) console.pushKey({k, 0});
   // The compacted file is the only one written.
   auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   struct rlimit old{}, lim{};
@@ -181,18 +183,18 @@ TEST_F(JobListTest, CompactionOnAFullDiskWarnsAndKeepsTheFile) {
   lim.rlim_cur = 8;
   ::setrlimit(RLIMIT_FSIZE, &lim);
   screens.clear();
-  EXPECT_THROW(showJobList(shell, app.tools), core::FatalExit);
+  EXPECT_NO_THROW(showJobList(shell, app.tools));
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(console.input.ranDry());
   EXPECT_EQ(console.input.pending(), 0u);
-  ASSERT_EQ(screens.size(), 3u);
-  EXPECT_TRUE(anywhere(1, "Warning!! Compress of system"));
-  EXPECT_TRUE(anywhere(1, "KZ_JOBS!.DAT"));
-  EXPECT_TRUE(anywhere(2, "...The original system file"));
-  for (size_t i = 0; i < screens.size(); ++i) EXPECT_FALSE(anywhere(i, "Unknown error")) << i;
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_TRUE(anywhere(1, "Attempt to compress one of the"));
+  EXPECT_FALSE(anywhere(1, "Warning!! Compress of system"));
   EXPECT_EQ(jobsNow(), before);
   EXPECT_FALSE(home.exists("KZ_JOBS!.NEW"));
+  EXPECT_FALSE(home.exists("KZ_JOBS!.BAK"));
+  EXPECT_TRUE(shell.files.fileBeingCompressed.empty());
 }
 
 TEST_F(JobListTest, NoJobFallsDueWhileOpen) {

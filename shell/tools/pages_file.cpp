@@ -39,7 +39,9 @@ void loadPageList(core::Shell& shell, PageState& pages) {
   while (pages.names.size() < kMaxPages) {
     auto line = core::findRecord(shell, shell.files.pages, pageMarker());
     if (!line) break;
-    pages.names.push_back(trimRight(line->substr(2, kPageNameLength)));
+    std::string name = trimRight(line->substr(2, kPageNameLength));
+    // A save cut short by a crash can leave a page's old record beside its new one.
+    if (std::find(pages.names.begin(), pages.names.end(), name) == pages.names.end()) pages.names.push_back(name);
   }
   sortPageNames(pages.names);
   core::WindowRecord& w = shell.window(core::kPagesWindow);
@@ -94,6 +96,7 @@ bool markPageDeleted(core::Shell& shell, std::string_view name) {
   uint32_t at = shell.files.filePos - static_cast<uint32_t>(shell.files.lineLength);
   core::seekTo(shell, shell.files.pages, dos::Origin::Start, static_cast<int32_t>(at));
   core::writeText(shell, shell.files.pages, " ");
+  core::commitSystemFile(shell, shell.files.pages);
   return true;
 }
 
@@ -104,6 +107,7 @@ bool pageExists(core::Shell& shell, std::string_view name) {
 
 void appendPage(core::Shell& shell, std::string_view name, const std::vector<ToolReference>& refs) {
   core::appendOnOwnLine(shell, shell.files.pages, encodePageRecord(name, refs));
+  core::commitSystemFile(shell, shell.files.pages);
 }
 
 void writeCurrentPage(core::Shell& shell, PageState& pages) {
@@ -111,11 +115,20 @@ void writeCurrentPage(core::Shell& shell, PageState& pages) {
     pages.modified = false;
     return;
   }
-  if (markPageDeleted(shell, pages.shownName))
-    shell.settings.setDeletedPages(static_cast<uint8_t>(shell.settings.deletedPages() + 1));
   std::vector<ToolReference> kept = pages.refs;
   if (kept.size() > pageCapacity(shell)) kept.resize(pageCapacity(shell));
+  // The new record goes in before the old one is marked deleted: a crash between leaves
+  // the old one, found first, and the next save marks every earlier one.
+  core::seekTo(shell, shell.files.pages, dos::Origin::End, 0);
+  const uint32_t appended = shell.files.filePos;
   appendPage(shell, pages.shownName, kept);
+  for (;;) {
+    core::seekStart(shell, shell.files.pages);
+    if (!core::findRecord(shell, shell.files.pages, pageKey(pages.shownName))) break;
+    if (shell.files.filePos - static_cast<uint32_t>(shell.files.lineLength) >= appended) break;
+    markPageDeleted(shell, pages.shownName);
+    shell.settings.setDeletedPages(static_cast<uint8_t>(shell.settings.deletedPages() + 1));
+  }
   keepHeaderImage(shell, pages, kept.size());
   if (shell.settings.deletedPages() >= kPageCompactionLimit) {
     core::compressFile(shell, 'P');

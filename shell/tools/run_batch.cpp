@@ -15,16 +15,19 @@ std::string safetyLine(std::string_view value) {
 
 dos::Error RunBatch::start(bool debugMode, bool safetyMode) {
   if (open()) close();
-  if (backup_ != BatchBackup::Skip) {
-    // Either file may be missing; that is fine.
-    dos::deleteFileForReal(backupPath());
-    dos::rename(batchPath(), backupPath());
-    if (backup_ == BatchBackup::View) backup_ = BatchBackup::Skip;
-  }
   uint8_t attr = 0;
   if (dos::getAttributes(batchPath(), attr) == dos::Error::None && (attr & dos::kReadOnly))
     dos::setAttributes(batchPath(), static_cast<uint8_t>(attr & ~dos::kReadOnly));
-  dos::Error e = dos::create(batchPath(), 0, handle_);
+  if (backup_ != BatchBackup::Skip) {
+    // The old batch replaces the backup in one step; either file may be missing.
+    dos::setAttributes(backupPath(), 0);
+    dos::replaceFile(batchPath(), backupPath(), false);
+    if (backup_ == BatchBackup::View) backup_ = BatchBackup::Skip;
+  }
+  // Collected beside and put in place when closed, so that a crash or a full disk never
+  // leaves half a batch to run. Not flushed: losing it loses nothing the user made.
+  dos::setAttributes(newPath(), 0);
+  dos::Error e = dos::create(newPath(), 0, handle_);
   if (e != dos::Error::None) {
     handle_ = -1;
     return e;
@@ -49,11 +52,13 @@ dos::Error RunBatch::close() {
   dos::Error e = dos::close(handle_);
   if (e == dos::Error::None) e = ended;
   handle_ = -1;
+  if (e == dos::Error::None) e = dos::replaceFile(newPath(), batchPath(), false);
+  if (e != dos::Error::None) dos::deleteFileForReal(newPath());
   return e;
 }
 
 bool RunBatch::runInMemory() {
-  close();
+  if (close() != dos::Error::None) return false;
   auto comspec = dos::getEnv("COMSPEC");
   if (!comspec || comspec->empty()) return false;
   int errorlevel = 0;

@@ -15,11 +15,12 @@ class RunBatch {
   // homeDir: the shell's home directory as a DOS path without a trailing backslash.
   explicit RunBatch(std::string homeDir) : home_(std::move(homeDir)) {}
 
-  // Backs up the old batch (unless skipped), creates KZ_RUNX.BAT and writes its first line;
+  // Backs up the old batch (unless skipped), starts the new one and writes its first line;
   // in safety mode the batch sets the safety variable next and clears it when closed.
   dos::Error start(bool debugMode, bool safetyMode);
   dos::Error append(std::string_view textWithCrLf);
   dos::Error appendPause() { return append("PAUSE\r\n"); }
+  // The batch collected takes the old one's place.
   dos::Error close();
   bool open() const { return handle_ >= 0; }
 
@@ -37,6 +38,7 @@ class RunBatch {
   const std::string& home() const { return home_; }
   std::string batchPath() const { return home_ + "\\KZ_RUNX.BAT"; }
   std::string backupPath() const { return home_ + "\\KZ_RUNX.BAK"; }
+  std::string newPath() const { return home_ + "\\KZ_RUNX.NEW"; }
 
  private:
   std::string home_;

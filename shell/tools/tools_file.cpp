@@ -33,6 +33,25 @@ void overwriteMarker(core::Shell& shell, uint32_t at, char marker, std::string_v
   bytes += paddedToolName(name);
   core::seekTo(shell, toolsHandle(shell), dos::Origin::Start, static_cast<int32_t>(at));
   core::writeText(shell, toolsHandle(shell), bytes);
+  core::commitSystemFile(shell, toolsHandle(shell));
+}
+
+// Appends the record and commits it; the offset at which it starts, or after.
+uint32_t appendRecord(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines) {
+  std::string record = encodeHeaderLine(header);
+  for (size_t i = 0; i < lines.size() && i < kToolLineSlots; ++i) record += encodeCommandLine(lines[i]);
+  core::seekTo(shell, toolsHandle(shell), dos::Origin::End, 0);
+  const uint32_t end = shell.files.filePos;
+  core::appendOnOwnLine(shell, toolsHandle(shell), std::move(record));
+  core::commitSystemFile(shell, toolsHandle(shell));
+  return end;
+}
+
+void compressIfDue(core::Shell& shell) {
+  if (shell.settings.deletedTools() >= kToolCompactionLimit) {
+    core::compressFile(shell, 'T');
+    shell.settings.setDeletedTools(0);
+  }
 }
 
 }  // namespace
@@ -75,7 +94,8 @@ std::vector<std::string> listTools(core::Shell& shell) {
   core::seekStart(shell, toolsHandle(shell));
   while (auto line = core::findRecord(shell, toolsHandle(shell), marker)) {
     std::string_view name = line->substr(2, kToolNameLength);  // the line ends at a CR
-    names.push_back(trimRight(name));
+    // A save cut short by a crash can leave a tool's old record beside its new one.
+    if (std::find(names.begin(), names.end(), trimRight(name)) == names.end()) names.push_back(trimRight(name));
   }
   return names;
 }
@@ -95,18 +115,16 @@ bool renameTool(core::Shell& shell, std::string_view from, std::string_view to) 
 }
 
 void appendTool(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines) {
-  std::string record = encodeHeaderLine(header);
-  for (size_t i = 0; i < lines.size() && i < kToolLineSlots; ++i) record += encodeCommandLine(lines[i]);
-  core::appendOnOwnLine(shell, toolsHandle(shell), std::move(record));
-  if (shell.settings.deletedTools() >= kToolCompactionLimit) {
-    core::compressFile(shell, 'T');
-    shell.settings.setDeletedTools(0);
-  }
+  appendRecord(shell, header, lines);
+  compressIfDue(shell);
 }
 
+// The new record goes in before the old one is marked deleted: a crash between leaves
+// the old one, found first, and the next save marks every earlier one.
 void saveTool(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines) {
-  markToolDeleted(shell, header.name);
-  appendTool(shell, header, lines);
+  const uint32_t appended = appendRecord(shell, header, lines);
+  while (findTool(shell, header.name) && foundAt(shell) < appended) markToolDeleted(shell, header.name);
+  compressIfDue(shell);
 }
 
 std::optional<std::string_view> newToolNameProblem(std::string_view name) {

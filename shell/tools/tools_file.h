@@ -30,7 +30,8 @@ std::vector<std::string> listTools(core::Shell& shell);
 bool markToolDeleted(core::Shell& shell, std::string_view name);
 bool renameTool(core::Shell& shell, std::string_view from, std::string_view to);
 void appendTool(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines);
-// Marks the old record of that name deleted (if any), then appends.
+// Appends the record, then marks the earlier ones of that name deleted, each step
+// committed to the disk.
 void saveTool(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines);
 
 // The refusal for a new tool or a new name, or nothing when the name will do.

@@ -100,11 +100,11 @@ class ShellRunHost : public RunHost {
 
   void startBatch() override { check(tools_.batch.start(shell_.settings.debug(), shell_.settings.safetyMode())); }
   void appendBatch(std::string_view text) override { check(tools_.batch.append(text)); }
-  void closeBatch() override { tools_.batch.close(); }
+  void closeBatch() override { check(tools_.batch.close()); }
 
   void launch(MemoryMode mode) override {
     if (mode == MemoryMode::Remove) {
-      tools_.batch.close();
+      check(tools_.batch.close());
       shell_.run.pendingAction = core::ActRestart;
       return;
     }
