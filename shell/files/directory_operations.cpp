@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "platform/dos/dos.h"
 #include "platform/input/keys.h"
@@ -97,6 +99,24 @@ bool removeNode(FileManager& files, size_t index, std::string_view path, bool li
   return true;
 }
 
+// The files of the directory just entered (under the mask), all of them: a list as the
+// Files window holds at a time, each tagged and deleted with the delete's questions and
+// checks. False when the user stopped it.
+bool deleteEveryFile(core::Shell& shell, FileManager& files) {
+  const std::optional<std::vector<FoundEntry>> found = files.readEveryFile();
+  if (!found) return false;
+  ShellSink sink(shell);
+  for (size_t from = 0; from < found->size(); from += kMaxListedEntries) {
+    const size_t to = std::min(found->size(), from + kMaxListedEntries);
+    files.loadFileList(std::vector<FoundEntry>(found->begin() + ptrdiff_t(from), found->begin() + ptrdiff_t(to)));
+    files.list().tagOperation(FileList::TagOp::Tag, FileList::TagScope::All, sink, true);
+    if (files.list().taggedCount == 0) continue;
+    shell.box.lastAnswerShift = 0;
+    if (!files.operations().deleteLoop()) return false;
+  }
+  return true;
+}
+
 // From the last node of the expanded subtree back to the directory itself, so that every
 // subdirectory comes before its parent: its files (under the mask) deleted and, unless
 // the directories stay, the emptied directory removed. Ends at the first refusal.
@@ -138,12 +158,7 @@ void removalWalk(core::Shell& shell, FileManager& files, Removal removal, const 
         !enterPath(path.text, sink))
       return;
     shell.settings.setCurrentPath(path.text);
-    files.readFileList();
-    files.list().tagOperation(FileList::TagOp::Tag, FileList::TagScope::All, sink, true);
-    if (files.list().taggedCount > 0) {
-      shell.box.lastAnswerShift = 0;
-      if (!files.operations().deleteLoop()) return;
-    }
+    if (!deleteEveryFile(shell, files)) return;
     if (at == start) return;
     if (removal == Removal::Files) {
       --at;

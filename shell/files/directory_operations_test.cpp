@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/input/keys.h"
 #include "shell/files/test_directory_shell.h"
@@ -187,6 +188,53 @@ TEST_F(DirectoryOperationsTest, RemoveFilesEmptyAndKillOfATree) {
     std::string dosDir;
     ASSERT_EQ(dos::currentDirectory(-1, dosDir), dos::Error::None);
     EXPECT_EQ("C:\\" + dosDir, barPath);
+    TearDown();
+  }
+}
+
+// 2,000 files in TWO or in SRC itself, more than the Files window lists: every one goes,
+// and where the trash cannot take them one Shift+Enter answers for all of them.
+TEST_F(DirectoryOperationsTest, RemovalsTakeEveryFilePastWhatTheFileWindowShows) {
+  constexpr std::string_view kOnlyFirst = "Only the first 1800 files found in this directory can be shown. Sorry!";
+  struct Case {
+    FileCommand command;
+    std::string where;
+    bool noTrash;
+    Paths left;  // of SRC; nothing when it is gone
+  } cases[] = {
+      {FileCommand::RemoveFiles, "SRC/TWO", false, {"SUB", "SUB/DEEP", "TWO"}},
+      {FileCommand::EmptyDirectory, "SRC/TWO", false, {}},
+      {FileCommand::KillDirectory, "SRC/TWO", false, {}},
+      {FileCommand::KillDirectory, "SRC/TWO", true, {}},
+      {FileCommand::RemoveFiles, "SRC", false, {"SUB", "SUB/DEEP", "TWO"}},
+      {FileCommand::KillDirectory, "SRC", true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.command)) + " " + c.where + (c.noTrash ? " no trash" : ""));
+    SetUp();
+    for (int i = 1; i <= 2000; ++i) folder.file(c.where + "/F" + std::to_string(i) + ".TXT", "x");
+    std::optional<dos::TrashOn> trashOn;
+    if (c.noTrash) {
+      trashOn.emplace();
+      std::filesystem::remove_all(folder.trash());
+      std::ofstream(folder.trash()) << "not a folder";
+    }
+    // SRC's own list stops at 1,800, with its message, as the bar reaches it and as the
+    // command reads it; the removal does not.
+    const bool listCut = c.where == "SRC";
+    if (listCut) console.pushKey(Enter);
+    moveTreeTo("C:\\SRC");
+    log.shown.clear();
+    if (listCut) console.pushKey(Enter);
+    console.pushKey(Enter);  // the warning
+    if (c.noTrash) console.pushKey(Enter, input::kLeftShift);  // for good, all of them
+    command(c.command);
+    expectAnswersUsed();
+    EXPECT_EQ(log.shown.size(), 1u + listCut + c.noTrash) << log.shown.back();
+    EXPECT_EQ(std::count(log.shown.begin(), log.shown.end(), kOnlyFirst), long(listCut));
+    EXPECT_EQ(folder.exists("SRC"), c.command != FileCommand::KillDirectory);
+    EXPECT_EQ(contentsOf(folder, "SRC"), c.left);
+    EXPECT_EQ(folder.read("OUT/KEEP.TXT"), "keep");
     TearDown();
   }
 }

@@ -10,6 +10,7 @@
 
 #include "platform/text/trim.h"
 #include "shell/core/shell.h"
+#include "shell/files/directory_scan.h"
 #include "shell/files/directory_tree.h"
 #include "shell/files/file_list.h"
 #include "shell/files/file_operations.h"
@@ -70,6 +71,13 @@ class FileManager {
   // Reads the current directory into the list (the first read after a start keeps the
   // saved bar) and updates the tree node's marker; draws nothing.
   void readFileList();
+  // Every file of DOS's current directory under the mask, however many more than the
+  // Files window shows, and the tree node's marker as a read of the list sets it; nothing
+  // when the directory could not be searched. What a walk over a tree acts on.
+  std::optional<std::vector<FoundEntry>> readEveryFile();
+  // Entries found into the list as a read puts them, sorted, none tagged; the tree is left
+  // as it is. No more than a read would list.
+  void loadFileList(const std::vector<FoundEntry>& found);
   // Reads and draws the Files window with its elements.
   void refreshFiles();
   // The pending position is dropped and the main loop asked to read the list again.

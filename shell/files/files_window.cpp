@@ -53,6 +53,24 @@ void FileManager::readFileList() {
   }
 }
 
+std::optional<std::vector<FoundEntry>> FileManager::readEveryFile() {
+  const std::string mask = text::trimRight(list_.mask());
+  ScanResult scan = scanDirectory(mask, ScanKind::Unlimited, sink_);
+  if (!scan.ok()) return std::nullopt;
+  char subdirectoryFound = '-';
+  std::vector<FoundEntry> found;
+  for (FoundEntry& f : scan.entries) {
+    if (f.attr & dos::kDirectory)
+      subdirectoryFound = '+';
+    else
+      found.push_back(std::move(f));
+  }
+  updateSubdirectoryMarker(tree_, mask, subdirectoryFound);
+  return found;
+}
+
+void FileManager::loadFileList(const std::vector<FoundEntry>& found) { list_.load(found, geometryOf(filesWindow())); }
+
 void FileManager::refreshFiles() {
   readFileList();
   drawFiles(core::RedrawContents | kListingElements);

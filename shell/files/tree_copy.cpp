@@ -76,20 +76,10 @@ struct Copier {
   // The files of the directory just entered (under the mask), into the created one: all
   // of them, in the list's order, however many more than a file window shows.
   std::optional<std::string_view> copyFiles(const std::string& created) {
-    ShellSink sink(shell);
-    const std::string mask = text::trimRight(files.list().mask());
-    const ScanResult scan = scanDirectory(mask, ScanKind::Unlimited, sink);
-    if (!scan.ok()) return kAborted;
+    const std::optional<std::vector<FoundEntry>> every = files.readEveryFile();
+    if (!every) return kAborted;
     std::vector<FileEntry> found;
-    char subdirectoryFound = '-';
-    for (const FoundEntry& f : scan.entries) {
-      if (f.attr & dos::kDirectory)
-        subdirectoryFound = '+';
-      else
-        found.push_back(makeFileEntry(f));
-    }
-    // What the directory's listing would have told the tree.
-    updateSubdirectoryMarker(files.tree(), mask, subdirectoryFound);
+    for (const FoundEntry& f : *every) found.push_back(makeFileEntry(f));
     sortEntries(found.data(), found.data() + found.size(), files.list().order());
     for (const FileEntry& e : found) {
       const std::string name = e.fileName();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs kz_main in tmux on folders the host changes beneath it: the file under the bar
-# moved away beside its case twin, a tagged file replaced, links under a killed folder,
-# a trash that cannot be used. The shell acts on the entries it listed and nothing else.
+# moved away beside its case twin, a tagged file replaced, links and 2,000 files under a
+# killed folder, a trash that cannot be used. The shell acts on the entries it listed and
+# nothing else.
 set -u
 kz_main=$(realpath "${1:?usage: shell_host_entries.sh kz_main doscmd shell_fresh_home}")
 doscmd=$(realpath "${2:?}")
@@ -91,9 +92,11 @@ wait_until test ! -e "$drive/WORK/B.TXT" || fail "B.TXT was not deleted"
 [ "$(cat "$drive/WORK/A.TXT")" = new ] || fail "the new A.TXT was deleted"
 quit
 
-# Kill on a link, then on a folder holding links: the links go, what they lead to stays.
+# Kill on a link, then on a folder holding links and more files than the file window
+# lists: the links go, what they lead to stays, every file goes.
 work_holds F.TXT=f
 mkdir -p "$drive/WORK/SUB"
+for i in $(seq 2000); do printf '%s' "$i" >"$drive/WORK/SUB/F$i.TXT"; done
 ln -s "$outside" "$drive/WORK/LNKDIR"
 ln -s . "$drive/WORK/SUB/dirloop"
 start links
@@ -110,7 +113,9 @@ ln -s "$outside" "$drive/WORK/LNKDIR"
 keys i k
 wait_for 'WARNING!! Directory is'
 keys Enter
-wait_until test ! -e "$drive/WORK" || fail "k did not remove WORK"
+wait_until test ! -e "$drive/WORK" || fail "k did not remove WORK: $(ls "$drive/WORK/SUB" 2>/dev/null | wc -l) files left in SUB"
+kept=$(ls "$trash/files" | grep -c '^F[0-9]*\.TXT$')
+[ "$kept" -eq 2001 ] || fail "the trash holds $kept of WORK's 2,001 files"
 [ "$(cat "$outside/secret.txt" 2>/dev/null)" = secret ] || fail "killing WORK went through LNKDIR"
 quit
 
