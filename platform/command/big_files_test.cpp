@@ -57,14 +57,14 @@ TEST(BigFilesTest, DirShowsWholeSizesTotalsAndFreeSpace) {
     SCOPED_TRACE(c.shown);
     ASSERT_TRUE(t.sparse("big.dat", c.size));
     gFreeBytes = c.size;
-    const std::string shown = run(cmdDir, "BIG.DAT");
+    const std::string shown = run(kDirCommand.run, "BIG.DAT");
     EXPECT_NE(shown.find("\r\nBIG      DAT" + rightAligned(c.shown, 14) + " "), std::string::npos) << shown;
     EXPECT_NE(shown.find("\r\n       1 file(s)" + rightAligned(c.shown, 15) + " bytes\r\n"), std::string::npos) << shown;
     EXPECT_TRUE(shown.ends_with("\r\n" + rightAligned(c.shown, 31) + " bytes free\r\n")) << shown;
   }
   // The total of several.
   ASSERT_TRUE(t.sparse("more.dat", 5ull << 30));
-  const std::string shown = run(cmdDir, "*.DAT");
+  const std::string shown = run(kDirCommand.run, "*.DAT");
   EXPECT_NE(shown.find("\r\n       2 file(s) 2,005,368,709,120 bytes\r\n"), std::string::npos) << shown;
 }
 
@@ -73,7 +73,7 @@ TEST(BigFilesTest, CopyOfAFilePast4GBCopiesItWhole) {
   const uint64_t size = 5ull << 30;
   ASSERT_TRUE(t.sparse("big.img", size, {{1, "head"}, {4'294'967'294, "over 4 GB"}, {size - 4, "tail"}}));
   t.dir("out");
-  EXPECT_EQ(run(cmdCopy, "BIG.IMG OUT"), "        1 file(s) copied\r\n");
+  EXPECT_EQ(run(kCopyCommand.run, "BIG.IMG OUT"), "        1 file(s) copied\r\n");
   EXPECT_EQ(std::filesystem::file_size(t.path("out/big.img")), size);
   EXPECT_EQ(t.readAt("out/big.img", 1, 4), "head");
   EXPECT_EQ(t.readAt("out/big.img", 4'294'967'294, 9), "over 4 GB");

@@ -11,12 +11,26 @@
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
 #include "platform/command/path_join.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
 
 namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays or changes file attributes.\n"
+    "\n"
+    "ATTRIB [+R | -R] [+A | -A] [+S | -S] [+H | -H] [[drive:][path]filename] [/S]\n"
+    "\n"
+    "  +   Sets an attribute.\n"
+    "  -   Clears an attribute.\n"
+    "  R   Read-only file attribute.\n"
+    "  A   Archive file attribute.\n"
+    "  S   System file attribute.\n"
+    "  H   Hidden file attribute.\n"
+    "  /S  Processes files in all directories in the specified path.\n";
 
 struct AttribChange {
   uint8_t set = 0, clear = 0;
@@ -88,20 +102,18 @@ int walk(const std::string& dir, const std::string& name, bool subfolders, const
   return found;
 }
 
+enum { kSubfolders };
+constexpr Switch kSwitches[] = {{"S", kSubfolders}};
+
 }  // namespace
 
 int runAttrib(Interpreter&, std::string_view args) {
   AttribChange change;
-  bool subfolders = false;
   std::string spec;
-  for (const auto& w : programWords(args)) {
+  ProgramArgs given = parseSwitches(args, kAttribProgram.switches);
+  for (const auto& w : given.names) {
     std::string u = upper(w);
-    if (u == "/S") {
-      subfolders = true;
-    } else if (isSwitch(u)) {
-      outLine(kInvalidSwitch + u);
-      return 1;
-    } else if ((u[0] == '+' || u[0] == '-') && u.size() >= 2) {
+    if ((u[0] == '+' || u[0] == '-') && u.size() >= 2) {
       for (size_t i = 0; i < u.size(); i += 2) {
         uint8_t bit = i + 1 < u.size() && (u[i] == '+' || u[i] == '-') ? attributeBit(u[i + 1]) : 0;
         if (bit == 0) {
@@ -118,6 +130,11 @@ int runAttrib(Interpreter&, std::string_view args) {
       return 1;
     }
   }
+  if (!given.unknown.empty()) {
+    outLine(kInvalidSwitch + upper(given.unknown));
+    return 1;
+  }
+  const bool subfolders = !given.switches.empty();
   // A folder named on its own is the folder, as an entry of its parent.
   if (!spec.empty() && !hasWildcards(spec) && !subfolders) {
     uint8_t attr = 0;
@@ -137,5 +154,7 @@ int runAttrib(Interpreter&, std::string_view args) {
   }
   return failed ? 1 : 0;
 }
+
+const DosProgram kAttribProgram{"ATTRIB", runAttrib, kUsage, kSwitches};
 
 }  // namespace command

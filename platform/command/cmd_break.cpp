@@ -8,6 +8,18 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Sets or clears extended CTRL+C checking.\n"
+    "\n"
+    "BREAK [ON | OFF]\n"
+    "\n"
+    "Type BREAK without a parameter to display the current BREAK setting.\n";
+
+}  // namespace
+
 void cmdBreak(Interpreter&, std::string_view args) {
   std::string word = upper(trim(args));
   if (word.empty())
@@ -19,5 +31,7 @@ void cmdBreak(Interpreter&, std::string_view args) {
   else
     outLine(kMustSpecifyOnOrOff);
 }
+
+const InternalCommand kBreakCommand{"BREAK", cmdBreak, true, kUsage};
 
 }  // namespace command

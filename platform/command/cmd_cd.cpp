@@ -7,6 +7,24 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kChdirText =
+    "Displays the name of or changes the current directory.\n"
+    "\n"
+    "CHDIR [drive:][path]\n"
+    "CHDIR[..]\n"
+    "CD [drive:][path]\n"
+    "CD[..]\n"
+    "\n"
+    "  ..   Specifies that you want to change to the parent directory.\n"
+    "\n"
+    "Type CD drive: to display the current directory in the specified drive.\n"
+    "Type CD without parameters to display the current drive and directory.\n";
+
+}  // namespace
+
 void cmdCd(Interpreter&, std::string_view args) {
   std::string path(trim(args));
   if (path.empty() || (path.size() == 2 && path[1] == ':')) {
@@ -25,5 +43,8 @@ void cmdCd(Interpreter&, std::string_view args) {
   else if (e != dos::Error::None)
     outLine(kInvalidDirectory);
 }
+
+const InternalCommand kCdCommand{"CD", cmdCd, true, kChdirText};
+const InternalCommand kChdirCommand{"CHDIR", cmdCd, true, kChdirText};
 
 }  // namespace command

@@ -8,18 +8,36 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Waits for the user to choose one of a set of choices.\n"
+    "\n"
+    "CHOICE [/C[:]choices] [/N] [/S] [/T[:]c,nn] [text]\n"
+    "\n"
+    "/C[:]choices Specifies allowable keys. Default is YN\n"
+    "/N           Do not display choices and ? at end of prompt string.\n"
+    "/S           Treat choice keys as case sensitive.\n"
+    "/T[:]c,nn    Default choice to c after nn seconds\n"
+    "text         Prompt string to display\n"
+    "\n"
+    "ERRORLEVEL is set to offset of key user presses in choices.\n";
+
 constexpr int kChoiceError = 255;
 
 char folded(char c, bool caseSensitive) {
   return caseSensitive ? c : static_cast<char>(dos::upperCase(static_cast<uint8_t>(c)));
 }
+
+enum { kKeys, kNoKeys, kCaseSensitive, kTimeout };
+constexpr Switch kSwitches[] = {
+    {"C", kKeys, SwitchValue::Text}, {"N", kNoKeys}, {"S", kCaseSensitive}, {"T", kTimeout, SwitchValue::Text}};
 
 }  // namespace
 
@@ -29,23 +47,24 @@ int runChoice(Interpreter& in, std::string_view args) {
   char timeoutKey = 0;
   int seconds = 0;
   std::string text;
-  for (const auto& w : programWords(args)) {
-    std::string u = upper(w);
-    if (!isSwitch(w)) {
-      std::string word = w.size() >= 2 && w.front() == '"' && w.back() == '"' ? w.substr(1, w.size() - 2) : w;
-      text += (text.empty() ? "" : " ") + word;
-    } else if (u.starts_with("/C")) {
-      keys = w.substr(u.size() > 2 && u[2] == ':' ? 3 : 2);
+  ProgramArgs given = parseSwitches(args, kChoiceProgram.switches);
+  for (const auto& w : given.names) {
+    std::string word = w.size() >= 2 && w.front() == '"' && w.back() == '"' ? w.substr(1, w.size() - 2) : w;
+    text += (text.empty() ? "" : " ") + word;
+  }
+  for (const auto& s : given.switches) {
+    if (s.id == kKeys) {
+      keys = s.value;
       if (keys.empty()) {
         outLine("CHOICE: invalid choice switch syntax. Expected form: /C[:]choices");
         return kChoiceError;
       }
-    } else if (u == "/N") {
+    } else if (s.id == kNoKeys) {
       showKeys = false;
-    } else if (u == "/S") {
+    } else if (s.id == kCaseSensitive) {
       caseSensitive = true;
-    } else if (u.starts_with("/T")) {
-      std::string spec = w.substr(u.size() > 2 && u[2] == ':' ? 3 : 2);
+    } else {
+      const std::string& spec = s.value;
       bool good = spec.size() >= 3 && spec.size() <= 4 && spec[1] == ',';
       for (size_t i = 2; good && i < spec.size(); ++i) good = spec[i] >= '0' && spec[i] <= '9';
       if (!good) {
@@ -55,10 +74,11 @@ int runChoice(Interpreter& in, std::string_view args) {
       timed = true;
       timeoutKey = spec[0];
       seconds = std::stoi(spec.substr(2));
-    } else {
-      outLine("CHOICE: invalid switch - " + w);
-      return kChoiceError;
     }
+  }
+  if (!given.unknown.empty()) {
+    outLine("CHOICE: invalid switch - " + given.unknown);
+    return kChoiceError;
   }
   if (!caseSensitive) keys = upper(keys);
   if (timed && keys.find(folded(timeoutKey, caseSensitive)) == std::string::npos) {
@@ -101,5 +121,7 @@ int runChoice(Interpreter& in, std::string_view args) {
     return static_cast<int>(at) + 1;
   }
 }
+
+const DosProgram kChoiceProgram{"CHOICE", runChoice, kUsage, kSwitches};
 
 }  // namespace command

@@ -20,6 +20,29 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Copies one or more files to another location.\n"
+    "\n"
+    "COPY [/Y|/-Y] [/A | /B] source [/A | /B] [+ source [/A | /B] [+ ...]]\n"
+    "     [destination [/A | /B]] [/V]\n"
+    "\n"
+    "  source       Specifies the file or files to be copied.\n"
+    "  /A           Indicates an ASCII text file.\n"
+    "  /B           Indicates a binary file.\n"
+    "  destination  Specifies the directory and/or filename for the new file(s).\n"
+    "  /V           Verifies that new files are written correctly.\n"
+    "  /Y           Suppresses prompting to confirm you want to overwrite an\n"
+    "               existing destination file.\n"
+    "  /-Y          Causes prompting to confirm you want to overwrite an\n"
+    "               existing destination file.\n"
+    "\n"
+    "The switch /Y may be preset in the COPYCMD environment variable.\n"
+    "This may be overridden with /-Y on the command line.\n"
+    "\n"
+    "To append files, specify a single file for destination, but multiple files\n"
+    "for source (using wildcards or file1+file2+file3 format).\n";
+
 constexpr char kOntoItself[] = "File cannot be copied onto itself";
 
 void reportCount(int copied) {
@@ -307,5 +330,7 @@ void cmdCopy(Interpreter& in, std::string_view args) {
   }
   reportCount(copied);
 }
+
+const InternalCommand kCopyCommand{"COPY", cmdCopy, true, kUsage};
 
 }  // namespace command

@@ -6,6 +6,20 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Changes the terminal device used to control your system.\n"
+    "\n"
+    "CTTY device\n"
+    "\n"
+    "  device   The terminal device you want to use, such as COM1.\n"
+    "\n"
+    "The console here is this terminal: CON is the only device.\n";
+
+}  // namespace
+
 void cmdCtty(Interpreter&, std::string_view args) {
   std::string device = upper(trim(args));
   if (device.ends_with(":")) device.pop_back();
@@ -14,5 +28,7 @@ void cmdCtty(Interpreter&, std::string_view args) {
   else if (device != "CON")
     outLine("Invalid device");
 }
+
+const InternalCommand kCttyCommand{"CTTY", cmdCtty, true, kUsage};
 
 }  // namespace command

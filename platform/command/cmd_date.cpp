@@ -10,6 +10,15 @@
 namespace command {
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays or sets the date.\n"
+    "\n"
+    "DATE [date]\n"
+    "\n"
+    "Type DATE without parameters to display the current date setting and\n"
+    "a prompt for a new one.  Press ENTER to keep the same date.\n";
+
 constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 struct Field {
@@ -63,5 +72,7 @@ void cmdDate(Interpreter&, std::string_view args) {
     outLine("Invalid date");
   }
 }
+
+const InternalCommand kDateCommand{"DATE", cmdDate, true, kUsage};
 
 }  // namespace command

@@ -8,12 +8,23 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
 
 namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kEraseText =
+    "Deletes one or more files.\n"
+    "\n"
+    "DEL [drive:][path]filename [/P]\n"
+    "ERASE [drive:][path]filename [/P]\n"
+    "\n"
+    "  [drive:][path]filename  Specifies the file(s) to delete.  Specify multiple\n"
+    "                          files by using wildcards.\n"
+    "  /P                      Prompts for confirmation before deleting each file.\n";
 
 bool confirmAll() {
   outLine("All files in directory will be deleted!");
@@ -32,20 +43,20 @@ bool confirmAll() {
   }
 }
 
+enum { kAsk };
+constexpr Switch kSwitches[] = {{"P", kAsk}};
+
 }  // namespace
 
 void cmdDel(Interpreter&, std::string_view args) {
   std::string pattern;
-  bool ask = false;
-  for (const auto& w : programWords(args)) {
-    if (upper(w) == "/P")
-      ask = true;
-    else if (isSwitch(w)) {
-      outLine(kInvalidSwitch + upper(w));
-      return;
-    } else if (pattern.empty())
-      pattern = w;
+  ProgramArgs given = parseSwitches(args, kDelCommand.switches);
+  if (!given.unknown.empty()) {
+    outLine(kInvalidSwitch + upper(given.unknown));
+    return;
   }
+  const bool ask = !given.switches.empty();
+  if (!given.names.empty()) pattern = given.names.front();
   if (pattern.empty()) {
     outLine(kRequiredParameterMissing);
     return;
@@ -72,5 +83,8 @@ void cmdDel(Interpreter&, std::string_view args) {
     if (d != dos::Error::None) outLine(errorText(static_cast<int>(d)) + " - " + entry.name);
   }
 }
+
+const InternalCommand kDelCommand{"DEL", cmdDel, true, kEraseText, kSwitches};
+const InternalCommand kEraseCommand{"ERASE", cmdDel, true, kEraseText, kSwitches};
 
 }  // namespace command

@@ -11,24 +11,42 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Deletes a directory and all the subdirectories and files in it.\n"
+    "\n"
+    "To delete one or more files and directories:\n"
+    "DELTREE [/Y] [drive:]path [[drive:]path[...]]\n"
+    "\n"
+    "  /Y              Suppresses prompting to confirm you want to delete\n"
+    "                  the subdirectory.\n"
+    "  [drive:]path    Specifies the name of the directory you want to delete.\n"
+    "\n"
+    "Note: Use DELTREE cautiously. Every file and subdirectory within the\n"
+    "specified directory will be deleted.\n";
+
+enum { kYes };
+constexpr Switch kSwitches[] = {{"Y", kYes}};
+
+}  // namespace
+
 int runDeltree(Interpreter&, std::string_view args) {
   bool yes = false;
-  std::vector<std::string> names;
-  for (const auto& w : programWords(args)) {
-    std::string u = upper(w);
-    if (u == "/Y")
-      yes = true;
-    else if (isSwitch(w)) {
-      outLine(kInvalidSwitch + u);
-      return 1;
-    } else
-      names.push_back(w);
+  ProgramArgs given = parseSwitches(args, kDeltreeProgram.switches);
+  if (!given.unknown.empty()) {
+    outLine(kInvalidSwitch + upper(given.unknown));
+    return 1;
   }
+  for (const auto& s : given.switches)
+    if (s.id == kYes) yes = true;
+  const std::vector<std::string>& names = given.names;
   if (names.empty()) {
     outLine(kRequiredParameterMissing);
     return 1;
@@ -55,5 +73,7 @@ int runDeltree(Interpreter&, std::string_view args) {
   }
   return 0;
 }
+
+const DosProgram kDeltreeProgram{"DELTREE", runDeltree, kUsage, kSwitches};
 
 }  // namespace command

@@ -21,6 +21,32 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays a list of files and subdirectories in a directory.\n"
+    "\n"
+    "DIR [drive:][path][filename] [/P] [/W] [/A[[:]attributes]]\n"
+    "  [/O[[:]sortorder]] [/S] [/B] [/L]\n"
+    "\n"
+    "  [drive:][path][filename]\n"
+    "              Specifies drive, directory, and/or files to list.\n"
+    "  /P          Pauses after each screenful of information.\n"
+    "  /W          Uses wide list format.\n"
+    "  /A          Displays files with specified attributes.\n"
+    "  attributes   D  Directories                R  Read-only files\n"
+    "               H  Hidden files               A  Files ready for archiving\n"
+    "               S  System files               -  Prefix meaning \"not\"\n"
+    "  /O          List by files in sorted order.\n"
+    "  sortorder    N  By name (alphabetic)       S  By size (smallest first)\n"
+    "               E  By extension (alphabetic)  D  By date & time (earliest first)\n"
+    "               G  Group directories first    -  Prefix to reverse order\n"
+    "  /S          Displays files in specified directory and all subdirectories.\n"
+    "  /B          Uses bare format (no heading information or summary).\n"
+    "  /L          Uses lowercase.\n"
+    "\n"
+    "Switches may be preset in the DIRCMD environment variable.  Override\n"
+    "preset switches by prefixing any switch with - (hyphen)--for example, /-W.\n";
+
 constexpr char kDirectoryOf[] = " Directory of ";
 
 // Lines a screen holds before /P pauses.
@@ -332,5 +358,7 @@ void cmdDir(Interpreter& in, std::string_view args) {
   std::snprintf(line, sizeof line, "%s bytes free", sizeColumn(freeBytes, 31).c_str());
   listing.line(line);
 }
+
+const InternalCommand kDirCommand{"DIR", cmdDir, true, kUsage};
 
 }  // namespace command

@@ -6,6 +6,19 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays messages, or turns command-echoing on or off.\n"
+    "\n"
+    "  ECHO [ON | OFF]\n"
+    "  ECHO [message]\n"
+    "\n"
+    "Type ECHO without parameters to display the current echo setting.\n";
+
+}  // namespace
+
 void cmdEcho(Interpreter& in, std::string_view args) {
   if (trim(args).empty() && (args.empty() || args.front() == ' ' || args.front() == '\t')) {
     outLine(in.echo ? "ECHO is on" : "ECHO is off");
@@ -26,5 +39,7 @@ void cmdEcho(Interpreter& in, std::string_view args) {
   }
   outLine(text);
 }
+
+const InternalCommand kEchoCommand{"ECHO", cmdEcho, true, kUsage};
 
 }  // namespace command

@@ -19,6 +19,17 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Starts the editor, which creates and changes ASCII files.\n"
+    "\n"
+    "EDIT [[drive:][path]filename]\n"
+    "\n"
+    "  [drive:][path]filename  Specifies the ASCII file to edit.\n"
+    "\n"
+    "The editor is the one named by VISUAL or EDITOR, else one installed on\n"
+    "this computer.\n";
+
 constexpr char kInvalidFilename[] = "Invalid filename - ";
 constexpr const char* kUsualEditors[] = {"editor", "nano", "vim", "vi", "micro", "mcedit", "ne", "jed", "emacs"};
 
@@ -110,5 +121,7 @@ int runEdit(Interpreter&, std::string_view args) {
   }
   return level;
 }
+
+const DosProgram kEditProgram{"EDIT", runEdit, kUsage};
 
 }  // namespace command

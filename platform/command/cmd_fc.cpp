@@ -12,16 +12,47 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/program_input.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Compares two files or sets of files and displays the differences between\n"
+    "them.\n"
+    "\n"
+    "FC [/A] [/C] [/L] [/LBn] [/N] [/T] [/W] [/nnnn] [drive1:][path1]filename1\n"
+    "  [drive2:][path2]filename2\n"
+    "FC /B [drive1:][path1]filename1 [drive2:][path2]filename2\n"
+    "\n"
+    "  /A     Displays only first and last lines for each set of differences.\n"
+    "  /B     Performs a binary comparison.\n"
+    "  /C     Disregards the case of letters.\n"
+    "  /L     Compares files as ASCII text.\n"
+    "  /LBn   Sets the maximum consecutive mismatches to the specified number of\n"
+    "         lines.\n"
+    "  /N     Displays the line numbers on an ASCII comparison.\n"
+    "  /T     Does not expand tabs to spaces.\n"
+    "  /W     Compresses white space (tabs and spaces) for comparison.\n"
+    "  /nnnn  Specifies the number of consecutive lines that must match after a\n"
+    "         mismatch.\n";
+
 constexpr char kNoDifferences[] = "FC: no differences encountered";
+constexpr char kFcInvalidSwitch[] = "FC: Invalid switch";
 constexpr int kSame = 0, kDifferent = 1, kFailed = 2;
 constexpr size_t kTabStop = 8;
+
+enum { kBinary, kIgnoreCase, kSqueeze, kNumbers, kAbbreviate, kText, kKeepTabs, kMostMismatches, kResyncLines };
+constexpr Switch kSwitches[] = {
+    {"B", kBinary},         {"C", kIgnoreCase},
+    {"W", kSqueeze},        {"N", kNumbers},
+    {"A", kAbbreviate},     {"L", kText},
+    {"T", kKeepTabs},       {"LB", kMostMismatches, SwitchValue::Number},
+    {"", kResyncLines, SwitchValue::Number},
+};
 
 struct FcOptions {
   bool binary = false, ignoreCase = false, squeeze = false, numbers = false, abbreviate = false;
@@ -55,13 +86,6 @@ std::string comparable(const std::string& line, const FcOptions& o) {
     r += o.ignoreCase ? static_cast<char>(dos::upperCase(static_cast<uint8_t>(c))) : c;
   }
   return r;
-}
-
-// "/LB25" or "/25": the number after the prefix, 0 when there is none or it is no number.
-size_t switchNumber(const std::string& u, size_t prefix) {
-  std::string digits = u.substr(prefix);
-  if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
-  return static_cast<size_t>(std::stoul(digits));
 }
 
 int compareBinary(const std::string& nameA, const std::string& a, const std::string& nameB, const std::string& b) {
@@ -179,24 +203,33 @@ bool looksBinary(const std::string& name) {
 int runFc(Interpreter&, std::string_view args) {
   FcOptions o;
   bool text = false;
-  std::vector<std::string> names;
-  for (const auto& w : programWords(args)) {
-    std::string u = upper(w);
-    if (!isSwitch(w)) names.push_back(w);
-    else if (u == "/B") o.binary = true;
-    else if (u == "/C") o.ignoreCase = true;
-    else if (u == "/W") o.squeeze = true;
-    else if (u == "/N") o.numbers = true;
-    else if (u == "/A") o.abbreviate = true;
-    else if (u == "/L") text = true;
-    else if (u == "/T") o.keepTabs = true;
-    else if (u.starts_with("/LB") && switchNumber(u, 3) > 0) o.mostMismatches = switchNumber(u, 3);
-    else if (switchNumber(u, 1) > 0) o.resyncLines = switchNumber(u, 1);
-    else {
-      outLine("FC: Invalid switch");
-      return kFailed;
+  ProgramArgs given = parseSwitches(args, kFcProgram.switches);
+  if (!given.unknown.empty()) {
+    outLine(kFcInvalidSwitch);
+    return kFailed;
+  }
+  for (const auto& s : given.switches) {
+    switch (s.id) {
+      case kBinary: o.binary = true; break;
+      case kIgnoreCase: o.ignoreCase = true; break;
+      case kSqueeze: o.squeeze = true; break;
+      case kNumbers: o.numbers = true; break;
+      case kAbbreviate: o.abbreviate = true; break;
+      case kText: text = true; break;
+      case kKeepTabs: o.keepTabs = true; break;
+      case kMostMismatches:
+      case kResyncLines: {
+        size_t n = s.value.size() <= 5 ? std::stoul(s.value) : 0;
+        if (n == 0) {
+          outLine(kFcInvalidSwitch);
+          return kFailed;
+        }
+        (s.id == kMostMismatches ? o.mostMismatches : o.resyncLines) = n;
+        break;
+      }
     }
   }
+  const std::vector<std::string>& names = given.names;
   if (names.size() != 2) {
     outLine("FC: Insufficient number of file specifications");
     return kFailed;
@@ -213,5 +246,7 @@ int runFc(Interpreter&, std::string_view args) {
   if (o.binary || (!text && (looksBinary(nameA) || looksBinary(nameB)))) return compareBinary(nameA, a, nameB, b);
   return compareText(nameA, a, nameB, b, o);
 }
+
+const DosProgram kFcProgram{"FC", runFc, kUsage, kSwitches};
 
 }  // namespace command

@@ -18,6 +18,23 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Searches for a text string in a file or files.\n"
+    "\n"
+    "FIND [/V] [/C] [/N] [/I] \"string\" [[drive:][path]filename[ ...]]\n"
+    "\n"
+    "  /V        Displays all lines NOT containing the specified string.\n"
+    "  /C        Displays only the count of lines containing the string.\n"
+    "  /N        Displays line numbers with the displayed lines.\n"
+    "  /I        Ignores the case of characters when searching for the string.\n"
+    "  \"string\"  Specifies the text string to find.\n"
+    "  [drive:][path]filename\n"
+    "            Specifies a file or files to search.\n"
+    "\n"
+    "If a pathname is not specified, FIND searches the text typed at the prompt\n"
+    "or piped from another command.\n";
+
 constexpr char kBadFormat[] = "FIND: Parameter format not correct";
 constexpr char kFileHeader[] = "\r\n---------- ";
 
@@ -124,5 +141,7 @@ int runFind(Interpreter&, std::string_view args) {
   if (failed) return 2;
   return selected > 0 ? 0 : 1;
 }
+
+const DosProgram kFindProgram{"FIND", runFind, kUsage};
 
 }  // namespace command

@@ -11,6 +11,21 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Runs a specified command for each file in a set of files.\n"
+    "\n"
+    "FOR %variable IN (set) DO command [command-parameters]\n"
+    "\n"
+    "  %variable  Specifies a replaceable parameter.\n"
+    "  (set)      Specifies a set of one or more files.  Wildcards may be used.\n"
+    "  command    Specifies the command to carry out for each file.\n"
+    "  command-parameters\n"
+    "             Specifies parameters or switches for the specified command.\n"
+    "\n"
+    "To use the FOR command in a batch program, specify %%variable instead of\n"
+    "%variable.\n";
+
 std::string replaceAll(std::string_view text, std::string_view what, std::string_view with) {
   std::string r;
   size_t i = 0;
@@ -76,5 +91,7 @@ void cmdFor(Interpreter& in, std::string_view args) {
     }
   }
 }
+
+const InternalCommand kForCommand{"FOR", cmdFor, false, kUsage};
 
 }  // namespace command

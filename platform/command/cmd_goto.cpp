@@ -6,6 +6,20 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Directs the command interpreter to a labelled line in a batch program.\n"
+    "\n"
+    "GOTO label\n"
+    "\n"
+    "  label   Specifies a text string used in the batch program as a label.\n"
+    "\n"
+    "You type a label on a line by itself, beginning with a colon.\n";
+
+}  // namespace
+
 void cmdGoto(Interpreter& in, std::string_view args) {
   BatchFile* b = in.currentBatch();
   if (!b) return;
@@ -17,5 +31,7 @@ void cmdGoto(Interpreter& in, std::string_view args) {
     in.endCurrentBatch();
   }
 }
+
+const InternalCommand kGotoCommand{"GOTO", cmdGoto, true, kUsage};
 
 }  // namespace command

@@ -12,6 +12,25 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Performs conditional processing in batch programs.\n"
+    "\n"
+    "IF [NOT] ERRORLEVEL number command\n"
+    "IF [NOT] string1==string2 command\n"
+    "IF [NOT] EXIST filename command\n"
+    "\n"
+    "  NOT               Specifies that the command interpreter should carry out\n"
+    "                    the command only if the condition is false.\n"
+    "  ERRORLEVEL number Specifies a true condition if the last program run returned\n"
+    "                    an exit code equal to or greater than the number specified.\n"
+    "  command           Specifies the command to carry out if the condition is\n"
+    "                    met.\n"
+    "  string1==string2  Specifies a true condition if the specified text strings\n"
+    "                    match.\n"
+    "  EXIST filename    Specifies a true condition if the specified filename\n"
+    "                    exists.\n";
+
 // Blanks, ',', ';' and '=' separate the words of IF as they separate parameters.
 bool isDelimiter(char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '='; }
 
@@ -119,5 +138,7 @@ void cmdIf(Interpreter& in, std::string_view args) {
   }
   if (result != negate) in.execute(rest);
 }
+
+const InternalCommand kIfCommand{"IF", cmdIf, false, kUsage};
 
 }  // namespace command

@@ -8,6 +8,28 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kLoadhighText =
+    "Loads a program into the upper memory area.\n"
+    "\n"
+    "LOADHIGH [drive:][path]filename [parameters]\n"
+    "LOADHIGH [/L:region1[,minsize1][;region2[,minsize2]...] [/S]]\n"
+    "         [drive:][path]filename [parameters]\n"
+    "\n"
+    "/L:region1[,minsize1][;region2[,minsize2]]...\n"
+    "            Specifies the region(s) of memory into which to load\n"
+    "            the program.\n"
+    "/S          Shrinks a UMB to its minimum size while the program\n"
+    "            is loading.\n"
+    "parameters  Specifies any command-line information required by\n"
+    "            the program.\n"
+    "\n"
+    "There is no upper memory here: the program simply runs.\n";
+
+}  // namespace
+
 void cmdLoadhigh(Interpreter& in, std::string_view args) {
   std::string_view rest = trimLeft(args);
   while (!rest.empty() && rest.front() == '/') {
@@ -20,5 +42,8 @@ void cmdLoadhigh(Interpreter& in, std::string_view args) {
   }
   in.execute(rest);
 }
+
+const InternalCommand kLhCommand{"LH", cmdLoadhigh, false, kLoadhighText};
+const InternalCommand kLoadhighCommand{"LOADHIGH", cmdLoadhigh, false, kLoadhighText};
 
 }  // namespace command

@@ -7,6 +7,17 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kMkdirText =
+    "Creates a directory.\n"
+    "\n"
+    "MKDIR [drive:]path\n"
+    "MD [drive:]path\n";
+
+}  // namespace
+
 void cmdMd(Interpreter&, std::string_view args) {
   std::string path(trim(args));
   if (path.empty()) {
@@ -19,5 +30,8 @@ void cmdMd(Interpreter&, std::string_view args) {
   else if (e != dos::Error::None)
     outLine(kUnableToCreateDirectory);
 }
+
+const InternalCommand kMdCommand{"MD", cmdMd, true, kMkdirText};
+const InternalCommand kMkdirCommand{"MKDIR", cmdMd, true, kMkdirText};
 
 }  // namespace command

@@ -21,6 +21,24 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays the amount of used and free memory in your system.\n"
+    "\n"
+    "MEM [/CLASSIFY | /DEBUG | /FREE | /MODULE modulename] [/PAGE]\n"
+    "\n"
+    "  /CLASSIFY or /C  Classifies programs by memory usage. Lists the size of\n"
+    "                   programs, provides a summary of memory in use, and lists\n"
+    "                   largest memory block available.\n"
+    "  /DEBUG or /D     Displays status of all modules in memory, internal drivers,\n"
+    "                   and other information.\n"
+    "  /FREE or /F      Displays information about the amount of free memory left\n"
+    "                   in both conventional and upper memory.\n"
+    "  /MODULE or /M    Displays a detailed listing of a module's memory use.\n"
+    "                   This option must be followed by the name of a module,\n"
+    "                   optionally separated from /M by a colon.\n"
+    "  /PAGE or /P      Pauses after each screenful of information.\n";
+
 constexpr uint32_t kConventionalKB = 640;
 constexpr uint32_t kConventional = kConventionalKB * 1024;
 constexpr uint32_t kReservedKB = 384;
@@ -300,5 +318,7 @@ int runMem(Interpreter& in, std::string_view args) {
   o.show(in, page);
   return 0;
 }
+
+const DosProgram kMemProgram{"MEM", runMem, kUsage};
 
 }  // namespace command

@@ -18,7 +18,7 @@
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
 #include "platform/command/program_input.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 #include "platform/input/typeahead_file.h"
 #include "platform/screen/terminal_size.h"
@@ -26,6 +26,17 @@
 namespace command {
 
 namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays output one screen at a time.\n"
+    "\n"
+    "MORE [drive:][path]filename\n"
+    "command-name | MORE\n"
+    "MORE < [drive:][path]filename\n"
+    "\n"
+    "  [drive:][path]filename  Specifies file(s) to display one screen at a time.\n"
+    "  command-name            Specifies a command whose output will be displayed.\n";
 
 constexpr size_t kDefaultRows = 25;
 constexpr size_t kDefaultColumns = 80;
@@ -86,14 +97,12 @@ std::optional<int> consoleKey() {
 }  // namespace
 
 int runMore(Interpreter& in, std::string_view args) {
-  std::vector<std::string> files;
-  for (const auto& w : programWords(args)) {
-    if (isSwitch(w)) {
-      outLine(kInvalidSwitch + upper(w));
-      return 1;
-    }
-    files.push_back(w);
+  ProgramArgs given = parseSwitches(args, kMoreProgram.switches);
+  if (!given.unknown.empty()) {
+    outLine(kInvalidSwitch + upper(given.unknown));
+    return 1;
   }
+  const std::vector<std::string>& files = given.names;
   std::string text;
   if (files.empty()) text = readStandardInput();
   for (const auto& f : files) {
@@ -129,5 +138,7 @@ int runMore(Interpreter& in, std::string_view args) {
   }
   return 0;
 }
+
+const DosProgram kMoreProgram{"MORE", runMore, kUsage};
 
 }  // namespace command

@@ -14,12 +14,40 @@
 #include "platform/command/messages.h"
 #include "platform/command/overwrite_choice.h"
 #include "platform/command/path_join.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
 
 namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Moves files and renames files and directories.\n"
+    "\n"
+    "To move one or more files:\n"
+    "MOVE [/Y | /-Y] [drive:][path]filename1[,...] destination\n"
+    "\n"
+    "To rename a directory:\n"
+    "MOVE [/Y | /-Y] [drive:][path]dirname1 dirname2\n"
+    "\n"
+    "  [drive:][path]filename1 Specifies the location and name of the file\n"
+    "                          or files you want to move.\n"
+    "  destination             Specifies the new location of the file. Destination\n"
+    "                          can consist of a drive letter and colon, a directory\n"
+    "                          name, or a combination. If you are moving only one\n"
+    "                          file, you can also include a filename if you want\n"
+    "                          to rename the file when you move it.\n"
+    "  [drive:][path]dirname1  Specifies the directory you want to rename.\n"
+    "  dirname2                Specifies the new name of the directory.\n"
+    "\n"
+    "  /Y                      Suppresses prompting to confirm creation of a directory\n"
+    "                          or overwriting of the destination.\n"
+    "  /-Y                     Causes prompting to confirm creation of a directory or\n"
+    "                          overwriting of the destination.\n"
+    "\n"
+    "The switch /Y may be present in the COPYCMD environment variable.\n"
+    "This may be overridden with /-Y on the command line.\n";
 
 bool isFolder(const std::string& path) {
   uint8_t attr = 0;
@@ -45,28 +73,27 @@ std::string moveOne(const std::string& from, const std::string& to, bool folder,
   return "[" + errorText(static_cast<int>(e)) + "]";
 }
 
+enum { kYes, kNotYes };
+constexpr Switch kSwitches[] = {{"Y", kYes}, {"-Y", kNotYes}};
+
 }  // namespace
 
 int runMove(Interpreter& in, std::string_view args) {
   int yes = 0;
+  ProgramArgs given = parseSwitches(args, kMoveProgram.switches);
+  if (!given.unknown.empty()) {
+    outLine(kInvalidSwitch + upper(given.unknown));
+    return 1;
+  }
+  for (const auto& s : given.switches) yes = s.id == kYes ? 1 : -1;
   std::vector<std::string> names;
-  for (const auto& w : programWords(args)) {
-    std::string u = upper(w);
-    if (u == "/Y") {
-      yes = 1;
-    } else if (u == "/-Y") {
-      yes = -1;
-    } else if (isSwitch(w)) {
-      outLine(kInvalidSwitch + u);
-      return 1;
-    } else {
-      size_t start = 0;  // sources may be given as A,B,C
-      while (start <= w.size()) {
-        size_t comma = w.find(',', start);
-        if (comma == std::string::npos) comma = w.size();
-        if (comma > start) names.push_back(w.substr(start, comma - start));
-        start = comma + 1;
-      }
+  for (const auto& w : given.names) {
+    size_t start = 0;  // sources may be given as A,B,C
+    while (start <= w.size()) {
+      size_t comma = w.find(',', start);
+      if (comma == std::string::npos) comma = w.size();
+      if (comma > start) names.push_back(w.substr(start, comma - start));
+      start = comma + 1;
     }
   }
   if (names.size() < 2) {
@@ -156,5 +183,7 @@ int runMove(Interpreter& in, std::string_view args) {
   }
   return failed ? 1 : 0;
 }
+
+const DosProgram kMoveProgram{"MOVE", runMove, kUsage, kSwitches};
 
 }  // namespace command

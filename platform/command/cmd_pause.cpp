@@ -7,6 +7,17 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Suspends processing of a batch program and displays the message\n"
+    "\"Press any key to continue . . .\"\n"
+    "\n"
+    "PAUSE\n";
+
+}  // namespace
+
 void cmdPause(Interpreter& in, std::string_view) {
   outLine(kPressAnyKey);
   auto key = readConsoleKey();
@@ -15,5 +26,7 @@ void cmdPause(Interpreter& in, std::string_view) {
   else
     out("\r\n");
 }
+
+const InternalCommand kPauseCommand{"PAUSE", cmdPause, true, kUsage};
 
 }  // namespace command

@@ -7,6 +7,17 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kRmdirText =
+    "Removes (deletes) a directory.\n"
+    "\n"
+    "RMDIR [drive:]path\n"
+    "RD [drive:]path\n";
+
+}  // namespace
+
 void cmdRd(Interpreter&, std::string_view args) {
   std::string path(trim(args));
   if (path.empty()) {
@@ -21,5 +32,8 @@ void cmdRd(Interpreter&, std::string_view args) {
   else if (e != dos::Error::None)
     outLine("Invalid path, not directory,\r\nor directory not empty");
 }
+
+const InternalCommand kRdCommand{"RD", cmdRd, true, kRmdirText};
+const InternalCommand kRmdirCommand{"RMDIR", cmdRd, true, kRmdirText};
 
 }  // namespace command

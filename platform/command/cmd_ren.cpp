@@ -9,6 +9,19 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kRenameText =
+    "Renames a file or files.\n"
+    "\n"
+    "RENAME [drive:][path]filename1 filename2\n"
+    "REN [drive:][path]filename1 filename2\n"
+    "\n"
+    "Note that you cannot specify a new drive or path for your destination file.\n";
+
+}  // namespace
+
 constexpr char kDuplicateOrNotFound[] = "Duplicate file name or file not found";
 
 void cmdRen(Interpreter&, std::string_view args) {
@@ -35,5 +48,8 @@ void cmdRen(Interpreter&, std::string_view args) {
       outLine(kDuplicateOrNotFound);
   }
 }
+
+const InternalCommand kRenCommand{"REN", cmdRen, true, kRenameText};
+const InternalCommand kRenameCommand{"RENAME", cmdRen, true, kRenameText};
 
 }  // namespace command

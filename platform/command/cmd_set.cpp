@@ -8,6 +8,21 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays, sets, or removes environment variables.\n"
+    "\n"
+    "SET [variable=[string]]\n"
+    "\n"
+    "  variable  Specifies the environment-variable name.\n"
+    "  string    Specifies a series of characters to assign to the variable.\n"
+    "\n"
+    "Type SET without parameters to display the current environment variables.\n";
+
+}  // namespace
+
 void cmdSet(Interpreter&, std::string_view args) {
   const std::string trimmed = text::trimRight(trimLeft(args));
   std::string_view text = trimmed;
@@ -22,5 +37,7 @@ void cmdSet(Interpreter&, std::string_view args) {
   }
   dos::setEnv(upper(text.substr(0, eq)), text.substr(eq + 1));
 }
+
+const InternalCommand kSetCommand{"SET", cmdSet, true, kUsage};
 
 }  // namespace command

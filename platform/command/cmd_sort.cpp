@@ -9,12 +9,28 @@
 #include "platform/command/dos_programs.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/program_input.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
 
 namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Sorts input and writes results to the screen, a file, or another device.\n"
+    "\n"
+    "SORT [/R] [/+n] [[drive1:][path1]filename1] [> [drive2:][path2]filename2]\n"
+    "[command |] SORT [/R] [/+n] [> [drive2:][path2]filename2]\n"
+    "\n"
+    "  /R                         Reverses the sort order; that is, sorts Z to A,\n"
+    "                             then 9 to 0.\n"
+    "  /+n                        Sorts the file according to characters in\n"
+    "                             column n.\n"
+    "  [drive1:][path1]filename1  Specifies file(s) to be sorted.\n"
+    "  [drive2:][path2]filename2  Specifies a file where the sorted input is to be\n"
+    "                             stored.\n"
+    "  command                    Specifies a command whose output is to be sorted.\n";
 
 std::string sortKey(const std::string& line, size_t column) {
   std::string key = column < line.size() ? line.substr(column) : std::string();
@@ -22,28 +38,34 @@ std::string sortKey(const std::string& line, size_t column) {
   return key;
 }
 
+enum { kReverse, kColumn };
+constexpr Switch kSwitches[] = {{"R", kReverse}, {"+", kColumn, SwitchValue::Number}};
+
 }  // namespace
 
 int runSort(Interpreter&, std::string_view args) {
   bool reverse = false;
   size_t column = 0;
   std::string file;
-  for (const auto& w : programWords(args)) {
-    std::string u = upper(w);
-    if (u == "/R") {
-      reverse = true;
-    } else if (u.starts_with("/+") && u.size() > 2 && u.find_first_not_of("0123456789", 2) == std::string::npos) {
-      size_t n = std::stoul(u.substr(2, 6));
-      column = n > 0 ? n - 1 : 0;
-    } else if (isSwitch(w)) {
-      outLine("SORT: Invalid switch - " + u);
-      return 1;
-    } else if (file.empty()) {
-      file = w;
-    } else {
+  ProgramArgs given = parseSwitches(args, kSortProgram.switches);
+  for (const auto& w : given.names) {
+    if (!file.empty()) {
       outLine("SORT: Too many parameters");
       return 1;
     }
+    file = w;
+  }
+  if (!given.unknown.empty()) {
+    outLine("SORT: Invalid switch - " + upper(given.unknown));
+    return 1;
+  }
+  for (const auto& s : given.switches) {
+    if (s.id == kReverse) {
+      reverse = true;
+      continue;
+    }
+    size_t n = std::stoul(s.value.substr(0, 6));
+    column = n > 0 ? n - 1 : 0;
   }
   std::string text;
   if (file.empty()) {
@@ -62,5 +84,7 @@ int runSort(Interpreter&, std::string_view args) {
   for (const auto& [key, i] : keyed) outLine(lines[i]);
   return 0;
 }
+
+const DosProgram kSortProgram{"SORT", runSort, kUsage, kSwitches};
 
 }  // namespace command

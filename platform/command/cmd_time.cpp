@@ -10,6 +10,15 @@
 namespace command {
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays or sets the system time.\n"
+    "\n"
+    "TIME [time]\n"
+    "\n"
+    "Type TIME with no parameters to display the current time setting and a prompt\n"
+    "for a new one.  Press ENTER to keep the same time.\n";
+
 // "hh[:mm[:ss[.cc]]]" on the 24-hour clock, or with "a" or "p" ("am", "pm") after it; ":"
 // or "." between the parts, what is left out is 0.
 bool setTimeText(std::string_view text) {
@@ -60,5 +69,7 @@ void cmdTime(Interpreter&, std::string_view args) {
     outLine("Invalid time");
   }
 }
+
+const InternalCommand kTimeCommand{"TIME", cmdTime, true, kUsage};
 
 }  // namespace command

@@ -10,7 +10,7 @@
 #include "platform/command/file_match.h"
 #include "platform/command/messages.h"
 #include "platform/command/path_join.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/command/volume_serial.h"
 #include "platform/dos/dos.h"
 #include "platform/text/trim.h"
@@ -18,6 +18,15 @@
 namespace command {
 
 namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Graphically displays the directory structure of a drive or path.\n"
+    "\n"
+    "TREE [drive:][path] [/F] [/A]\n"
+    "\n"
+    "   /F   Displays the names of the files in each directory.\n"
+    "   /A   Uses ASCII instead of extended characters.\n";
 
 struct TreeGlyphs {
   std::string branch, last, down;
@@ -56,24 +65,27 @@ bool drawFolder(const std::string& folder, const std::string& indent, bool files
   return !subs.empty();
 }
 
+enum { kShowFiles, kAsciiLines };
+constexpr Switch kSwitches[] = {{"F", kShowFiles}, {"A", kAsciiLines}};
+
 }  // namespace
 
 int runTree(Interpreter&, std::string_view args) {
   bool files = false, ascii = false;
   std::string path;
-  for (const auto& w : programWords(args)) {
-    std::string u = upper(w);
-    if (u == "/F") files = true;
-    else if (u == "/A") ascii = true;
-    else if (isSwitch(w)) {
-      outLine(kInvalidSwitch + u);
-      return 1;
-    } else if (path.empty()) path = w;
-    else {
+  ProgramArgs given = parseSwitches(args, kTreeProgram.switches);
+  for (const auto& w : given.names) {
+    if (!path.empty()) {
       outLine(kTooManyParameters + w);
       return 1;
     }
+    path = w;
   }
+  if (!given.unknown.empty()) {
+    outLine(kInvalidSwitch + upper(given.unknown));
+    return 1;
+  }
+  for (const auto& s : given.switches) (s.id == kShowFiles ? files : ascii) = true;
   std::string folder;
   uint8_t attr = 0;
   dos::Error e = dos::fullPath(path.empty() ? "." : path, folder);
@@ -92,5 +104,7 @@ int runTree(Interpreter&, std::string_view args) {
   }
   return 0;
 }
+
+const DosProgram kTreeProgram{"TREE", runTree, kUsage, kSwitches};
 
 }  // namespace command

@@ -7,6 +7,16 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays the full path a name stands for.\n"
+    "\n"
+    "TRUENAME [[drive:][path]filename]\n";
+
+}  // namespace
+
 void cmdTruename(Interpreter&, std::string_view args) {
   std::string_view text = trim(args);
   std::string name(text.substr(0, text.find_first_of(" \t")));
@@ -18,5 +28,7 @@ void cmdTruename(Interpreter&, std::string_view args) {
   }
   outLine(e == dos::Error::InvalidDrive ? kInvalidDrive : kPathNotFound);
 }
+
+const InternalCommand kTruenameCommand{"TRUENAME", cmdTruename, true, kUsage};
 
 }  // namespace command

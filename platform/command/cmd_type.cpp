@@ -7,6 +7,16 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays the contents of a text file.\n"
+    "\n"
+    "TYPE [drive:][path]filename\n";
+
+}  // namespace
+
 void cmdType(Interpreter&, std::string_view args) {
   std::string_view text = trim(args);
   std::string name(text.substr(0, text.find_first_of(" \t")));
@@ -37,5 +47,7 @@ void cmdType(Interpreter&, std::string_view args) {
   }
   dos::close(h);
 }
+
+const InternalCommand kTypeCommand{"TYPE", cmdType, true, kUsage};
 
 }  // namespace command

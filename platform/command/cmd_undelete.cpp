@@ -16,6 +16,15 @@ namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Restores files which have been deleted.\n"
+    "\n"
+    "UNDELETE [[drive:][path]filename] [/LIST | /ALL]\n"
+    "\n"
+    "  /LIST  Lists the deleted files available to be recovered.\n"
+    "  /ALL   Recovers files without prompting for confirmation.\n";
+
 enum class Mode { Ask, List, All };
 
 std::string dateTimeText(uint16_t date, uint16_t time) {
@@ -151,5 +160,7 @@ int runUndelete(Interpreter&, std::string_view args) {
   }
   return mode == Mode::List || restored > 0 ? 0 : 1;
 }
+
+const DosProgram kUndeleteProgram{"UNDELETE", runUndelete, kUsage};
 
 }  // namespace command

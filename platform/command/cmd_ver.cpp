@@ -5,9 +5,21 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays the version.\n"
+    "\n"
+    "VER\n";
+
+}  // namespace
+
 void cmdVer(Interpreter&, std::string_view) {
   out("\r\n");
   outLine(kVersionText);
 }
+
+const InternalCommand kVerCommand{"VER", cmdVer, true, kUsage};
 
 }  // namespace command

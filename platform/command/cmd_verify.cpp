@@ -8,6 +8,19 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Tells the system whether to verify that your files are written correctly to a\n"
+    "disk.\n"
+    "\n"
+    "VERIFY [ON | OFF]\n"
+    "\n"
+    "Type VERIFY without a parameter to display the current VERIFY setting.\n";
+
+}  // namespace
+
 void cmdVerify(Interpreter&, std::string_view args) {
   std::string word = upper(trim(args));
   if (word.empty())
@@ -19,5 +32,7 @@ void cmdVerify(Interpreter&, std::string_view args) {
   else
     outLine(kMustSpecifyOnOrOff);
 }
+
+const InternalCommand kVerifyCommand{"VERIFY", cmdVerify, true, kUsage};
 
 }  // namespace command

@@ -8,6 +8,16 @@
 
 namespace command {
 
+namespace {
+
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Displays the disk volume label and serial number, if they exist.\n"
+    "\n"
+    "VOL [drive:]\n";
+
+}  // namespace
+
 void cmdVol(Interpreter&, std::string_view args) {
   std::string_view text = trim(args);
   int drive = dos::currentDrive();
@@ -33,5 +43,7 @@ void cmdVol(Interpreter&, std::string_view args) {
   outLine(volumeLine(letter));
   outLine(volumeSerialLine(drive));
 }
+
+const InternalCommand kVolCommand{"VOL", cmdVol, true, kUsage};
 
 }  // namespace command

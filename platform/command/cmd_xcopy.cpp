@@ -16,14 +16,47 @@
 #include "platform/command/messages.h"
 #include "platform/command/overwrite_choice.h"
 #include "platform/command/path_join.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
 
 namespace {
 
+// What the command answers to /?.
+constexpr std::string_view kUsage =
+    "Copies files (except hidden and system files) and directory trees.\n"
+    "\n"
+    "XCOPY source [destination] [/A | /M] [/D:date] [/P] [/S [/E]] [/V] [/W]\n"
+    "                           [/Y|/-Y]\n"
+    "\n"
+    "  source       Specifies the file(s) to copy.\n"
+    "  destination  Specifies the location and/or name of new files.\n"
+    "  /A           Copies files with the archive attribute set,\n"
+    "               doesn't change the attribute.\n"
+    "  /M           Copies files with the archive attribute set,\n"
+    "               turns off the archive attribute.\n"
+    "  /D:date      Copies files changed on or after the specified date.\n"
+    "  /P           Prompts you before creating each destination file.\n"
+    "  /S           Copies directories and subdirectories except empty ones.\n"
+    "  /E           Copies any subdirectories, even if empty.\n"
+    "  /V           Verifies each new file.\n"
+    "  /W           Prompts you to press a key before copying.\n"
+    "  /Y           Suppresses prompting to confirm you want to overwrite an\n"
+    "               existing destination file.\n"
+    "  /-Y          Causes prompting to confirm you want to overwrite an\n"
+    "               existing destination file.\n"
+    "\n"
+    "The switch /Y may be preset in the COPYCMD environment variable.\n"
+    "This may be overridden with /-Y on the command line.\n";
+
 constexpr int kNoFiles = 1, kStopped = 2, kBadStart = 4, kWriteFailed = 5;
+
+enum { kArchiveOnly, kClearArchive, kPrompt, kSubfolders, kEmpty, kVerify, kWait, kYes, kNotYes, kDate };
+constexpr Switch kSwitches[] = {
+    {"A", kArchiveOnly}, {"M", kClearArchive}, {"P", kPrompt}, {"S", kSubfolders}, {"E", kEmpty},
+    {"V", kVerify},      {"W", kWait},         {"Y", kYes},    {"-Y", kNotYes},    {"D", kDate, SwitchValue::Text},
+};
 
 struct XcopyRun {
   bool archiveOnly = false, clearArchive = false, prompt = false, subfolders = false, empty = false;
@@ -151,31 +184,32 @@ int runXcopy(Interpreter& in, std::string_view args) {
   XcopyRun run;
   bool wait = false;
   int yes = 0;
-  std::vector<std::string> names;
-  for (const auto& w : programWords(args)) {
-    std::string u = upper(w);
-    if (!isSwitch(w)) names.push_back(w);
-    else if (u == "/A") run.archiveOnly = true;
-    else if (u == "/M") run.clearArchive = true;
-    else if (u == "/P") run.prompt = true;
-    else if (u == "/S") run.subfolders = true;
-    else if (u == "/E") run.empty = true;
-    else if (u == "/V") continue;  // the host checks its own writes
-    else if (u == "/W") wait = true;
-    else if (u == "/Y") yes = 1;
-    else if (u == "/-Y") yes = -1;
-    else if (u.starts_with("/D")) {
-      std::string_view date = std::string_view(u).substr(u.size() > 2 && u[2] == ':' ? 3 : 2);
-      if (!parseDate(date, run.sinceDate)) {
-        outLine("Invalid date");
-        return kBadStart;
-      }
-      run.hasDate = true;
-    } else {
-      outLine(kInvalidParameter + u);
-      return kBadStart;
+  ProgramArgs given = parseSwitches(args, kXcopyProgram.switches);
+  for (const auto& s : given.switches) {
+    switch (s.id) {
+      case kArchiveOnly: run.archiveOnly = true; break;
+      case kClearArchive: run.clearArchive = true; break;
+      case kPrompt: run.prompt = true; break;
+      case kSubfolders: run.subfolders = true; break;
+      case kEmpty: run.empty = true; break;
+      case kVerify: break;  // the host checks its own writes
+      case kWait: wait = true; break;
+      case kYes: yes = 1; break;
+      case kNotYes: yes = -1; break;
+      case kDate:
+        if (!parseDate(s.value, run.sinceDate)) {
+          outLine("Invalid date");
+          return kBadStart;
+        }
+        run.hasDate = true;
+        break;
     }
   }
+  if (!given.unknown.empty()) {
+    outLine(kInvalidParameter + upper(given.unknown));
+    return kBadStart;
+  }
+  const std::vector<std::string>& names = given.names;
   if (names.empty() || names.size() > 2) {
     outLine("Invalid number of parameters");
     return kBadStart;
@@ -237,5 +271,7 @@ int runXcopy(Interpreter& in, std::string_view args) {
   if (run.result) return run.result;
   return run.matched == 0 ? kNoFiles : 0;
 }
+
+const DosProgram kXcopyProgram{"XCOPY", runXcopy, kUsage, kSwitches};
 
 }  // namespace command

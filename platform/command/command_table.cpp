@@ -8,20 +8,15 @@ namespace command {
 
 namespace {
 
-constexpr InternalCommand kCommands[] = {
-    {"BREAK", cmdBreak, true},  {"CALL", cmdCall, true},     {"CD", cmdCd, true},
-    {"CHCP", cmdChcp, true},    {"CHDIR", cmdCd, true},      {"CLS", cmdCls, true},
-    {"COPY", cmdCopy, true},    {"CTTY", cmdCtty, true},     {"DATE", cmdDate, true},
-    {"DEL", cmdDel, true},      {"DIR", cmdDir, true},       {"ECHO", cmdEcho, true},
-    {"ERASE", cmdDel, true},    {"EXIT", cmdExit, true},     {"FOR", cmdFor, false},
-    {"GOTO", cmdGoto, true},    {"IF", cmdIf, false},        {"LH", cmdLoadhigh, false},
-    {"LOADHIGH", cmdLoadhigh, false}, {"MD", cmdMd, true},   {"MKDIR", cmdMd, true},
-    {"PATH", cmdPath, true},    {"PAUSE", cmdPause, true},   {"PROMPT", cmdPrompt, true},
-    {"RD", cmdRd, true},        {"REM", cmdRem, false},      {"REN", cmdRen, true},
-    {"RENAME", cmdRen, true},   {"RMDIR", cmdRd, true},      {"SET", cmdSet, true},
-    {"SHIFT", cmdShift, true},  {"TIME", cmdTime, true},     {"TRUENAME", cmdTruename, true},
-    {"TYPE", cmdType, true},    {"VER", cmdVer, true},       {"VERIFY", cmdVerify, true},
-    {"VOL", cmdVol, true},
+constexpr const InternalCommand* kCommands[] = {
+    &kBreakCommand, &kCallCommand, &kCdCommand, &kChcpCommand, &kChdirCommand,
+    &kClsCommand, &kCopyCommand, &kCttyCommand, &kDateCommand, &kDelCommand,
+    &kDirCommand, &kEchoCommand, &kEraseCommand, &kExitCommand, &kForCommand,
+    &kGotoCommand, &kIfCommand, &kLhCommand, &kLoadhighCommand, &kMdCommand,
+    &kMkdirCommand, &kPathCommand, &kPauseCommand, &kPromptCommand, &kRdCommand,
+    &kRemCommand, &kRenCommand, &kRenameCommand, &kRmdirCommand, &kSetCommand,
+    &kShiftCommand, &kTimeCommand, &kTruenameCommand, &kTypeCommand, &kVerCommand,
+    &kVerifyCommand, &kVolCommand,
 };
 
 bool endsWord(char c) {
@@ -38,8 +33,8 @@ bool endsInternalName(char c) {
 
 const InternalCommand* findInternalCommand(std::string_view name) {
   std::string key = upper(name);
-  for (const auto& c : kCommands)
-    if (c.name == key) return &c;
+  for (const InternalCommand* c : kCommands)
+    if (c->name == key) return c;
   return nullptr;
 }
 
@@ -53,11 +48,11 @@ CommandWord splitCommandWord(std::string_view line) {
   w.internal = findInternalCommand(w.name);
   if (w.internal) return w;
   std::string word = upper(w.name);
-  for (const auto& c : kCommands) {
-    if (word.size() > c.name.size() && word.starts_with(c.name) && endsInternalName(word[c.name.size()])) {
-      w.name = std::string(line.substr(0, c.name.size()));
-      w.rest = line.substr(c.name.size());
-      w.internal = &c;
+  for (const InternalCommand* c : kCommands) {
+    if (word.size() > c->name.size() && word.starts_with(c->name) && endsInternalName(word[c->name.size()])) {
+      w.name = std::string(line.substr(0, c->name.size()));
+      w.rest = line.substr(c->name.size());
+      w.internal = c;
       return w;
     }
   }

@@ -1,9 +1,13 @@
-// The internal commands: one function each, in the table the interpreter dispatches on.
+// The internal commands: one row each (name, function, usage), in the table the interpreter
+// dispatches on.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/command/switches.h"
 
 namespace command {
 
@@ -16,39 +20,48 @@ struct InternalCommand {
   std::string_view name;
   CommandFn run;
   bool redirects;  // false where the rest of the line is another command (IF) or a remark
+  std::string_view usage;  // what /? shows
+  std::span<const Switch> switches;
 };
 
-void cmdBreak(Interpreter& in, std::string_view args);
-void cmdCall(Interpreter& in, std::string_view args);
-void cmdCd(Interpreter& in, std::string_view args);
-void cmdChcp(Interpreter& in, std::string_view args);
-void cmdCls(Interpreter& in, std::string_view args);
-void cmdCopy(Interpreter& in, std::string_view args);
-void cmdCtty(Interpreter& in, std::string_view args);
-void cmdDate(Interpreter& in, std::string_view args);
-void cmdDel(Interpreter& in, std::string_view args);
-void cmdDir(Interpreter& in, std::string_view args);
-void cmdEcho(Interpreter& in, std::string_view args);
-void cmdExit(Interpreter& in, std::string_view args);
-void cmdFor(Interpreter& in, std::string_view args);
-void cmdGoto(Interpreter& in, std::string_view args);
-void cmdIf(Interpreter& in, std::string_view args);
-void cmdLoadhigh(Interpreter& in, std::string_view args);
-void cmdMd(Interpreter& in, std::string_view args);
-void cmdPath(Interpreter& in, std::string_view args);
-void cmdPause(Interpreter& in, std::string_view args);
-void cmdPrompt(Interpreter& in, std::string_view args);
-void cmdRd(Interpreter& in, std::string_view args);
-void cmdRem(Interpreter& in, std::string_view args);
-void cmdRen(Interpreter& in, std::string_view args);
-void cmdSet(Interpreter& in, std::string_view args);
-void cmdShift(Interpreter& in, std::string_view args);
-void cmdTruename(Interpreter& in, std::string_view args);
-void cmdTime(Interpreter& in, std::string_view args);
-void cmdType(Interpreter& in, std::string_view args);
-void cmdVer(Interpreter& in, std::string_view args);
-void cmdVerify(Interpreter& in, std::string_view args);
-void cmdVol(Interpreter& in, std::string_view args);
+// Each row stands beside its command, in the command's own file.
+extern const InternalCommand kBreakCommand;
+extern const InternalCommand kCallCommand;
+extern const InternalCommand kCdCommand;
+extern const InternalCommand kChcpCommand;
+extern const InternalCommand kChdirCommand;
+extern const InternalCommand kClsCommand;
+extern const InternalCommand kCopyCommand;
+extern const InternalCommand kCttyCommand;
+extern const InternalCommand kDateCommand;
+extern const InternalCommand kDelCommand;
+extern const InternalCommand kDirCommand;
+extern const InternalCommand kEchoCommand;
+extern const InternalCommand kEraseCommand;
+extern const InternalCommand kExitCommand;
+extern const InternalCommand kForCommand;
+extern const InternalCommand kGotoCommand;
+extern const InternalCommand kIfCommand;
+extern const InternalCommand kLhCommand;
+extern const InternalCommand kLoadhighCommand;
+extern const InternalCommand kMdCommand;
+extern const InternalCommand kMkdirCommand;
+extern const InternalCommand kPathCommand;
+extern const InternalCommand kPauseCommand;
+extern const InternalCommand kPromptCommand;
+extern const InternalCommand kRdCommand;
+extern const InternalCommand kRemCommand;
+extern const InternalCommand kRenCommand;
+extern const InternalCommand kRenameCommand;
+extern const InternalCommand kRmdirCommand;
+extern const InternalCommand kSetCommand;
+extern const InternalCommand kShiftCommand;
+extern const InternalCommand kTimeCommand;
+extern const InternalCommand kTruenameCommand;
+extern const InternalCommand kTypeCommand;
+extern const InternalCommand kVerCommand;
+extern const InternalCommand kVerifyCommand;
+extern const InternalCommand kVolCommand;
 
 // The drive change "X:"; true when the word was one.
 bool changeDriveCommand(std::string_view word);

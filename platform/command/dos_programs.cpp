@@ -9,12 +9,11 @@ namespace command {
 
 namespace {
 
-constexpr DosProgram kPrograms[] = {
-    {"ATTRIB", runAttrib},   {"CHKDSK", runChkdsk},     {"CHOICE", runChoice},     {"DEFRAG", runDefrag},
-    {"DELTREE", runDeltree}, {"DISKCOPY", runDiskcopy}, {"EDIT", runEdit},         {"FC", runFc},
-    {"FDISK", runFdisk},     {"FIND", runFind},         {"FORMAT", runFormat},     {"MEM", runMem},
-    {"MORE", runMore},       {"MOVE", runMove},         {"SCANDISK", runScandisk}, {"SORT", runSort},
-    {"SYS", runSys},         {"TREE", runTree},         {"UNDELETE", runUndelete}, {"XCOPY", runXcopy},
+constexpr const DosProgram* kPrograms[] = {
+    &kAttribProgram, &kChkdskProgram, &kChoiceProgram, &kDefragProgram, &kDeltreeProgram,
+    &kDiskcopyProgram, &kEditProgram, &kFcProgram, &kFdiskProgram, &kFindProgram,
+    &kFormatProgram, &kMemProgram, &kMoreProgram, &kMoveProgram, &kScandiskProgram,
+    &kSortProgram, &kSysProgram, &kTreeProgram, &kUndeleteProgram, &kXcopyProgram,
 };
 
 }  // namespace
@@ -23,8 +22,8 @@ const DosProgram* findDosProgram(std::string_view name) {
   std::string key = upper(name);
   if (key.ends_with(".COM") || key.ends_with(".EXE")) key.resize(key.size() - 4);
   if (key.empty()) return nullptr;
-  for (const auto& p : kPrograms)
-    if (p.name == key) return &p;
+  for (const DosProgram* p : kPrograms)
+    if (p->name == key) return p;
   return nullptr;
 }
 

@@ -3,7 +3,10 @@
 // the same name, so that they mean what DOS means in every session.
 #pragma once
 
+#include <span>
 #include <string_view>
+
+#include "platform/command/switches.h"
 
 namespace command {
 
@@ -15,31 +18,34 @@ using ProgramFn = int (*)(Interpreter& in, std::string_view args);
 struct DosProgram {
   std::string_view name;
   ProgramFn run;
+  std::string_view usage;  // what /? shows
+  std::span<const Switch> switches;
 };
+
+// Each row stands beside its program, in the program's own file.
+extern const DosProgram kAttribProgram;
+extern const DosProgram kChkdskProgram;
+extern const DosProgram kChoiceProgram;
+extern const DosProgram kDefragProgram;
+extern const DosProgram kDeltreeProgram;
+extern const DosProgram kDiskcopyProgram;
+extern const DosProgram kEditProgram;
+extern const DosProgram kFcProgram;
+extern const DosProgram kFdiskProgram;
+extern const DosProgram kFindProgram;
+extern const DosProgram kFormatProgram;
+extern const DosProgram kMemProgram;
+extern const DosProgram kMoreProgram;
+extern const DosProgram kMoveProgram;
+extern const DosProgram kScandiskProgram;
+extern const DosProgram kSortProgram;
+extern const DosProgram kSysProgram;
+extern const DosProgram kTreeProgram;
+extern const DosProgram kUndeleteProgram;
+extern const DosProgram kXcopyProgram;
 
 // "FIND", "find.exe", "Xcopy.COM"; nullptr for a name the platform does not provide.
 const DosProgram* findDosProgram(std::string_view name);
 
-int runAttrib(Interpreter& in, std::string_view args);
-int runChoice(Interpreter& in, std::string_view args);
-int runDeltree(Interpreter& in, std::string_view args);
-int runEdit(Interpreter& in, std::string_view args);
-int runFc(Interpreter& in, std::string_view args);
-int runFind(Interpreter& in, std::string_view args);
-int runMem(Interpreter& in, std::string_view args);
-int runMore(Interpreter& in, std::string_view args);
-int runMove(Interpreter& in, std::string_view args);
-int runSort(Interpreter& in, std::string_view args);
-int runTree(Interpreter& in, std::string_view args);
-int runUndelete(Interpreter& in, std::string_view args);
-int runXcopy(Interpreter& in, std::string_view args);
-// The disk programs: drives here are folders of this computer, so they change nothing.
-int runChkdsk(Interpreter& in, std::string_view args);
-int runDefrag(Interpreter& in, std::string_view args);
-int runDiskcopy(Interpreter& in, std::string_view args);
-int runFdisk(Interpreter& in, std::string_view args);
-int runFormat(Interpreter& in, std::string_view args);
-int runScandisk(Interpreter& in, std::string_view args);
-int runSys(Interpreter& in, std::string_view args);
 
 }  // namespace command

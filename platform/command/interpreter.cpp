@@ -152,7 +152,7 @@ void Interpreter::execute(std::string_view line, bool call) {
   CommandWord w = splitCommandWord(line);
   if (w.internal && !w.internal->redirects) {
     if (wantsHelpFirst(w.rest))
-      showUsage(usageText(w.internal->name));
+      showUsage(w.internal->usage);
     else
       w.internal->run(*this, w.rest);
     return;
@@ -203,8 +203,8 @@ void Interpreter::runSimple(std::string_view line, bool call) {
       outLine(msg);
       return;
     }
-    if (wantsHelpFirst(w.rest) && !usageText(w.internal->name).empty())
-      showUsage(usageText(w.internal->name));
+    if (wantsHelpFirst(w.rest) && !w.internal->usage.empty())
+      showUsage(w.internal->usage);
     else
       w.internal->run(*this, w.rest);
     return;
@@ -230,7 +230,7 @@ void Interpreter::runSimple(std::string_view line, bool call) {
     }
     if (found->kind == FoundProgram::Kind::Platform) {
       if (wantsHelp(w.rest)) {
-        showUsage(usageText(found->path));
+        showUsage(findDosProgram(found->path)->usage);
         errorlevel = 0;
       } else {
         errorlevel = findDosProgram(found->path)->run(*this, w.rest);

@@ -200,7 +200,8 @@ uint16_t packTime(int hour, int minute, int second) {
   return static_cast<uint16_t>(hour << 11 | minute << 5 | second / 2);
 }
 
-void packHostTime(time_t t, uint16_t& date, uint16_t& time) {
+namespace {
+void packHostTimeOnce(time_t t, uint16_t& date, uint16_t& time) {
   struct tm tm{};
   if (!::localtime_r(&t, &tm) || tm.tm_year + 1900 < 1980) {
     date = packDate(1980, 1, 1);
@@ -214,6 +215,23 @@ void packHostTime(time_t t, uint16_t& date, uint16_t& time) {
   }
   date = packDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
   time = packTime(tm.tm_hour, tm.tm_min, tm.tm_sec);
+}
+}  // namespace
+
+void packHostTime(time_t t, uint16_t& date, uint16_t& time) {
+  // The files of a folder mostly share their times: a listing converts each once.
+  thread_local struct {
+    bool valid = false;
+    time_t t = 0;
+    uint16_t date = 0, time = 0;
+  } last;
+  if (last.valid && last.t == t) {
+    date = last.date;
+    time = last.time;
+    return;
+  }
+  packHostTimeOnce(t, date, time);
+  last = {true, t, date, time};
 }
 
 bool unpackHostTime(uint16_t date, uint16_t time, time_t& out) {

@@ -80,7 +80,7 @@ enum class Search { Everything, DirectoriesOnly, StoredBitsLater };
 // A stat per entry is what a large folder's listing costs; the kernel serves them in
 // parallel, so they are read ahead by a few threads at once.
 constexpr size_t kReadAheadFrom = 256;
-constexpr unsigned kReadAheadThreads = 4;
+constexpr unsigned kReadAheadThreads = 8;
 
 FoundStatus statusAt(int dirFd, const std::string& raw) {
   struct stat st{};
@@ -117,6 +117,30 @@ void readAhead(FindData& fd) {
   }
   slice(0);
   for (std::thread& t : helpers) t.join();
+}
+
+// An alias's first 16 bytes as two big-endian numbers, zero-padded: they order as the
+// strings do (an alias holds no zero byte), and only longer ones need the strings.
+struct AliasKey {
+  uint64_t high = 0, low = 0;
+  const DirEntry* entry = nullptr;
+};
+
+AliasKey aliasKey(const DirEntry& entry) {
+  AliasKey key;
+  key.entry = &entry;
+  const std::string& a = entry.alias;
+  for (size_t i = 0; i < 16; ++i) {
+    const uint64_t byte = i < a.size() ? static_cast<uint8_t>(a[i]) : 0;
+    (i < 8 ? key.high : key.low) |= byte << (8 * (7 - i % 8));
+  }
+  return key;
+}
+
+bool aliasBefore(const AliasKey& a, const AliasKey& b) {
+  if (a.high != b.high) return a.high < b.high;
+  if (a.low != b.low) return a.low < b.low;
+  return (a.entry->alias.size() > 16 || b.entry->alias.size() > 16) && a.entry->alias < b.entry->alias;
 }
 
 Error startSearch(std::string_view pattern, uint8_t attrMask, FindData& fd, Search kind) {
@@ -159,9 +183,14 @@ Error startSearch(std::string_view pattern, uint8_t attrMask, FindData& fd, Sear
   if (!hasWildcards(last)) {
     if (const DirEntry* entry = names->lookup(last); entry && wantedEntry(*entry)) table->entries.push_back(*entry);
   } else {
+    // Sorted by keys beside pointers and copied once: moving whole entries about, and
+    // comparing strings, cost more than the rest of the search.
+    std::vector<AliasKey> picked;
     for (const DirEntry& entry : names->entries)
-      if (!entry.raw.empty() && wantedEntry(entry) && matches(wanted, entry.alias)) table->entries.push_back(entry);
-    std::sort(table->entries.begin(), table->entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.alias < b.alias; });
+      if (!entry.raw.empty() && wantedEntry(entry) && matches(wanted, entry.alias)) picked.push_back(aliasKey(entry));
+    std::sort(picked.begin(), picked.end(), aliasBefore);
+    table->entries.reserve(picked.size());
+    for (const AliasKey& key : picked) table->entries.push_back(*key.entry);
   }
   for (uint32_t i = 0; i < table->entries.size(); ++i) fd.pending.push_back(i);
   fd.table = table;

@@ -8,6 +8,7 @@
 #include <sys/vfs.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <cstring>
 #include <map>
@@ -92,10 +93,16 @@ std::string mapPart(const std::vector<HostChar>& chars, bool& lossy, bool& resha
   return out;
 }
 
-bool keptAscii(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-         kKeptPunctuation.find(c) != std::string_view::npos;
-}
+// A table, since every character of every name of a folder is looked up.
+constexpr std::array<bool, 256> kKeptAscii = [] {
+  std::array<bool, 256> kept{};
+  for (int c = 0; c < 256; ++c)
+    kept[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+              kKeptPunctuation.find(static_cast<char>(c)) != std::string_view::npos;
+  return kept;
+}();
+
+bool keptAscii(char c) { return kKeptAscii[static_cast<uint8_t>(c)]; }
 
 // Most names are plain ASCII with at most one inner dot: their shape needs no decoding.
 bool plainShape(std::string_view raw, Shape& s) {
@@ -196,6 +203,25 @@ std::string preferredAlias(const Shape& s, std::string_view raw) {
   return hashedAlias(s, raw, 0);
 }
 
+// preferredAlias(shapeOf(raw), raw) without building the shape, for the usual name that is
+// plain ASCII and fits 8.3 as it is (its alias is itself upper-cased).
+std::string preferredAliasOf(std::string_view raw) {
+  size_t dot = std::string_view::npos;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (c == '.' && dot == std::string_view::npos && i > 0 && i + 1 < raw.size()) dot = i;
+    else if (!keptAscii(c)) return preferredAlias(shapeOf(raw), raw);
+  }
+  const size_t base = dot == std::string_view::npos ? raw.size() : dot;
+  const size_t ext = dot == std::string_view::npos ? 0 : raw.size() - dot - 1;
+  if (raw.empty() || base > 8 || ext > 3) return preferredAlias(shapeOf(raw), raw);
+  std::string alias = text::upper(raw);
+  const std::string_view baseText = std::string_view(alias).substr(0, base);
+  if (std::find(std::begin(kReservedNames), std::end(kReservedNames), baseText) != std::end(kReservedNames))
+    return preferredAlias(shapeOf(raw), raw);
+  return alias;
+}
+
 // The n-th name an entry asks for: its preferred one, then (when that was not its hashed
 // form) try 0, then the wider forms.
 std::string nthAlias(const Shape& s, std::string_view raw, int n) {
@@ -212,6 +238,28 @@ struct Assignment {
   std::unordered_set<std::string> contested;
 };
 
+// The entries asking for one name, in the order they asked. Most names have one asker,
+// which needs no list of its own.
+struct Askers {
+  uint32_t first = 0;
+  std::vector<uint32_t> more;
+  bool any = false;
+  size_t add(uint32_t i) {
+    if (any) more.push_back(i);
+    first = any ? first : i;
+    any = true;
+    return count();
+  }
+  size_t count() const { return any ? 1 + more.size() : 0; }
+  std::vector<uint32_t> all() const {
+    std::vector<uint32_t> v;
+    if (!any) return v;
+    v.push_back(first);
+    v.insert(v.end(), more.begin(), more.end());
+    return v;
+  }
+};
+
 // The whole rule over one directory. Every entry asks for its names in turn; a name two
 // entries ask for goes to neither, now or later, and both ask for their next ones: so a
 // name that one entry showed never comes to mean another while they meet, and an entry's
@@ -223,20 +271,18 @@ Assignment assign(const std::vector<std::string_view>& raws) {
   out.firstChoice.assign(n, true);
   std::vector<int> asked(n, 0);
   std::vector<std::optional<Shape>> shapes(n);  // kept only for entries that ask again
-  std::unordered_map<std::string, std::vector<uint32_t>> askers;
+  std::unordered_map<std::string, Askers> askers;
   askers.reserve(n);
   std::vector<std::string> meeting;  // names with two or more askers, to be given up
   for (uint32_t i = 0; i < n; ++i) {
-    std::string name = preferredAlias(shapeOf(raws[i]), raws[i]);
-    auto& who = askers[name];
-    who.push_back(i);
-    if (who.size() == 2) meeting.push_back(name);
+    std::string name = preferredAliasOf(raws[i]);
+    if (askers[name].add(i) == 2) meeting.push_back(std::move(name));
   }
   while (!meeting.empty()) {
     std::string name = std::move(meeting.back());
     meeting.pop_back();
     out.contested.insert(name);
-    std::vector<uint32_t> who = std::move(askers[name]);
+    std::vector<uint32_t> who = askers[name].all();
     askers.erase(name);
     for (uint32_t i : who) {
       if (!shapes[i]) shapes[i] = shapeOf(raws[i]);
@@ -246,13 +292,11 @@ Assignment assign(const std::vector<std::string_view>& raws) {
       while (++asked[i] < kAskLimit && out.contested.count(next = nthAlias(*shapes[i], raws[i], asked[i]))) {
       }
       if (asked[i] >= kAskLimit) continue;
-      auto& others = askers[next];
-      others.push_back(i);
-      if (others.size() == 2) meeting.push_back(next);
+      if (askers[next].add(i) == 2) meeting.push_back(next);
     }
   }
   for (auto& [name, who] : askers)
-    if (who.size() == 1) out.alias[who[0]] = name;
+    if (who.count() == 1) out.alias[who.first] = name;
   return out;
 }
 
@@ -444,12 +488,17 @@ void follow(const std::string& hostDir, Change change) {
 
 }  // namespace
 
-uint8_t upper437(uint8_t c) {
-  if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
-  for (const auto& p : kCasePairs437)
-    if (p.lower == c) return p.upper;
-  return c;
-}
+namespace {
+// A table, since every byte of every name a search compares goes through it.
+constexpr std::array<uint8_t, 256> kUpper437 = [] {
+  std::array<uint8_t, 256> upper{};
+  for (int c = 0; c < 256; ++c) upper[c] = static_cast<uint8_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  for (const auto& p : kCasePairs437) upper[p.lower] = p.upper;
+  return upper;
+}();
+}  // namespace
+
+uint8_t upper437(uint8_t c) { return kUpper437[c]; }
 
 uint8_t upperCase(uint8_t c) { return upper437(c); }
 

@@ -1,6 +1,8 @@
 // One search of a DOS directory, shared by the directory tree and the file window.
 #include "shell/files/directory_scan.h"
 
+#include <algorithm>
+
 #include "platform/text/trim.h"
 
 namespace files {
@@ -31,6 +33,7 @@ ScanResult scanDirectory(std::string_view pattern, ScanKind kind, MessageSink& s
                          ? dos::findFirstLeavingStoredBits(pattern, kSearchAttributes, fd)
                          : dos::findFirst(pattern, kSearchAttributes, fd);
   result.later = fd.later;
+  result.entries.reserve(std::min(fd.pending.size(), kMaxListedEntries + 1));
   while (error == dos::Error::None) {
     bool keep = !fd.name.empty() && fd.name[0] != '.' && (fd.attr & dos::kVolume) == 0;
     if (keep && kind == ScanKind::DirectoriesOnly) keep = (fd.attr & dos::kDirectory) != 0;

@@ -84,6 +84,7 @@ void FileList::completeAttributes(size_t first, size_t last) {
 void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& geometry) {
   iteration_ = Iteration{};
   identities_.clear();
+  identities_.reserve(found.size());
   taggedCount = 0;
   listingTotal = 0;
   subdirectoryFound = '-';
@@ -98,13 +99,17 @@ void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& ge
     FileEntry e = makeFileEntry(f);
     if (entries.size() >= entries.room() && !entries.reserve(entries.bytesInUse() / 16 + 451)) break;
     entries.push_back(e, 0);
-    identities_[e.fileName()] = f.identity;
+    identities_.emplace_back(e.fileName(), f.identity);
     if (e.isDirectory())
       subdirectoryFound = '+';
     else  // a total that stops at its largest value rather than wrapping
       listingTotal = f.size > UINT64_MAX - listingTotal ? UINT64_MAX : listingTotal + f.size;
   }
   entries.reserve(entries.bytesInUse() / 16 + 1);
+  // A search gives its names in order already; a name given twice counts as its last.
+  auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(identities_.begin(), identities_.end(), byName))
+    std::stable_sort(identities_.begin(), identities_.end(), byName);
 
   currentIndex = 1;
   cursorRow = static_cast<uint8_t>(geometry.listFirstRow);
@@ -124,8 +129,9 @@ void FileList::load(const std::vector<FoundEntry>& found, const ListGeometry& ge
 bool FileList::stillListed(size_t index) const {
   if (index < 1 || index > entries.size()) return false;
   const std::string name = entries[index - 1].fileName();
-  const auto it = identities_.find(name);
-  return it != identities_.end() && dos::namesEntry(name, it->second);
+  auto it = std::upper_bound(identities_.begin(), identities_.end(), name,
+                             [](const std::string& n, const auto& entry) { return n < entry.first; });
+  return it != identities_.begin() && (--it)->first == name && dos::namesEntry(name, it->second);
 }
 
 bool FileList::laterTaggedListed() const {

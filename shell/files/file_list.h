@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "settings/settings_block.h"
@@ -149,8 +149,9 @@ class FileList {
     std::string savedName;
   };
   Iteration iteration_;
-  // By name (unique in a listing): the sort moves the entries, not this.
-  std::unordered_map<std::string, dos::HostIdentity> identities_;
+  // By name (unique in a listing), sorted by it: the sort moves the entries, not this. A
+  // flat list, since it is made anew for every read of a large folder.
+  std::vector<std::pair<std::string, dos::HostIdentity>> identities_;
   std::shared_ptr<const dos::LaterAttributes> later_;
 };
 

@@ -85,13 +85,26 @@ void sortByKeyImage(FileEntry* first, FileEntry* last, const OrderKey& order) {
     for (size_t i = 0; i < from; ++i) images[n].bytes[k++] = img[i];
     images[n].index = static_cast<uint16_t>(n);
   }
+  // The first 16 bytes of each image as two big-endian numbers, which compare as memcmp
+  // does; the rest of a longer image is compared only where those tie.
+  struct SortKey {
+    uint64_t high = 0, low = 0;
+    uint16_t index = 0;
+  };
+  std::vector<SortKey> keys(count);
+  for (size_t n = 0; n < count; ++n) {
+    for (size_t i = 0; i < 16 && i < length; ++i)
+      (i < 8 ? keys[n].high : keys[n].low) |= uint64_t{images[n].bytes[i]} << (8 * (7 - i % 8));
+    keys[n].index = images[n].index;
+  }
   const bool descending = order.direction == 'D';
-  std::sort(images.begin(), images.end(), [length, descending](const KeyImage& a, const KeyImage& b) {
-    const int c = std::memcmp(a.bytes, b.bytes, length);
+  std::sort(keys.begin(), keys.end(), [&images, length, descending](const SortKey& a, const SortKey& b) {
+    int c = a.high != b.high ? (a.high < b.high ? -1 : 1) : a.low != b.low ? (a.low < b.low ? -1 : 1) : 0;
+    if (c == 0 && length > 16) c = std::memcmp(images[a.index].bytes + 16, images[b.index].bytes + 16, length - 16);
     return descending ? c > 0 : c < 0;
   });
   std::vector<FileEntry> sorted(count);
-  for (size_t n = 0; n < count; ++n) sorted[n] = first[images[n].index];
+  for (size_t n = 0; n < count; ++n) sorted[n] = first[keys[n].index];
   std::copy(sorted.begin(), sorted.end(), first);
 }
 
