@@ -167,7 +167,7 @@ void BM_ShellDeleteOf1800TaggedFiles(benchmark::State& state) {
       state.SkipWithError("not all tagged");
       break;
     }
-    shell.fileManager.command(core::FileCommand::Delete, 0, 0);
+    shell.fileManager().command(core::FileCommand::Delete, 0, 0);
     manager.readFileList();
     state.PauseTiming();
     const bool gone = allGone(kTaggedFiles, taggedFile);

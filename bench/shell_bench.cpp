@@ -17,12 +17,12 @@ void BM_StartupToPaintedScreen(benchmark::State& state) {
   home.install();
   for (auto _ : state) {
     input::HeadlessConsole console;
-    core::App app;
-    core::startUp(app, std::nullopt);
+    app::App app;
+    app::startUp(app, std::nullopt);
     screen::present();
     benchmark::DoNotOptimize(console.display.presents());
     state.PauseTiming();
-    core::exitSequence(app, false);
+    app::exitSequence(app, false);
     state.ResumeTiming();
   }
 }

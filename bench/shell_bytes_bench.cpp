@@ -7,6 +7,7 @@
 #include "platform/screen/terminal_caps.h"
 #include "shell/app/key_handler.h"
 #include "shell/app/startup.h"
+#include "shell/app/test_file_manager.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/navigation.h"
 #include "shell/core/test_home.h"
@@ -26,18 +27,23 @@ int main() {
   core::testing::TestHome home;
   home.install();
   input::HeadlessConsole console;
-  core::App app;
+  app::App app;
   // A Files window of 40 entries in place of a directory listing.
-  core::WindowRecord& files = app.shell.window(core::kFilesWindow);
-  app.shell.fileManager.readFileList = [&files] {
-    files.itemCount = 40;
-    files.lineText = [](uint16_t i) {
-      std::string name = " FILE" + std::to_string(i);
-      name.resize(10, ' ');
-      return name + "TXT    1234 01-02-94  12:00";
-    };
-  };
-  core::startUp(app, std::nullopt);
+  struct FortyFiles : app::testing::ForwardingFileManager {
+    explicit FortyFiles(app::App& program)
+        : ForwardingFileManager(program.files), files(program.shell.window(core::kFilesWindow)) {}
+    void readFileList() override {
+      files.itemCount = 40;
+      files.lineText = [](uint16_t i) {
+        std::string name = " FILE" + std::to_string(i);
+        name.resize(10, ' ');
+        return name + "TXT    1234 01-02-94  12:00";
+      };
+    }
+    core::WindowRecord& files;
+  } fortyFiles(app);
+  app.shell.setFileManager(&fortyFiles);
+  app::startUp(app, std::nullopt);
   app.shell.settings.setCurrentWindow(core::kFilesWindow);
 
   screen::TerminalCaps caps = screen::TerminalCaps::ansi();
@@ -53,7 +59,7 @@ int main() {
   core::navigationLoop(app.shell);
   const size_t down = frameBytes(renderer);
 
-  core::handleKey(app, {'s', 0});
+  app::handleKey(app, {'s', 0});
   const size_t menu = frameBytes(renderer);
 
   std::printf("full main screen         %6zu bytes\n", full);

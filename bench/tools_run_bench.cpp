@@ -37,7 +37,8 @@ struct Home {
   dos::TestFolder folder;
   input::HeadlessConsole console;
   core::Shell shell;
-  tools::ToolsState state;
+  tools::SettingsFileSide files{shell};
+  tools::ToolsState state{files};
   Home() {
     folder.dir("VORTALIX");
     folder.file("VORTALIX/KZ_TOOLS.DAT", toolsFile());

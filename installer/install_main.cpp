@@ -7,6 +7,7 @@
 #include "installer/install.h"
 #include "platform/input/console.h"
 #include "platform/screen/display.h"
+#include "platform/screen/terminal_session.h"
 #include "platform/text/trim.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::vector<std::string> finalPage() {
 int main() {
   // The first program of a terminal session leaves the alternate screen at its end, and
   // the installer's last words with it; those are then repeated on the normal screen.
-  bool ownsSession = std::getenv("VORTALIX_TERMINAL_SESSION") == nullptr;
+  bool ownsSession = !screen::insideTerminalSession();
   if (!input::startTerminalConsole()) {
     std::fputs("install: run it in a terminal of at least 80 x 25 characters.\n", stderr);
     return 0;

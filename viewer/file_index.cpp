@@ -234,7 +234,7 @@ bool FileIndex::hasPage(uint32_t p) {
 uint32_t FileIndex::lastPage() {
   while (indexMore()) {
   }
-  return static_cast<uint32_t>(pages_.size() - 1);
+  return pages_.size() - 1;
 }
 
 uint64_t FileIndex::lineCount() {
@@ -257,8 +257,7 @@ bool FileIndex::hasLine(uint64_t l) {
 uint32_t FileIndex::pageOfOffset(uint64_t offset) {
   while (frontier_ <= offset && indexMore()) {
   }
-  auto it = std::upper_bound(pages_.begin(), pages_.end(), offset);
-  return static_cast<uint32_t>(it - pages_.begin() - 1);
+  return pages_.lastNotAfter(offset);
 }
 
 }  // namespace viewer

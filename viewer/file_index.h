@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "viewer/byte_source.h"
+#include "viewer/page_table.h"
 #include "viewer/read_buffer.h"
 
 namespace viewer {
@@ -27,7 +27,7 @@ class FileIndex {
   // Offset of the first line of page p, which must exist.
   uint64_t pageStart(uint32_t p) const { return pages_[p]; }
   // Pages known so far (all of them once complete()).
-  uint32_t knownPages() const { return static_cast<uint32_t>(pages_.size()); }
+  uint32_t knownPages() const { return pages_.size(); }
   bool complete() const { return frontier_ >= end_; }
 
   // These index the whole file.
@@ -58,7 +58,7 @@ class FileIndex {
   int n_;
   uint64_t end_;
   uint32_t blockSize_;
-  std::vector<uint64_t> pages_;
+  PageTable pages_;
   ReadBuffer buffer_;
   uint64_t frontier_ = 0;        // bytes before it are counted
   uint64_t lines_ = 0;           // lines that start before the frontier

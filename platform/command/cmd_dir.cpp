@@ -52,30 +52,10 @@ constexpr char kDirectoryOf[] = " Directory of ";
 // Lines a screen holds before /P pauses.
 constexpr int kPageLines = 23;
 
-std::string withCommas(uint64_t n) {
-  std::string digits = std::to_string(n);
-  std::string r;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) r += ',';
-    r += digits[i];
-  }
-  return r;
-}
-
 // A size right-aligned in its column; one past the column keeps a blank in front of it.
 std::string sizeColumn(uint64_t n, size_t width) {
   std::string text = withCommas(n);
   return std::string(width > text.size() ? width - text.size() : 1, ' ') + text;
-}
-
-std::string dateTimeText(uint16_t date, uint16_t time) {
-  int year = 1980 + (date >> 9), month = (date >> 5) & 15, day = date & 31;
-  int hour = time >> 11, minute = (time >> 5) & 63;
-  char half = hour < 12 ? 'a' : 'p';
-  int h12 = hour % 12 == 0 ? 12 : hour % 12;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d-%02d-%02d  %2d:%02d%c", month, day, year % 100, h12, minute, half);
-  return text;
 }
 
 void splitName(const std::string& name, std::string& base, std::string& ext) {
@@ -93,10 +73,10 @@ std::string entryLine(const MatchedEntry& e) {
   char line[96];
   if (e.attr & dos::kDirectory)
     std::snprintf(line, sizeof line, "%-8s %-3s %-14s%s", base.c_str(), ext.c_str(), "<DIR>",
-                  dateTimeText(e.date, e.time).c_str());
+                  dateTimeText(e.date, e.time, "  ").c_str());
   else
     std::snprintf(line, sizeof line, "%-8s %-3s%s %s", base.c_str(), ext.c_str(),
-                  sizeColumn(e.size, 14).c_str(), dateTimeText(e.date, e.time).c_str());
+                  sizeColumn(e.size, 14).c_str(), dateTimeText(e.date, e.time, "  ").c_str());
   return line;
 }
 

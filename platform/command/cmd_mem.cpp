@@ -83,16 +83,6 @@ std::vector<MemoryBlock> conventionalBlocks(uint32_t freeBytes) {
   return blocks;
 }
 
-std::string withCommas(uint64_t n) {
-  std::string digits = std::to_string(n);
-  std::string r;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) r += ',';
-    r += digits[i];
-  }
-  return r;
-}
-
 // "    2,928   (3K)": bytes and the nearest kilobytes, as DOS rounds them, in 16 columns.
 std::string sizeText(uint64_t bytes) {
   char text[48];

@@ -27,16 +27,6 @@ constexpr std::string_view kUsage =
 
 enum class Mode { Ask, List, All };
 
-std::string dateTimeText(uint16_t date, uint16_t time) {
-  int year = 1980 + (date >> 9), month = (date >> 5) & 15, day = date & 31;
-  int hour = time >> 11, minute = (time >> 5) & 63;
-  char half = hour < 12 ? 'a' : 'p';
-  int h12 = hour % 12 == 0 ? 12 : hour % 12;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d-%02d-%02d %2d:%02d%c", month, day, year % 100, h12, minute, half);
-  return text;
-}
-
 std::string attributeText(uint8_t attr) {
   std::string t = "....";
   if (attr & dos::kReadOnly) t[0] = 'R';
@@ -54,8 +44,8 @@ std::string entryLine(const dos::TrashedFile& f) {
   }
   char line[128];
   std::snprintf(line, sizeof line, "      %-8s %-3s %9llu  %s  %s  Deleted: %s", base.c_str(), ext.c_str(),
-                static_cast<unsigned long long>(f.size), dateTimeText(f.date, f.time).c_str(),
-                attributeText(f.attr).c_str(), dateTimeText(f.deletedDate, f.deletedTime).c_str());
+                static_cast<unsigned long long>(f.size), dateTimeText(f.date, f.time, " ").c_str(),
+                attributeText(f.attr).c_str(), dateTimeText(f.deletedDate, f.deletedTime, " ").c_str());
   return line;
 }
 

@@ -232,6 +232,8 @@ TEST(DosProgramsTest, Xcopy) {
        "(F = file, D = directory)?\r\n", 2},
       {"cyclic", src, "xcopy src src\\sub\\x /s", nullptr, "Cannot perform a cyclic copy\r\n", 4},
       {"bad switch", src, "xcopy src dst /q", nullptr, "Invalid parameter - /Q\r\n", 4},
+      {"a flag is the whole switch", src, "xcopy src dst /ss", nullptr, "Invalid parameter - /SS\r\n", 4},
+      {"a date that is none", src, "xcopy src dst /d:13-45-96 /q", nullptr, "Invalid date\r\n", 4},
       {"bad source folder", src, "xcopy nodir\\*.* dst", nullptr, "Invalid path\r\n", 4},
       {"no source", {}, "xcopy", nullptr, "Invalid number of parameters\r\n", 4},
       {"three names", src, "xcopy src dst other", nullptr, "Invalid number of parameters\r\n", 4},

@@ -2,21 +2,31 @@
 #include "platform/command/dos_text.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "platform/dos/dos.h"
 
 namespace command {
 
-std::string_view trimLeft(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  return s;
+std::string withCommas(uint64_t n) {
+  std::string digits = std::to_string(n);
+  std::string r;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) r += ',';
+    r += digits[i];
+  }
+  return r;
 }
 
-std::string_view trim(std::string_view s) {
-  s = trimLeft(s);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-    s.remove_suffix(1);
-  return s;
+std::string dateTimeText(uint16_t date, uint16_t time, std::string_view gap) {
+  int year = 1980 + (date >> 9), month = (date >> 5) & 15, day = date & 31;
+  int hour = time >> 11, minute = (time >> 5) & 63;
+  char half = hour < 12 ? 'a' : 'p';
+  int h12 = hour % 12 == 0 ? 12 : hour % 12;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d-%02d-%02d%.*s%2d:%02d%c", month, day, year % 100,
+                static_cast<int>(gap.size()), gap.data(), h12, minute, half);
+  return text;
 }
 
 std::vector<std::string> splitBatchParameters(std::string_view tail) {

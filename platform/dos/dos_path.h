@@ -14,6 +14,8 @@ namespace dos {
 constexpr size_t kMaxPath = 79;
 constexpr size_t kMaxDirectory = 63;
 constexpr size_t kMaxPathInput = 127;
+// The widest 8.3 name: "NAME.EXT" is 8 characters, the dot and 3.
+constexpr size_t kNameWidth = 12;
 
 struct DosPath {
   int drive = 0;

@@ -77,6 +77,39 @@ void fillCounts(std::vector<std::string>& out, const std::string& cap, int max, 
   fillTable(out, cap, 1, max, 0, final);
 }
 
+// The moves by count and to a row or column, from the caps that `str` gives.
+template <typename Caps>
+void fillMoves(TerminalCaps& c, const Caps& str) {
+  constexpr int kMaxRows = TerminalCaps::kMaxRows, kMaxCols = TerminalCaps::kMaxCols;
+  fillCounts(c.right, str("cuf"), kMaxCols, 'C');
+  fillCounts(c.left, str("cub"), kMaxCols, 'D');
+  fillCounts(c.down, str("cud"), kMaxRows, 'B');
+  fillCounts(c.up, str("cuu"), kMaxRows, 'A');
+  // The one-step forms, where they are shorter.
+  std::string cuf1 = str("cuf1"), cub1 = str("cub1"), cuu1 = str("cuu1");
+  if (!cuf1.empty() && (c.right[1].empty() || cuf1.size() < c.right[1].size())) c.right[1] = cuf1;
+  if (!cub1.empty() && (c.left[1].empty() || cub1.size() < c.left[1].size())) c.left[1] = cub1;
+  if (!cuu1.empty() && (c.up[1].empty() || cuu1.size() < c.up[1].size())) c.up[1] = cuu1;
+  c.column.assign(kMaxCols + 1, {});
+  c.row.assign(kMaxRows + 1, {});
+  fillTable(c.column, str("hpa"), 0, kMaxCols - 1, 1, 'G');
+  fillTable(c.row, str("vpa"), 0, kMaxRows - 1, 1, 'd');
+}
+
+// The ANSI set's moves, in terminfo's notation.
+std::string ansiMove(const char* cap) {
+  static constexpr struct {
+    std::string_view cap;
+    const char* sequence;
+  } kMoves[] = {
+      {"cuf", "\x1b[%p1%dC"}, {"cub", "\x1b[%p1%dD"},   {"cud", "\x1b[%p1%dB"},
+      {"cuu", "\x1b[%p1%dA"}, {"hpa", "\x1b[%i%p1%dG"}, {"vpa", "\x1b[%i%p1%dd"},
+  };
+  for (const auto& m : kMoves)
+    if (m.cap == cap) return m.sequence;
+  return {};
+}
+
 }  // namespace
 
 std::optional<bool> utf8FromLocaleName(std::string_view name) {
@@ -114,22 +147,7 @@ TerminalCaps TerminalCaps::ansi(ColourDepth depth) {
     c.fg[i] = csi(std::to_string(i < 8 ? 30 + i : 90 + i - 8) + "m");
     c.bg[i] = csi(std::to_string(i < 8 ? 40 + i : 100 + i - 8) + "m");
   }
-  c.right.assign(kMaxCols + 1, {});
-  c.left.assign(kMaxCols + 1, {});
-  c.down.assign(kMaxRows + 1, {});
-  c.up.assign(kMaxRows + 1, {});
-  c.column.assign(kMaxCols + 1, {});
-  c.row.assign(kMaxRows + 1, {});
-  for (int n = 1; n <= kMaxCols; ++n) {
-    c.right[n] = csiNumbers(n, -1, 'C');
-    c.left[n] = csiNumbers(n, -1, 'D');
-  }
-  for (int n = 1; n <= kMaxRows; ++n) {
-    c.down[n] = csiNumbers(n, -1, 'B');
-    c.up[n] = csiNumbers(n, -1, 'A');
-  }
-  for (int n = 0; n < kMaxCols; ++n) c.column[n] = csiNumbers(n + 1, -1, 'G');
-  for (int n = 0; n < kMaxRows; ++n) c.row[n] = csiNumbers(n + 1, -1, 'd');
+  fillMoves(c, ansiMove);
   c.ansiCup = true;
   return c;
 }
@@ -181,20 +199,8 @@ TerminalCaps TerminalCaps::load(const std::string& term) {
                 (n == 8 || (c.fg[9] == "\x1b[91m" && c.bg[9] == "\x1b[101m"));
   }
 
-  fillCounts(c.right, str("cuf"), kMaxCols, 'C');
-  fillCounts(c.left, str("cub"), kMaxCols, 'D');
-  fillCounts(c.down, str("cud"), kMaxRows, 'B');
-  fillCounts(c.up, str("cuu"), kMaxRows, 'A');
-  // The one-step forms, where they are shorter.
-  std::string cuf1 = str("cuf1"), cub1 = str("cub1"), cuu1 = str("cuu1");
-  if (!cuf1.empty() && (c.right[1].empty() || cuf1.size() < c.right[1].size())) c.right[1] = cuf1;
-  if (!cub1.empty() && (c.left[1].empty() || cub1.size() < c.left[1].size())) c.left[1] = cub1;
-  if (!cuu1.empty() && (c.up[1].empty() || cuu1.size() < c.up[1].size())) c.up[1] = cuu1;
-  std::string hpa = str("hpa"), vpa = str("vpa"), cup = str("cup");
-  c.column.assign(kMaxCols + 1, {});
-  c.row.assign(kMaxRows + 1, {});
-  fillTable(c.column, hpa, 0, kMaxCols - 1, 1, 'G');
-  fillTable(c.row, vpa, 0, kMaxRows - 1, 1, 'd');
+  fillMoves(c, str);
+  std::string cup = str("cup");
   // The common ANSI form is checked at a few positions and then formatted when asked.
   auto ansiCup = [](int r, int col) { return csiNumbers(r + 1, col + 1, 'H'); };
   c.ansiCup = param(cup, 0, 0) == ansiCup(0, 0) && param(cup, 12, 34) == ansiCup(12, 34) &&

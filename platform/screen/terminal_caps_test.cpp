@@ -58,5 +58,18 @@ TEST(TerminalCaps, MoveTablesAreWhatTerminfoFormats) {
   }
 }
 
+// The stand-in for an unknown terminal moves as xterm's entry does.
+TEST(TerminalCaps, AnsiSetMovesAsXtermDoes) {
+  TerminalCaps ansi = TerminalCaps::ansi(), xterm = TerminalCaps::load("xterm-256color");
+  for (auto table : {&TerminalCaps::right, &TerminalCaps::left, &TerminalCaps::down, &TerminalCaps::up,
+                     &TerminalCaps::column, &TerminalCaps::row}) {
+    ASSERT_EQ((ansi.*table).size(), (xterm.*table).size());
+    for (size_t n = 2; n < (ansi.*table).size(); ++n) EXPECT_EQ((ansi.*table)[n], (xterm.*table)[n]) << n;
+  }
+  EXPECT_EQ(ansi.right[1], "\x1b[1C");
+  EXPECT_EQ(ansi.column[0], "\x1b[1G");
+  EXPECT_EQ(ansi.cursorTo(4, 9), "\x1b[5;10H");
+}
+
 }  // namespace
 }  // namespace screen

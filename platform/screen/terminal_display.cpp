@@ -11,12 +11,12 @@
 #include <cstdlib>
 
 #include "platform/screen/terminal_restore.h"
+#include "platform/screen/terminal_session.h"
 #include "platform/screen/terminal_size.h"
 
 namespace screen {
 namespace {
 
-constexpr const char* kSessionVar = "VORTALIX_TERMINAL_SESSION";
 
 // Self-pipe for SIGWINCH, so a wait can wake on a resize.
 int g_resizePipe[2] = {-1, -1};
@@ -70,9 +70,9 @@ TerminalDisplay::TerminalDisplay(int inFd, int outFd, const std::string& term)
   readSize();
   original_->valid = tcgetattr(ttyFd_, &original_->modes) == 0;
   saveTtyModes(RestoreSlot::Display, ttyFd_);
-  if (std::getenv(kSessionVar) == nullptr) {
+  if (!insideTerminalSession()) {
     ownsSession_ = true;
-    setenv(kSessionVar, "1", 1);
+    setenv(kSessionVariable, "1", 1);
   }
   if (g_resizePipe[0] < 0 && pipe2(g_resizePipe, O_CLOEXEC | O_NONBLOCK) != 0)
     g_resizePipe[0] = g_resizePipe[1] = -1;
@@ -93,7 +93,7 @@ TerminalDisplay::~TerminalDisplay() {
     disarmRestore(RestoreSlot::Display);
     if (ownsSession_) writeAll(caps_.leaveAlt);
   }
-  if (ownsSession_) unsetenv(kSessionVar);
+  if (ownsSession_) unsetenv(kSessionVariable);
   sigaction(SIGWINCH, &g_previousWinch, nullptr);
   if (ownedFd_ >= 0) ::close(ownedFd_);
 }

@@ -38,18 +38,15 @@ struct Pty {
     winsize ws{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
     ioctl(master, TIOCSWINSZ, &ws);
   }
-  // Everything written so far: reads until the output has been quiet for quietMs (the pty
-  // passes data on asynchronously, so a loaded machine needs the margin).
-  std::string drain(int quietMs = 150) {
-    std::string out;
-    char buf[8192];
-    for (;;) {
-      pollfd p{master, POLLIN, 0};
-      if (poll(&p, 1, quietMs) <= 0) return out;
-      ssize_t n = read(master, buf, sizeof buf);
-      if (n <= 0) return out;
-      out.append(buf, static_cast<size_t>(n));
-    }
+  // Everything written so far: the test writes a mark behind it on the same terminal and
+  // reads up to the mark, so nothing depends on how soon the pty passes data on.
+  std::string drain() {
+    static constexpr char kMark[] = "<drained>";
+    if (write(slave, kMark, sizeof kMark - 1) != static_cast<ssize_t>(sizeof kMark - 1)) return "<no mark>";
+    std::string out = readUntil(kMark, 30000);
+    size_t at = out.rfind(kMark);
+    if (at == std::string::npos) return out + "<mark never came>";
+    return out.substr(0, at);
   }
   // Reads until `text` has arrived or timeoutMs passed.
   std::string readUntil(const std::string& text, int timeoutMs = 5000) {

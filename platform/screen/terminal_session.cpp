@@ -10,9 +10,10 @@
 #include "platform/screen/terminal_restore.h"
 
 namespace screen {
+
+bool insideTerminalSession() { return std::getenv(kSessionVariable) != nullptr; }
 namespace {
 
-constexpr const char* kSessionVar = "VORTALIX_TERMINAL_SESSION";
 
 void writeAll(int fd, const std::string& s) {
   size_t done = 0;
@@ -33,12 +34,12 @@ TerminalSession::TerminalSession() {
 TerminalSession::TerminalSession(int fd, const std::string& term) { begin(fd, term); }
 
 void TerminalSession::begin(int fd, const std::string& term) {
-  if (std::getenv(kSessionVar) != nullptr) return;
+  if (insideTerminalSession()) return;
   TerminalCaps caps = TerminalCaps::load(term);
   fd_ = fd;
   owns_ = true;
   leave_ = caps.leaveAlt;
-  setenv(kSessionVar, "1", 1);
+  setenv(kSessionVariable, "1", 1);
   armRestore(RestoreSlot::Session, fd_, leave_);
   writeAll(fd_, caps.enterAlt);
 }
@@ -49,7 +50,7 @@ TerminalSession::~TerminalSession() {
     disarmRestore(RestoreSlot::Session);
     writeAll(fd_, leave_);
   }
-  unsetenv(kSessionVar);
+  unsetenv(kSessionVariable);
 }
 
 }  // namespace screen

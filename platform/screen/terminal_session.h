@@ -5,6 +5,11 @@
 
 namespace screen {
 
+// The session's mark in the environment.
+constexpr const char* kSessionVariable = "VORTALIX_TERMINAL_SESSION";
+// A program started inside a session finds the mark: the screen is the first program's.
+bool insideTerminalSession();
+
 // The first program on a terminal enters the alternate screen and marks the session in
 // VORTALIX_TERMINAL_SESSION for its children; a program that finds the mark leaves the
 // screen alone. The one that marked the session leaves the alternate screen at its end.

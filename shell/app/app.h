@@ -1,4 +1,4 @@
-// The shell program's state: the core's Shell and the subsystems' own state beside it.
+// The shell program's state: the core's core::Shell and the subsystems' own state beside it.
 #pragma once
 
 #include "shell/core/shell.h"
@@ -6,14 +6,14 @@
 #include "shell/tools/tool_slots.h"
 #include "shell/tools/tools_state.h"
 
-namespace core {
+namespace app {
 
 // Not copyable: the subsystems' hooks point into it.
 struct App {
-  Shell shell;
-  tools::ToolsState tools;
+  core::Shell shell;
   // Installs the Directory Tree and Files windows' hooks; Enter on a file runs SYS_RUN.
-  files::FileManager files{shell, tools.files, [this] { tools::runSlot(shell, tools, tools::kSlotRun); }};
+  files::FileManager files{shell, [this] { tools::runSlot(shell, tools, tools::kSlotRun); }};
+  tools::ToolsState tools{files};
 };
 
-}  // namespace core
+}  // namespace app

@@ -5,7 +5,9 @@
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 constexpr std::string_view kHelpPrompt =
@@ -45,4 +47,4 @@ void contextHelpCommand(App& app, uint16_t) {
   tools::runContextHelp(shell, app.tools, *section, menu == kToolEditorMenu);
 }
 
-}  // namespace core
+}  // namespace app

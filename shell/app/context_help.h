@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-namespace core {
+namespace app {
 
 // The 4-character section of the key in the menu (common keys first), or none.
 std::optional<std::string_view> helpSectionOf(size_t menu, uint16_t key);
 
-}  // namespace core
+}  // namespace app

@@ -7,7 +7,9 @@
 
 #include "shell/core/menu_table.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 struct Sections {
@@ -60,4 +62,4 @@ TEST(ContextHelp, EveryMenuKeyHasItsSection) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace app

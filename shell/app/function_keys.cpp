@@ -6,7 +6,9 @@
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 constexpr std::string_view kWhichKey = "Enter number of function key you wish to edit (1-8 only)...";
@@ -70,4 +72,4 @@ void editFunctionKeyCommand(App& app, uint16_t) {
   shell.menu.redispatchKey = k;
 }
 
-}  // namespace core
+}  // namespace app

@@ -10,14 +10,14 @@
 #include "shell/tools/page_record.h"
 #include "shell/tools/tool_slots.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 constexpr std::string_view kSafetyRefused = "The operation you selected is not permitted while in safety mode.";
 constexpr std::string_view kFreezeStays = "Z?\\/<> ,.+\t";
 constexpr size_t kFirstChoiceMenu = 9;
-constexpr uint8_t kStartupShortcutRunning = 1;
-constexpr uint8_t kFirstKeyHandled = 2;
 constexpr uint8_t kEnterScanCode = 0x1C;
 
 bool isLetter(uint16_t k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
@@ -71,13 +71,13 @@ void otherKey(App& app, input::KeyEvent k) {
     }
   } else if (k.code == input::key::Esc) {
     if (shell.menu.singleWindowMode) {
-      if (shell.fileManager.command) shell.fileManager.command(FileCommand::EndDestinationChoice, k.code, k.shift);
+      shell.fileManager().command(FileCommand::EndDestinationChoice, k.code, k.shift);
     } else if (shell.run.jobDue) {
       sched::fireDueJob(shell, app.tools);
     }
-  } else if (k.code == input::key::CtrlF9 && shell.run.firstKeyPending == 0 && shell.settings.keyboardClearing()) {
-    shell.run.firstKeyPending = kStartupShortcutRunning;
-    if (shell.fileManager.goToStartupDirectory) shell.fileManager.goToStartupDirectory();
+  } else if (k.code == input::key::CtrlF9 && shell.run.firstKeyPending == core::FirstKey::Pending && shell.settings.keyboardClearing()) {
+    shell.run.firstKeyPending = core::FirstKey::StartupShortcutRunning;
+    shell.fileManager().goToStartupDirectory();
     runToolByNamePrompt(app);
   }
 }
@@ -152,7 +152,7 @@ void handleKey(App& app, input::KeyEvent k) {
   }
   if (!done) otherKey(app, k);
   shell.menu.editMode = false;
-  shell.run.firstKeyPending = kFirstKeyHandled;
+  shell.run.firstKeyPending = core::FirstKey::Handled;
 }
 
-}  // namespace core
+}  // namespace app

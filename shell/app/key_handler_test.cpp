@@ -10,6 +10,7 @@
 #include "platform/input/timer.h"
 #include "shell/app/menu_commands.h"
 #include "shell/app/startup.h"
+#include "shell/app/test_file_manager.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
@@ -17,7 +18,9 @@
 #include "shell/tools/page_record.h"
 #include "shell/tools/tool_editor.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 using input::kAlt;
@@ -95,16 +98,24 @@ TEST(MenuHandlers, OneRowPerKeyOfEveryMenu) {
   }
 }
 
+// The program's file manager, but its menu commands are only written down.
+struct CommandLog : testing::ForwardingFileManager {
+  using ForwardingFileManager::ForwardingFileManager;
+  void command(FileCommand c, uint16_t, uint8_t) override { commands.push_back(c); }
+  std::vector<FileCommand> commands;
+};
+
 struct KeyHandlerTest : ::testing::Test {
-  testing::TestHome home;
+  core::testing::TestHome home;
   input::HeadlessConsole console;
   App app;
   std::vector<std::string> boxes;  // the box's first line whenever a key arrived
-  std::vector<FileCommand> fileCommands;
+  CommandLog fileLog{app.files};
+  std::vector<FileCommand>& fileCommands = fileLog.commands;
 
   KeyHandlerTest() {
     home.install();
-    app.shell.fileManager.command = [this](FileCommand c, uint16_t, uint8_t) { fileCommands.push_back(c); };
+    app.shell.setFileManager(&fileLog);
     input::setKeyHook([this] { boxes.push_back(screen::video().readText(8, 24, 31)); });
     startUp(app, std::nullopt);
     boxes.clear();
@@ -276,7 +287,7 @@ TEST(FunctionKeyEdit, ShortMenuTextFromADamagedSettingsFile) {
   };
   const Case cases[] = {{0x64, '8'}, {0x64, '4'}, {0, '1'}, {155, '8'}, {20, '1'}};
   for (const Case& c : cases) {
-    testing::TestHome home;
+    core::testing::TestHome home;
     home.install();
     std::string file = home.read("KZ_INIT1.DAT");
     file[c.cut] = 0;
@@ -304,7 +315,7 @@ TEST(FunctionKeyEdit, ShortMenuTextFromADamagedSettingsFile) {
 }
 
 TEST(ToolHotkeys, ShiftOrAltLetterRunsThePagesTool) {
-  testing::TestHome home;
+  core::testing::TestHome home;
   home.install();
   home.write("KZ_PAGES.DAT", tools::encodePageRecord("MAIN", {{'C', "COPYTOOL"}}));
   input::HeadlessConsole console;
@@ -335,7 +346,7 @@ TEST(ToolHotkeys, ShiftOrAltLetterRunsThePagesTool) {
 }
 
 TEST(ToolHotkeys, AltEnterInToolsOnPageAsksForTheInput) {
-  testing::TestHome home;
+  core::testing::TestHome home;
   home.install();
   home.write("KZ_PAGES.DAT", tools::encodePageRecord("MAIN", {{'C', "COPYTOOL"}}));
   input::HeadlessConsole console;
@@ -355,7 +366,7 @@ TEST(ToolHotkeys, AltEnterInToolsOnPageAsksForTheInput) {
 }
 
 TEST(HotkeyCase, UpperModeKeepsTheFunctionKeyMenuAcrossARestart) {
-  testing::TestHome home;
+  core::testing::TestHome home;
   home.install();
   input::HeadlessConsole console;
   {
@@ -387,4 +398,4 @@ TEST_F(KeyHandlerTest, ExitSavesTheMainMenuAndQuits) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace app

@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
   }
   std::optional<std::string_view> argument;
   if (argc > 1) argument = argv[1];
-  static core::App app;
-  int errorlevel = core::runShell(app, argument);
+  static app::App app;
+  int errorlevel = app::runShell(app, argument);
   input::stopTerminalConsole();
   return errorlevel;
 }

@@ -9,15 +9,14 @@
 #include "shell/sched/interrupt_hooks.h"
 #include "shell/tools/pages_file.h"
 
-namespace core {
-namespace {
+namespace app {
 
-constexpr uint8_t kSystemFailure = 2;
+using namespace core;
+namespace {
 
 void refreshFiles(Shell& shell) {
   WindowRecord& files = shell.window(kFilesWindow);
-  if (shell.fileManager.readFileList) shell.fileManager.readFileList();
-  else if (files.onCommand) files.onCommand(WindowCommand::Reread, 0);
+  shell.fileManager().readFileList();
   drawWindow(shell, files, RedrawContents);
   drawHighlightBars(shell, kFilesWindow);
 }
@@ -36,7 +35,7 @@ void mainLoop(App& app) {
     drawWindow(shell, shell.window(shell.settings.currentWindow()), mask);
     input::KeyEvent k = navigationLoop(shell);
     handleKey(app, k);
-    if (shell.run.criticalErrorState == kSystemFailure) terminateShell(shell);
+    if (shell.run.criticalErrorState == core::CriticalErrorState::SystemFailure) terminateShell(shell);
     if (shell.run.pendingAction >= ActQuit) return;
     mask = RedrawAllElements | RedrawFrames;
     switch (shell.run.pendingAction) {
@@ -68,8 +67,8 @@ void exitSequence(App& app, bool normal) {
 int runShell(App& app, std::optional<std::string_view> argument) {
   app.shell.run.pendingAction = ActNone;
   // An in-memory batch run hands the child the machine as the shell found it.
-  app.tools.releaseHooks = [&shell = app.shell] { sched::restoreHooks(shell); };
-  app.tools.restoreHooks = [&shell = app.shell] { sched::installHooks(shell); };
+  sched::InstalledHooks hooks(app.shell);
+  app.tools.setResidentHooks(&hooks);
   try {
     sched::installHooks(app.shell);
     startUp(app, argument);
@@ -78,7 +77,8 @@ int runShell(App& app, std::optional<std::string_view> argument) {
   } catch (const FatalExit&) {
     exitSequence(app, false);
   }
+  app.tools.setResidentHooks(nullptr);
   return app.shell.run.exitCode;
 }
 
-}  // namespace core
+}  // namespace app

@@ -24,7 +24,9 @@
 #include "shell/tools/tool_list.h"
 #include "shell/tools/tool_slots.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 // ---- helpers
@@ -45,7 +47,7 @@ void runSlot(App& app, int slot) {
 }
 
 void fileCommand(App& app, FileCommand c, uint16_t key) {
-  if (app.shell.fileManager.command) app.shell.fileManager.command(c, key, app.shell.menu.lastShift);
+  app.shell.fileManager().command(c, key, app.shell.menu.lastShift);
 }
 
 void windowCommand(App& app, uint8_t window, WindowCommand c) {
@@ -302,7 +304,7 @@ std::span<const MenuCommand<App>> menuCommands(size_t menu) { return kMenuComman
 
 void exitCommand(App& app, uint16_t) {
   Shell& s = app.shell;
-  app.files.dropHomeTree();
+  app.shell.fileManager().dropHomeTree();
   s.settings.setSecondTreePresent(false);
   s.trees.secondTree.clear();
   s.settings.setCurrentMenu(kMainMenu);
@@ -319,4 +321,4 @@ void freezeCommand(App& app, uint16_t) {
   selectMenu(app.shell, menu);
 }
 
-}  // namespace core
+}  // namespace app

@@ -8,12 +8,12 @@
 #include "shell/app/app.h"
 #include "shell/core/menu_command.h"
 
-namespace core {
+namespace app {
 
 using MenuHandler = void (*)(App& app, uint16_t key);
 
 // The menu's rows (none for menu 8: the tool editor has its own).
-std::span<const MenuCommand<App>> menuCommands(size_t menu);
+std::span<const core::MenuCommand<App>> menuCommands(size_t menu);
 
 // Commands other modules share.
 void exitCommand(App& app, uint16_t key);
@@ -25,4 +25,4 @@ void editFunctionKeyCommand(App& app, uint16_t key);
 // The run-by-name prompt (Tool menu "run", and the start-up shortcut).
 void runToolByNamePrompt(App& app);
 
-}  // namespace core
+}  // namespace app

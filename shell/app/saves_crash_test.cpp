@@ -27,7 +27,9 @@
 #include "shell/tools/tool_record.h"
 #include "shell/tools/tools_file.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 using sched::testing::job;
@@ -63,7 +65,7 @@ std::string firstLive(const std::string& bytes, const std::string& key, size_t b
 struct Save {
   const char* what;
   std::string_view file;
-  std::function<void(testing::TestHome&)> files;  // the data files before the save
+  std::function<void(core::testing::TestHome&)> files;  // the data files before the save
   std::function<void(Shell&)> step;               // the save, in a shell as started
   // What of the file must be old or new: the whole file unless said.
   std::function<std::string(const std::string&)> content;
@@ -80,7 +82,7 @@ Shell startedShell() {
 
 const std::vector<Save>& saves() {
   static const std::vector<Save> all = {
-      {"settings save", "KZ_INIT1.DAT", [](testing::TestHome&) {},
+      {"settings save", "KZ_INIT1.DAT", [](core::testing::TestHome&) {},
        [](Shell& shell) {
          loadSettings(shell, std::nullopt);
          shell.settings.setCurrentPath("C:\\WORK\\");
@@ -89,7 +91,7 @@ const std::vector<Save>& saves() {
        nullptr},
       // At the twentieth deleted page the save compacts the file too.
       {"page save and compaction", "KZ_PAGES.DAT",
-       [](testing::TestHome& home) {
+       [](core::testing::TestHome& home) {
          home.write("KZ_PAGES.DAT", nearlyABlock(deleted(tools::encodePageRecord("OLD", {}), 0),
                                                  kOldPage + tools::encodePageRecord("HOME", {{'C', "OTHER"}})));
        },
@@ -106,7 +108,7 @@ const std::vector<Save>& saves() {
                 firstLive(bytes, tools::pageKey("HOME"), 0, 10);
        }},
       {"tool save and compaction", "KZ_TOOLS.DAT",
-       [](testing::TestHome& home) {
+       [](core::testing::TestHome& home) {
          home.write("KZ_TOOLS.DAT",
                     nearlyABlock(";v3.0 \r\n" + deleted(tool("GONE", "x"), 1), kOldTool + tool("OTHER", "keep")));
        },
@@ -119,19 +121,19 @@ const std::vector<Save>& saves() {
                 firstLive(bytes, tools::toolKey("OTHER"), 1, 10);
        }},
       {"system tools merge", "KZ_TOOLS.DAT",
-       [](testing::TestHome& home) {
+       [](core::testing::TestHome& home) {
          home.write("KZ_TOOLS.DAT",
                     nearlyABlock(";v3# \r\n" + deleted(tool("GONE", "x"), 1), tool("SYS_RUN", "old run") + kOldTool));
          home.write("KZEPHTLS.SYS", ";v3.0 \r\n" + tool("SYS_RUN", "run") + tool("SYS_VIEW", "view"));
        },
        [](Shell& shell) { tools::updateSystemTools(shell); }, nullptr},
       {"job list compaction", "KZ_JOBS!.DAT",
-       [](testing::TestHome& home) {
+       [](core::testing::TestHome& home) {
          home.write("KZ_JOBS!.DAT", "Job list\r\n" + job(1996, 7, 1, 9, 9, 'I', 'R', 1, 0, "gone", ' ') +
                                         job(1996, 7, 1, 12, 12, 'I', 'R', 1, 0, "noon"));
        },
        [](Shell& shell) { compressFile(shell, 'S'); }, nullptr},
-      {"command stack save", "KZ_STACK.DAT", [](testing::TestHome&) {},
+      {"command stack save", "KZ_STACK.DAT", [](core::testing::TestHome&) {},
        [](Shell& shell) {
          dos::Handle h = sched::openStackFile(shell);
          sched::CommandStack stack = sched::readStackFile(shell, h);
@@ -140,14 +142,14 @@ const std::vector<Save>& saves() {
          closeFile(h);
        },
        nullptr},
-      {"to-do save", "KZ_TODO.DAT", [](testing::TestHome& home) { home.write("KZ_TODO.DAT", "1\told\r\n2\tmore\r\n"); },
+      {"to-do save", "KZ_TODO.DAT", [](core::testing::TestHome& home) { home.write("KZ_TODO.DAT", "1\told\r\n2\tmore\r\n"); },
        [](Shell& shell) { sched::writeTodoFile(shell, sched::parseTodo("1\tnew\r\n3\tlater\r\n")); }, nullptr},
   };
   return all;
 }
 
 struct SavesCrashTest : ::testing::Test {
-  testing::TestHome home;
+  core::testing::TestHome home;
   input::HeadlessConsole console;
 
   void prepare(const Save& s) {
@@ -303,4 +305,4 @@ TEST_F(SavesCrashTest, AFullDiskDuringTheMergeLeavesTheToolsFileAndTheNextStartM
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace app

@@ -54,25 +54,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   home.write("KZ_INIT1.DAT",
              std::string(s.image().begin(), s.image().end()) + std::string(tree.begin(), tree.end()));
   input::HeadlessConsole console;
-  core::App app;
+  app::App app;
   // Start-up's warnings close with Enter.
   console.pushText("\r\r\r");
   try {
-    core::startUp(app, std::nullopt);
+    app::startUp(app, std::nullopt);
     for (size_t done = 0; at < size && done < kMostCommands; ++at, ++done) {
       const Script& c = kScripts[data[at] % std::size(kScripts)];
       core::selectMenu(app.shell, c.menu);
       console.pushText(c.answers);
       // Boxes that close only with Enter (a refusal, a notice) get it; the rest run dry on Esc.
       console.pushText("\r\r");
-      core::handleKey(app, {c.key, 0});
+      app::handleKey(app, {c.key, 0});
     }
     // A fatal error's box closes with Enter.
     console.pushText("\r\r\r");
     core::saveSettings(app.shell);
-    core::exitSequence(app, false);
+    app::exitSequence(app, false);
   } catch (const core::FatalExit&) {
-    core::exitSequence(app, false);
+    app::exitSequence(app, false);
   }
   return 0;
 }

@@ -13,7 +13,6 @@
 #include "shell/core/message_box.h"
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
-#include "shell/files/current_path.h"
 #include "shell/sched/interrupt_hooks.h"
 #include "shell/sched/jobs_file.h"
 #include "shell/tools/page_window.h"
@@ -22,7 +21,9 @@
 #include "shell/tools/system_tools.h"
 #include "shell/tools/tools_file.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 constexpr int kFirstSupportedYear = 1994;
@@ -47,9 +48,7 @@ std::string startupDirectory() {
 }
 
 bool enterSavedPath(Shell& shell) {
-  if (shell.fileManager.enterCurrentPath) return shell.fileManager.enterCurrentPath();
-  files::ShellSink sink(shell);
-  return files::enterPath(shell.settings.currentPath(), sink);
+  return shell.fileManager().enterCurrentPath();
 }
 
 void startMouse(Shell& shell) {
@@ -102,11 +101,11 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   tools::loadPageList(shell, app.tools.pages);
   tools::loadCurrentPage(shell, app.tools.pages);
   enterSavedPath(shell);
-  if (shell.run.rebuildTree && shell.fileManager.rebuildTree) shell.fileManager.rebuildTree();
+  if (shell.run.rebuildTree) shell.fileManager().rebuildTree();
   // The settings name the path, mask and order: a box the reading brings (too many files)
   // then comes over a whole header.
   drawWindow(shell, shell.window(kFilesWindow), RedrawPath | RedrawMask | RedrawOrder);
-  if (shell.fileManager.readFileList) shell.fileManager.readFileList();
+  shell.fileManager().readFileList();
 
   shell.initialPainting = true;
   for (uint8_t n = kPagesWindow; n <= kFilesWindow; ++n)
@@ -130,4 +129,4 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   if (sched::hookState().installed) sched::timerTick(shell);
 }
 
-}  // namespace core
+}  // namespace app

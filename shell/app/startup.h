@@ -6,7 +6,7 @@
 
 #include "shell/app/app.h"
 
-namespace core {
+namespace app {
 
 // Entry to exit: start-up, main loop, exit sequence; the one fatal path ends here too.
 // Returns the errorlevel: 0 (quit, fatal), 101 or 102 (restart).
@@ -17,4 +17,4 @@ void mainLoop(App& app);
 // Steps 2-5 always; step 1 (the modified page written) only on a normal way out.
 void exitSequence(App& app, bool normal);
 
-}  // namespace core
+}  // namespace app

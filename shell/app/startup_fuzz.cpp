@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   input::HeadlessConsole console;
   // Messages (a warning, a refusal) close with Enter; the last key quits.
   for (int i = 0; i < 3; ++i) console.pushKey(input::key::Enter);
-  core::App app;
+  app::App app;
   try {
-    core::startUp(app, std::nullopt);
-    core::exitSequence(app, false);
+    app::startUp(app, std::nullopt);
+    app::exitSequence(app, false);
   } catch (const core::FatalExit&) {
-    core::exitSequence(app, false);
+    app::exitSequence(app, false);
   }
   return 0;
 }

@@ -12,11 +12,13 @@
 #include "shell/core/menu_table.h"
 #include "shell/core/test_home.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 struct StartupTest : ::testing::Test {
-  testing::TestHome home;
+  core::testing::TestHome home;
   input::HeadlessConsole console;
   App app;
   std::vector<std::string> boxTexts;  // the box's first text line whenever a key arrived
@@ -175,4 +177,4 @@ TEST(ExitSequence, ErrorlevelFollowsTheActionAndTheSettingsFile) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace app

@@ -12,7 +12,9 @@
 #include "shell/core/menu_lines.h"
 #include "shell/core/message_box.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 constexpr int kMouseWidth = 640;
@@ -59,7 +61,7 @@ void redrawMenuWords(Shell& shell) {
 void displayCommand(App& app, uint16_t) {
   Shell& shell = app.shell;
   if (colourSetup(shell) != ColourSetupResult::Saved) return;
-  if (shell.fileManager.command) shell.fileManager.command(FileCommand::ForgetTags, 0, shell.menu.lastShift);
+  shell.fileManager().command(FileCommand::ForgetTags, 0, shell.menu.lastShift);
   tools::runSystemChange(shell, app.tools);
 }
 
@@ -103,7 +105,7 @@ void rowsCommand(App& app, uint16_t) {
     return;
   shell.settings.setExtraRows(choice->extraRows);
   shell.settings.setRowCountText(choice->text);
-  if (shell.fileManager.command) shell.fileManager.command(FileCommand::ForgetTags, 0, 0);
+  shell.fileManager().command(FileCommand::ForgetTags, 0, 0);
   WindowRecord& files = shell.window(kFilesWindow);
   if (files.cursorRow > kFilesBarLimit) files.cursorRow = kFilesBarLimit;
   tools::runSystemChange(shell, app.tools);
@@ -152,4 +154,4 @@ void keyRateCommand(App& app, uint16_t) {
   redrawMenuWords(shell);
 }
 
-}  // namespace core
+}  // namespace app

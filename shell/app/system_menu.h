@@ -6,7 +6,7 @@
 
 #include "shell/app/app.h"
 
-namespace core {
+namespace app {
 
 void displayCommand(App& app, uint16_t key);
 void blankerCommand(App& app, uint16_t key);
@@ -16,4 +16,4 @@ void pageScrollCommand(App& app, uint16_t key);
 void keyboardClearingCommand(App& app, uint16_t key);
 void keyRateCommand(App& app, uint16_t key);
 
-}  // namespace core
+}  // namespace app

@@ -13,14 +13,16 @@
 #include "shell/core/message_box.h"
 #include "shell/core/test_home.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 namespace key = input::key;
 
 // The System menu on the screen, the settings as installed; no start-up.
 struct SystemCommandTest : ::testing::Test {
-  testing::TestHome home;
+  core::testing::TestHome home;
   input::HeadlessConsole console;
   App app;
   Shell& shell = app.shell;
@@ -52,7 +54,7 @@ struct SystemCommandTest : ::testing::Test {
 };
 
 struct MenuScreenTest : ::testing::Test {
-  testing::TestHome home;
+  core::testing::TestHome home;
   std::unique_ptr<input::HeadlessConsole> console;
   App app;
   std::vector<std::string> boxes;
@@ -86,7 +88,7 @@ TEST(RowsCommand, AModeTheTerminalCannotShowIsRefusedAnd25AlwaysTaken) {
       {50, "25", 'c', "", "50", true},
   };
   for (const Case& c : cases) {
-    testing::TestHome home;
+    core::testing::TestHome home;
     home.install();
     std::string init = home.read("KZ_INIT1.DAT");
     init.replace(0x445, 2, c.stored);
@@ -291,4 +293,4 @@ TEST_F(SystemCommandTest, MouseTurnedOnIsHeldToTheScreensRows) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace app

@@ -3,7 +3,9 @@
 #include "shell/core/menu_table.h"
 #include "shell/core/message_box.h"
 
-namespace core {
+namespace app {
+
+using namespace core;
 namespace {
 
 constexpr std::string_view kWhichCommand = "Enter hotkey of command whose system tool you wish to edit...";
@@ -27,4 +29,4 @@ void editSystemToolCommand(App& app, uint16_t) {
   shell.menu.redispatchKey = k;
 }
 
-}  // namespace core
+}  // namespace app

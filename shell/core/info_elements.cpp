@@ -64,7 +64,7 @@ void drawElement(Shell& shell, int bit) {
   const Element& e = kElements[bit - 1];
   SettingsBlock& s = shell.settings;
   const WindowRecord& files = shell.window(kFilesWindow);
-  const uint16_t tagged = shell.fileManager.taggedCount ? shell.fileManager.taggedCount() : 0;
+  const uint16_t tagged = shell.fileManager().taggedCount();
   std::string text;
   switch (e.content) {
     case Content::VariableO: text = paddedField(shell, field::kVariableO); break;
@@ -77,7 +77,7 @@ void drawElement(Shell& shell, int bit) {
       break;
     }
     case Content::TotalSize:
-      text = numberElement(shell.fileManager.totalSize ? shell.fileManager.totalSize() : 0, e.width);
+      text = numberElement(shell.fileManager().totalSize(), e.width);
       break;
     case Content::FreeSpace: {
       uint64_t bytes = 0;

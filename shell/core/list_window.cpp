@@ -93,7 +93,7 @@ void showFileByName(Shell& shell, std::string_view name) {
   std::string name12 = base + ext;
   name12.resize(12, ' ');
   WindowRecord& w = shell.window(kFilesWindow);
-  uint16_t i = shell.fileManager.fileIndexOf ? shell.fileManager.fileIndexOf(name12) : 0;
+  uint16_t i = shell.fileManager().fileIndexOf(name12);
   if (i > 0) {
     w.currentIndex = i;
     if (int(i) < int(w.cursorRow) - kShowByNameRowsAbove) w.cursorRow = uint8_t(i + kShowByNameRowsAbove);

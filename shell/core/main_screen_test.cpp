@@ -142,9 +142,10 @@ TEST_F(MainScreenTest, ShowFileByNamePutsTheEntryUnderTheBar) {
   WindowRecord& files = shell.window(kFilesWindow);
   files.itemCount = 40;
   files.lineText = [](uint16_t i) { return " FILE" + std::to_string(i); };
-  shell.fileManager.fileIndexOf = [](std::string_view n) -> uint16_t {
-    return n == "FILE30   TXT" ? 30 : n == "FILE3    TXT" ? 3 : 0;
-  };
+  struct TwoFiles : NoFileManager {
+    uint16_t fileIndexOf(std::string_view n) const override { return n == "FILE30   TXT" ? 30 : n == "FILE3    TXT" ? 3 : 0; }
+  } twoFiles;
+  shell.setFileManager(&twoFiles);
   files.cursorRow = 10;
   showFileByName(shell, "FILE30.TXT");
   EXPECT_EQ(files.currentIndex, 30);
@@ -156,6 +157,7 @@ TEST_F(MainScreenTest, ShowFileByNamePutsTheEntryUnderTheBar) {
   showFileByName(shell, "NONE.TXT");
   EXPECT_EQ(files.currentIndex, 1);
   EXPECT_EQ(files.cursorRow, 5);
+  shell.setFileManager(nullptr);
 }
 
 }  // namespace

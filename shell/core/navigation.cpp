@@ -173,9 +173,9 @@ MouseAction readKeyOrMouse(Shell& shell) {
       if (a.restart || a.key) break;
     }
     // What a command left to read waits until its screen is out.
-    if (shell.fileManager.fileListUnfinished && shell.fileManager.fileListUnfinished()) {
+    if (shell.fileManager().fileListUnfinished()) {
       input::presentNow();
-      shell.fileManager.finishFileList();
+      shell.fileManager().finishFileList();
       continue;
     }
     input::waitEvent();

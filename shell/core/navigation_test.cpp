@@ -85,17 +85,24 @@ TEST_F(NavigationTest, HeldDownMovesTheBarAndCallsOnMoveOnceTypingStops) {
 }
 
 TEST_F(NavigationTest, WorkLeftByACommandWaitsUntilItsScreenIsOut) {
-  int unfinished = 1;
-  std::string shownWhenFinishing;
-  shell.fileManager.fileListUnfinished = [&] { return unfinished > 0; };
-  shell.fileManager.finishFileList = [&] {
-    shownWhenFinishing = console.display.frame().readText(5, 29, 8);
-    --unfinished;
-  };
+  // A list with attributes still to read; what the screen showed when they were read.
+  struct Unfinished : NoFileManager {
+    explicit Unfinished(input::HeadlessConsole& shown) : console(shown) {}
+    bool fileListUnfinished() const override { return unfinished > 0; }
+    void finishFileList() override {
+      shownWhenFinishing = console.display.frame().readText(5, 29, 8);
+      --unfinished;
+    }
+    input::HeadlessConsole& console;
+    int unfinished = 1;
+    std::string shownWhenFinishing;
+  } files(console);
+  shell.setFileManager(&files);
   console.pushKey('q');
   EXPECT_EQ(navigationLoop(shell).code, 'q');
-  EXPECT_EQ(unfinished, 0);  // done once, before the key was taken
-  EXPECT_EQ(shownWhenFinishing, " ENTRY1 ");
+  EXPECT_EQ(files.unfinished, 0);  // done once, before the key was taken
+  EXPECT_EQ(files.shownWhenFinishing, " ENTRY1 ");
+  shell.setFileManager(nullptr);
 }
 
 TEST_F(NavigationTest, EndAndHomeShowTheEntryUnderTheBar) {

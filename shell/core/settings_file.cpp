@@ -103,7 +103,7 @@ void loadSettings(Shell& shell, std::optional<std::string_view> argument) {
     w.currentIndex = p.currentIndex;
     w.cursorRow = p.cursorRow;
   }
-  if (shell.fileManager.loadTree) shell.fileManager.loadTree(shell.trees.tree);
+  shell.fileManager().loadTree(shell.trees.tree);
 }
 
 void saveSettings(Shell& shell) {
@@ -118,7 +118,7 @@ void saveSettings(Shell& shell) {
   char home = shell.run.homeDir.empty() ? '\0' : shell.run.homeDir[0];
   shell.run.initDigit = drive == home ? '1' : '2';
 
-  if (shell.fileManager.saveTree) shell.trees.tree = shell.fileManager.saveTree();
+  shell.fileManager().saveTree(shell.trees.tree);
   std::vector<uint8_t>& tree = shell.trees.tree;
   if (tree.size() < kTreeCountSize) tree.resize(kTreeCountSize, 0);
   uint16_t count = shell.window(kDirectoryTreeWindow).itemCount;

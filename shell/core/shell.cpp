@@ -15,4 +15,9 @@ Shell::Shell() {
 
 screen::Screen& Shell::video() { return screen::video(); }
 
+FileManagerInterface& Shell::fileManager() {
+  static NoFileManager none;  // holds nothing, so one serves every Shell
+  return fileManager_ ? *fileManager_ : none;
+}
+
 }  // namespace core

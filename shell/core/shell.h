@@ -1,7 +1,8 @@
 // The shell's one process-wide state: settings, run state, record files, windows, menus.
 //
 // One Shell object lives in main and is passed down to every routine; tests make their
-// own. Nothing here is global.
+// own. What the machine has only once stays outside it: the video buffer (screen::video)
+// and what the input wait's hooks share with the program (sched::hookState).
 #pragma once
 
 #include <array>
@@ -13,7 +14,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
-#include "shell/core/file_manager_hooks.h"
+#include "shell/core/file_manager_interface.h"
 #include "shell/core/layout.h"
 #include "settings/settings_block.h"
 #include "shell/core/window_record.h"
@@ -33,15 +34,23 @@ enum PendingAction : uint8_t {
   ActRebuildJobList = 105,
 };
 
+// What the last critical error left for the command that met it.
+enum class CriticalErrorState : uint8_t {
+  None,                // none, or answered Retry
+  DiskErrorCancelled,  // a disk error answered Cancel: the command gives up
+  SystemFailure,       // the shell must terminate
+};
+
+// Where the first command key stands: the start-up shortcut (Ctrl+F9) is only for the first.
+enum class FirstKey : uint8_t { Pending, StartupShortcutRunning, Handled };
+
 struct RunState {
   std::string homeDir;  // DOS path ending in a backslash, upper case
   char initDigit = '1';
   uint8_t pendingAction = ActNone;
-  // 0 none or Retry, 1 a disk error answered Cancel, 2 a system failure: terminate.
-  uint8_t criticalErrorState = 0;
+  CriticalErrorState criticalErrorState = CriticalErrorState::None;
   bool toolInfoStale = false;
-  // 0 until the first command key was handled, 1 during the start-up shortcut, 2 after.
-  uint8_t firstKeyPending = 0;
+  FirstKey firstKeyPending = FirstKey::Pending;
   std::string startupDirectory;  // "C:\DIR"
   bool rebuildTree = false;      // the first run asks for a fresh tree
   bool jobDue = false;           // the timer found the next job due
@@ -109,7 +118,6 @@ struct Shell {
   // The text under each window's highlight bar, read back from the screen.
   std::array<std::string, 8> barText;
   bool initialPainting = false;
-  FileManagerHooks fileManager;
   // The description line of the tool under the Tools on Page bar (none: blank line).
   std::function<std::optional<std::string>()> toolDescription;
   // Writes the current page if it was changed; a page write counts a deletion in the
@@ -120,6 +128,12 @@ struct Shell {
   WindowRecord& window(uint8_t number) { return windows[number - 1]; }
   uint8_t colour(ColourItem item) const { return settings.colour(item); }
   screen::Screen& video();
+  // The file manager the program's root plugged in (none: NoFileManager).
+  FileManagerInterface& fileManager();
+  void setFileManager(FileManagerInterface* manager) { fileManager_ = manager; }
+
+ private:
+  FileManagerInterface* fileManager_ = nullptr;
 };
 
 // The one fatal path: thrown by terminateShell, caught only by the entry function.

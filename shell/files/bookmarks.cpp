@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/dos/dos_path.h"
 #include "platform/text/letter_case.h"
 #include "shell/core/choose_prompt.h"
 #include "shell/core/main_screen.h"
@@ -22,12 +23,11 @@ namespace {
 constexpr std::string_view kNotSet = "Selected bookmark has been not been set.";
 constexpr std::string_view kNotFound = "Directory pointed to by bookmark could not be found.";
 constexpr size_t kSlotField = 20;
-constexpr size_t kNameField = 12;
 
 // The node's name and the component as the tree compares them: 12 columns, blank-padded.
 std::string nameKey(std::string_view name) {
-  std::string key = text::upper(name.substr(0, std::min(name.size(), kNameField)));
-  key.resize(kNameField, ' ');
+  std::string key = text::upper(name.substr(0, std::min(name.size(), dos::kNameWidth)));
+  key.resize(dos::kNameWidth, ' ');
   return key;
 }
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
 #include "platform/input/keys.h"
 #include "platform/screen/display.h"
+#include "platform/text/trim.h"
 #include "shell/core/message_box.h"
 #include "shell/files/current_path.h"
 #include "shell/files/directory_scan.h"
@@ -32,15 +34,8 @@ constexpr std::string_view kNotEmpty =
 constexpr std::string_view kKillFailed =
     "Operation could not be completed. However, some of the directory'contents may have been removed.";
 constexpr std::string_view kRootNotRemovable = "The root directory of a drive can not be copied or removed!";
-constexpr size_t kNameLength = 12;
 
-std::string trimmed(std::string_view s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
-
-std::string currentPath(core::Shell& shell) { return trimmed(shell.settings.currentPath()); }
+std::string currentPath(core::Shell& shell) { return std::string(text::trim(shell.settings.currentPath())); }
 
 char driveOf(std::string_view path) { return path.empty() ? 'C' : char(dos::upperCase(uint8_t(path[0]))); }
 
@@ -188,8 +183,8 @@ bool inDirectoryWindow(core::Shell& shell) {
 void newDirectory(core::Shell& shell, FileManager& files) {
   if (!inDirectoryWindow(shell)) return;
   std::string name;
-  if (core::messageBoxInput(shell, core::MbNameInput, kNewPrompt, name, kNameLength) == input::key::Esc) return;
-  name = trimmed(name);
+  if (core::messageBoxInput(shell, core::MbNameInput, kNewPrompt, name, dos::kNameWidth) == input::key::Esc) return;
+  name = std::string(text::trim(name));
   const std::string path = currentPath(shell);
   if (path.size() + name.size() > kMaxCreatedPath) {
     core::messageBox(shell, core::MbContinue, kNewTooLong);
@@ -222,12 +217,12 @@ void renameDirectory(core::Shell& shell, FileManager& files) {
     return;
   }
   std::string name;
-  if (core::messageBoxInput(shell, core::MbNameInput, kRenamePrompt, name, kNameLength) == input::key::Esc) {
+  if (core::messageBoxInput(shell, core::MbNameInput, kRenamePrompt, name, dos::kNameWidth) == input::key::Esc) {
     enterPath(path, sink);
     return;
   }
-  const std::string renamed = patternIn(parent, trimmed(name));
-  if (trimmed(name).empty() || dos::rename(path, renamed) != dos::Error::None) {
+  const std::string renamed = patternIn(parent, text::trim(name));
+  if (text::trim(name).empty() || dos::rename(path, renamed) != dos::Error::None) {
     core::messageBox(shell, core::MbContinue, kRenameDirectoryFailed);
     enterPath(path, sink);
     return;

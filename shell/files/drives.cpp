@@ -93,8 +93,6 @@ void drivesCommand(core::Shell& shell, FileManager& files) {
 }
 
 void installDriveHooks(core::Shell& shell, FileManager& files) {
-  core::FileManagerHooks& h = shell.fileManager;
-  h.goToStartupDirectory = [&shell, &files] { files::goToStartupDirectory(shell, files); };
   // The "Copy to:" menu's bookmark and drive root.
   files.operations().bookmarkDestination = [&shell] { return bookmarkDestination(shell); };
   files.operations().drivePrompt = [&shell] { return drivePrompt(shell); };

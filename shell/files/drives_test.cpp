@@ -69,7 +69,7 @@ struct DrivesTest : ::testing::Test {
   }
   void TearDown() override { screen::setDisplay(&console.display); }
 
-  void command(FileCommand c) { shell.fileManager.command(c, 0, 0); }
+  void command(FileCommand c) { shell.fileManager().command(c, 0, 0); }
   const core::WindowRecord& tree() { return shell.window(core::kDirectoryTreeWindow); }
   std::string treeLine(int row) { return shell.video().readText(row, 29, 18); }
   std::string path() { return shell.settings.currentPath(); }
@@ -298,7 +298,7 @@ TEST_F(DrivesTest, EscAndUnsetSlotsChangeNothing) {
 
 TEST_F(DrivesTest, StartupDirectoryBecomesCurrentWithItsFiles) {
   shell.run.startupDirectory = "C:\\ALPHA\\INNER";
-  shell.fileManager.goToStartupDirectory();
+  shell.fileManager().goToStartupDirectory();
   EXPECT_EQ(path(), "C:\\ALPHA\\INNER");
   EXPECT_EQ(shell.window(core::kFilesWindow).itemCount, 1);
   EXPECT_EQ(shell.video().readText(5, 49, 14), " X        TXT ");

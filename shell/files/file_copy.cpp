@@ -192,7 +192,7 @@ void FileOperations::copyFiles(Mode mode, const std::string& sourcePath, const s
     const dos::TargetName naming =
         sameName(namePart(target), name) ? dos::TargetName::FromSource : dos::TargetName::AsGiven;
     // A disk error answered Cancel fails the copy: a move must not then lose the source.
-    if (dos::copyFile(name, target, naming) != dos::Error::None || shell_.run.criticalErrorState != 0) {
+    if (dos::copyFile(name, target, naming) != dos::Error::None || shell_.run.criticalErrorState != core::CriticalErrorState::None) {
       core::messageBoxSkip(shell_, core::MbEsc | core::MbNoEnter, withName(kCopyFailed, name));
       return runStopped();
     }

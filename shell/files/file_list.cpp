@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
 #include "platform/text/letter_case.h"
 #include "platform/text/trim.h"
 #include "shell/files/directory_scan.h"
@@ -18,7 +19,6 @@ constexpr std::string_view kNotTaggable = "Directory entries can not be tagged!"
 constexpr std::string_view kNotOnDirectories =
     "File commands (including tagging) can not be performed on directory entries!";
 constexpr std::string_view kEnterFilter = "Enter filter:";
-constexpr size_t kMaskLength = 12;
 constexpr uint32_t kFirstListParagraphs = 7200 / 16;
 
 }  // namespace
@@ -240,9 +240,9 @@ bool FileList::checkCurrentFile(bool singleWindowMode, MessageSink& sink) const 
 
 bool FileList::askMask(MessageSink& sink) {
   std::optional<std::string> entered =
-      sink.askName(kEnterFilter, text::trimRight(mask()), kMaskLength);
+      sink.askName(kEnterFilter, text::trimRight(mask()), dos::kNameWidth);
   if (!entered) return false;
-  setMask(entered->substr(0, kMaskLength));
+  setMask(entered->substr(0, dos::kNameWidth));
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "shell/core/fatal_error.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/message_box.h"
+#include "shell/files/bookmarks.h"
 #include "shell/files/current_path.h"
 #include "shell/files/drives.h"
 #include "shell/files/file_commands.h"
@@ -41,7 +42,10 @@ FileManager::FileManager(core::Shell& shell)
       tree_(treeWindow().currentIndex, treeWindow().cursorRow, treeWindow().itemCount),
       list_(shell.settings, filesWindow().currentIndex, filesWindow().cursorRow, filesWindow().itemCount) {}
 
-FileManager::~FileManager() { setOutOfMemoryHandler(nullptr); }
+FileManager::~FileManager() {
+  setOutOfMemoryHandler(nullptr);
+  if (&shell_.fileManager() == this) shell_.setFileManager(nullptr);
+}
 
 ListGeometry FileManager::geometryOf(const core::WindowRecord& w) const {
   return ListGeometry{w.top, w.listRows()};
@@ -57,17 +61,7 @@ char FileManager::driveLetter() const {
 void FileManager::install() {
   // A refused list block is the shell's fatal memory stop.
   setOutOfMemoryHandler([this] { core::fatalMemoryError(shell_); });
-  core::FileManagerHooks& h = shell_.fileManager;
-  h.loadTree = [this](const std::vector<uint8_t>& block) { loadTree(block); };
-  h.saveTree = [this] { return saveTree(); };
-  h.enterCurrentPath = [this] { return enterCurrentPath(); };
-  h.rebuildTree = [this] { rebuildTree(); };
-  h.readFileList = [this] { readFileList(); };
-  h.fileListUnfinished = [this] { return list_.attributesUnread(); };
-  h.finishFileList = [this] { list_.completeAttributes(); };
-  h.totalSize = [this] { return list_.listingTotal; };
-  h.taggedCount = [this] { return list_.taggedCount; };
-  h.fileIndexOf = [this](std::string_view name12) { return list_.indexOfName(name12); };
+  shell_.setFileManager(this);
 
   core::WindowRecord& t = treeWindow();
   t.lineText = [this](uint16_t index) { return index >= 1 && index <= tree_.count() ? tree_.lineText(index) : std::string(); };
@@ -81,7 +75,6 @@ void FileManager::install() {
     return list_.lineText(index);
   };
   f.onCommand = [this](core::WindowCommand c, uint8_t shift) { filesCommand(c, shift); };
-  h.command = [this](core::FileCommand c, uint16_t key, uint8_t shift) { runFileCommand(shell_, *this, c, key, shift); };
 
   installDriveHooks(shell_, *this);
 }
@@ -92,11 +85,15 @@ void FileManager::loadTree(const std::vector<uint8_t>& block) {
   loadTrees(shell_.settings, block, shell_.trees.secondTree, tree_, home_);
 }
 
-std::vector<uint8_t> FileManager::saveTree() {
+void FileManager::saveTree(std::vector<uint8_t>& block) {
   StoredTrees stored = storeTrees(shell_.settings, tree_, home_);
   shell_.trees.secondTree = std::move(stored.second);
-  return stored.tree;
+  block = std::move(stored.tree);
 }
+
+void FileManager::command(core::FileCommand c, uint16_t key, uint8_t shift) { runFileCommand(shell_, *this, c, key, shift); }
+
+void FileManager::goToStartupDirectory() { files::goToStartupDirectory(shell_, *this); }
 
 bool FileManager::enterCurrentPath() { return enterPath(shell_.settings.currentPath(), sink_); }
 

@@ -17,6 +17,7 @@
 #include "shell/files/home_tree.h"
 #include "shell/files/message_sink.h"
 #include "shell/files/tree_commands.h"
+#include "shell/tools/file_side.h"
 
 namespace files {
 
@@ -35,42 +36,52 @@ class ShellSink : public MessageSink {
   core::Shell& shell_;
 };
 
-class FileManager;
-template <class Side>
-void connectToolSide(FileManager& files, core::Shell& shell, Side& side);
-
 // The window records hold the bars and the settings block holds the path, mask, order,
 // display mode and current file name; the tree and the list read and write them there.
-class FileManager {
+class FileManager : public core::FileManagerInterface, public tools::FileSide {
  public:
   explicit FileManager(core::Shell& shell);
-  // Installs itself at once: the shell's hooks, the tool engine's file side and how Enter
-  // runs a file (the shell program's state holds one such member after its Shell).
-  template <class Side>
-  FileManager(core::Shell& shell, Side& toolSide, std::function<void()> runFile) : FileManager(shell) {
+  // Installs itself at once, with how Enter runs a file (the shell program's state holds
+  // one such member after its Shell).
+  FileManager(core::Shell& shell, std::function<void()> runFile) : FileManager(shell) {
     install();
-    connectToolSide(*this, shell, toolSide);
     runCurrentFile = std::move(runFile);
   }
   ~FileManager();
   FileManager(const FileManager&) = delete;
   FileManager& operator=(const FileManager&) = delete;
 
-  // Plugs the hooks into the shell's file-manager hooks and windows 3 and 4.
+  // Plugs itself into the shell and its hooks into windows 3 and 4.
   void install();
 
-  // ---- start-up and exit
-  void loadTree(const std::vector<uint8_t>& block);
-  std::vector<uint8_t> saveTree();
-  bool enterCurrentPath();
-  void rebuildTree();
-  // The quit command keeps no home tree for the next start.
-  void dropHomeTree() { home_.saved = false; }
+  // ---- what the shell asks of the file manager
+  void command(core::FileCommand command, uint16_t key, uint8_t shift) override;
+  void loadTree(const std::vector<uint8_t>& block) override;
+  void saveTree(std::vector<uint8_t>& block) override;
+  void dropHomeTree() override { home_.saved = false; }
+  bool enterCurrentPath() override;
+  void rebuildTree() override;
+  bool fileListUnfinished() const override { return list_.attributesUnread(); }
+  void finishFileList() override { list_.completeAttributes(); }
+  uint64_t totalSize() const override { return list_.listingTotal; }
+  uint16_t taggedCount() const override { return list_.taggedCount; }
+  uint16_t fileIndexOf(std::string_view name12) const override { return list_.indexOfName(name12); }
+  void goToStartupDirectory() override;
+
+  // ---- what a tool run asks of the file manager
+  std::string currentFileName() override { return text::trimRight(shell_.settings.currentFileName()); }
+  void setCurrentFileName(std::string name) override { shell_.settings.setCurrentFileName(name); }
+  std::string attributes() override { return currentAttributeLetters(); }
+  bool beginTagged() override { return beginTaggedFiles(); }
+  bool lastTagged() override { return lastTaggedFile(); }
+  bool nextTagged() override { return nextTaggedFile(); }
+  void endTagged() override { endTaggedFiles(); }
+  std::string currentDirectory() override { return currentPath(); }
 
   // ---- the Files window
   // Reads the current directory into the list (the first read after a start keeps the
   // saved bar) and updates the tree node's marker; draws nothing.
-  void readFileList();
+  void readFileList() override;
   // Every file of DOS's current directory under the mask, however many more than the
   // Files window shows, and the tree node's marker as a read of the list sets it; nothing
   // when the directory could not be searched. What a walk over a tree acts on.
@@ -82,7 +93,7 @@ class FileManager {
   void refreshFiles();
   // The pending position is dropped and the main loop asked to read the list again.
   void requestReread();
-  bool checkCurrentFile();
+  bool checkCurrentFile() override;
   void filesCommand(core::WindowCommand command, uint8_t shift);
   // Enter on a file: set by the shell to run SYS_RUN for it.
   std::function<void()> runCurrentFile;
@@ -119,7 +130,7 @@ class FileManager {
   bool lastTaggedFile() const { return !moreTagged_ || !list_.laterTaggedListed(); }
   bool nextTaggedFile();
   void endTaggedFiles();
-  bool taggedFilesLeft() const { return taggedLeft_; }
+  bool taggedFilesLeft() override { return taggedLeft_; }
   // Whether the file the iteration yielded last is still the entry the list was read with.
   bool iteratedFileListed() const { return list_.stillListed(list_.iteratedIndex()); }
   // The attributes of the file being processed, or of the file under the bar.
@@ -128,7 +139,7 @@ class FileManager {
   void setCurrentAttributes(uint8_t attr) { list_.currentAttr = attr; }
   std::string currentPath() const { return shell_.settings.currentPath(); }
   // Tags dropped without a redraw (the rows command restarts the shell).
-  void forgetTags();
+  void forgetTags() override;
 
   // The context for the tree commands; the tree window drawn from the tree.
   TreeContext treeContext();
@@ -162,23 +173,5 @@ class FileManager {
   HomeVisit homeVisit_;
   FileOperations operations_{shell_, *this};
 };
-
-// Fills the tool engine's file side: a struct with the std::function members
-// currentFileName, setCurrentFileName, attributes, beginTagged, taggedFilesLeft, lastTagged,
-// nextTagged, endTagged, currentDirectory, forgetTags and checkCurrentFile.
-template <class Side>
-void connectToolSide(FileManager& files, core::Shell& shell, Side& side) {
-  side.currentFileName = [&shell] { return text::trimRight(shell.settings.currentFileName()); };
-  side.setCurrentFileName = [&shell](std::string name) { shell.settings.setCurrentFileName(name); };
-  side.attributes = [&files] { return files.currentAttributeLetters(); };
-  side.beginTagged = [&files] { return files.beginTaggedFiles(); };
-  side.taggedFilesLeft = [&files] { return files.taggedFilesLeft(); };
-  side.lastTagged = [&files] { return files.lastTaggedFile(); };
-  side.nextTagged = [&files] { return files.nextTaggedFile(); };
-  side.endTagged = [&files] { files.endTaggedFiles(); };
-  side.currentDirectory = [&files] { return files.currentPath(); };
-  side.forgetTags = [&files] { files.forgetTags(); };
-  side.checkCurrentFile = [&files] { return files.checkCurrentFile(); };
-}
 
 }  // namespace files

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
 #include "platform/input/keys.h"
 #include "platform/text/trim.h"
 #include "shell/core/main_screen.h"
@@ -19,9 +20,7 @@ constexpr std::string_view kRenameOne = "Rename file to:";
 constexpr std::string_view kRenameTagged = "Rename all tagged files to:";
 constexpr std::string_view kDeleteOne = "Delete of currently selected file will occur.";
 constexpr std::string_view kDeleteTagged = "Delete of all tagged files will occur.";
-constexpr size_t kRenameLength = 12;
 constexpr uint8_t kProtectedBits = dos::kReadOnly | dos::kHidden | dos::kSystem;
-constexpr uint8_t kDiskErrorCancelled = 1;
 
 struct AttributeKey {
   char key;
@@ -72,11 +71,12 @@ bool FileOperations::askContinue(const NamedMessage& m, std::string_view name, b
 }
 
 void FileOperations::clearDiskError() {
-  if (shell_.run.criticalErrorState == kDiskErrorCancelled) shell_.run.criticalErrorState = 0;
+  if (shell_.run.criticalErrorState == core::CriticalErrorState::DiskErrorCancelled)
+    shell_.run.criticalErrorState = core::CriticalErrorState::None;
 }
 
 bool FileOperations::runStopped() const {
-  return (shell_.box.lastAnswerShift & input::kShiftBits) != 0 || shell_.run.criticalErrorState != 0;
+  return (shell_.box.lastAnswerShift & input::kShiftBits) != 0 || shell_.run.criticalErrorState != core::CriticalErrorState::None;
 }
 
 void FileOperations::untagAll() {
@@ -96,7 +96,7 @@ void FileOperations::rename() {
   if (!files_.checkCurrentFile()) return;
   const bool tagged = files_.list().taggedCount > 0;
   std::string pattern;
-  if (core::messageBoxInput(shell_, core::MbNameInput, tagged ? kRenameTagged : kRenameOne, pattern, kRenameLength) ==
+  if (core::messageBoxInput(shell_, core::MbNameInput, tagged ? kRenameTagged : kRenameOne, pattern, dos::kNameWidth) ==
       input::key::Esc)
     return;
   clearDiskError();
@@ -112,7 +112,7 @@ void FileOperations::rename() {
     if (dos::rename(name, targetName(name, pattern)) != dos::Error::None &&
         core::messageBox(shell_, core::MbEsc, withName(kRenameFailed, name)) == input::key::Esc)
       break;
-    if (shell_.run.criticalErrorState != 0) break;
+    if (shell_.run.criticalErrorState != core::CriticalErrorState::None) break;
   }
   files_.endIteration();
   files_.requestReread();

@@ -315,7 +315,7 @@ TEST_F(FileOperationsTest, DeleteOfTaggedFilesAfterShiftEnter) {
   tag("C.DOC");
   console.pushKey(Enter, input::kLeftShift);  // the confirmation
   console.pushKey(Enter);                     // B is read-only: continue
-  shell.run.criticalErrorState = 1;           // a Cancel of an earlier command
+  shell.run.criticalErrorState = core::CriticalErrorState::DiskErrorCancelled;  // a Cancel of an earlier command
   command(FileCommand::Delete);
   expectAnswersUsed();
   EXPECT_FALSE(folder.exists("SRC/A.TXT"));

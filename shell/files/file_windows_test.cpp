@@ -118,14 +118,14 @@ TEST_F(WindowsTest, ABigFolderIsShownFirstAndItsHiddenFilesReadBeforeTheNextKey)
   core::WindowRecord& files = shell.window(core::kFilesWindow);
   ASSERT_EQ(files.itemCount, 50);
   EXPECT_EQ(at(5, 49, 13), "!F10      TXT");
-  ASSERT_TRUE(shell.fileManager.fileListUnfinished());
+  ASSERT_TRUE(shell.fileManager().fileListUnfinished());
 
   // The bar on an entry not yet shown reads its bits at once.
   files.currentIndex = 49;
   EXPECT_EQ(manager.currentAttributeLetters(), "a--s");
   // The rest is read before the next key; then End shows them.
-  shell.fileManager.finishFileList();
-  EXPECT_FALSE(shell.fileManager.fileListUnfinished());
+  shell.fileManager().finishFileList();
+  EXPECT_FALSE(shell.fileManager().fileListUnfinished());
   for (size_t i = 0; i < manager.list().count(); ++i)
     EXPECT_FALSE(manager.list().entries[i].attr & dos::kStoredBitsUnread) << i;
   EXPECT_EQ(manager.list().entries[49].attr, dos::kHidden);
@@ -215,7 +215,8 @@ TEST_F(WindowsTest, FilesPastEightDigitsAndFourGigabytesShowAndSortAsTheyAre) {
 TEST_F(WindowsTest, TreeAndFileStateSurviveSaveAndLoad) {
   moveTreeTo(2);
   shell.window(core::kDirectoryTreeWindow).onCommand(WindowCommand::Enter, 0);
-  const std::vector<uint8_t> block = manager.saveTree();
+  std::vector<uint8_t> block;
+  manager.saveTree(block);
   EXPECT_EQ(shell.settings.treeBlockSize(), block.size());
   EXPECT_EQ(block[0], 4);
 
@@ -227,28 +228,14 @@ TEST_F(WindowsTest, TreeAndFileStateSurviveSaveAndLoad) {
   again.loadTree(block);
   EXPECT_EQ(again.tree().nodes(), manager.tree().nodes());
   EXPECT_EQ(next.window(core::kDirectoryTreeWindow).itemCount, 4);
-  EXPECT_EQ(again.saveTree(), block);
+  std::vector<uint8_t> saved;
+  again.saveTree(saved);
+  EXPECT_EQ(saved, block);
 }
-
-// The members the tool engine's file side has.
-struct ToolSide {
-  std::function<std::string()> currentFileName;
-  std::function<void(std::string)> setCurrentFileName;
-  std::function<std::string()> attributes;
-  std::function<bool()> beginTagged;
-  std::function<bool()> taggedFilesLeft;
-  std::function<bool()> lastTagged;
-  std::function<bool()> nextTagged;
-  std::function<void()> endTagged;
-  std::function<std::string()> currentDirectory;
-  std::function<void()> forgetTags;
-  std::function<bool()> checkCurrentFile;
-};
 
 TEST_F(WindowsTest, ToolSideWalksTheTaggedFilesAsTheEngineDoes) {
   moveTreeTo(2);
-  ToolSide side;
-  connectToolSide(manager, shell, side);
+  tools::FileSide& side = manager;
   EXPECT_EQ(side.currentDirectory(), "C:\\ALPHA");
   EXPECT_FALSE(side.beginTagged());  // nothing tagged: the current file alone
   EXPECT_EQ(side.currentFileName(), "HIDDEN.SYS");
@@ -286,8 +273,7 @@ TEST_F(WindowsTest, ToolSideWalksTheTaggedFilesAsTheEngineDoes) {
 // since they were listed, each with the not-found message; with none left it has no file.
 TEST_F(WindowsTest, ToolSidePassesOverTaggedFilesGoneFromTheHost) {
   moveTreeTo(2);
-  ToolSide side;
-  connectToolSide(manager, shell, side);
+  tools::FileSide& side = manager;
   core::WindowRecord& files = shell.window(core::kFilesWindow);
   auto tagOneTwoThree = [&] {
     manager.readFileList();

@@ -66,7 +66,7 @@ struct DirectoryShellTest : ::testing::Test {
   }
   void TearDown() override { screen::setDisplay(&console.display); }
 
-  void command(core::FileCommand c, uint16_t key = 0, uint8_t shift = 0) { shell.fileManager.command(c, key, shift); }
+  void command(core::FileCommand c, uint16_t key = 0, uint8_t shift = 0) { shell.fileManager().command(c, key, shift); }
   std::string path() { return shell.settings.currentPath(); }
   // The index of the node with this path; 0 when the tree does not show it.
   uint16_t nodeOf(std::string_view dosPath) {

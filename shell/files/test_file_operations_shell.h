@@ -53,7 +53,7 @@ struct FileOperationsTest : ::testing::Test {
     w.cursorRow = static_cast<uint8_t>(w.top + index - 1);
     manager.onTreeMove();
   }
-  void command(FileCommand c, uint16_t key = 0, uint8_t shift = 0) { shell.fileManager.command(c, key, shift); }
+  void command(FileCommand c, uint16_t key = 0, uint8_t shift = 0) { shell.fileManager().command(c, key, shift); }
   // The Files window's bar onto a name (the list reads "." first only in subfolders).
   void selectFile(std::string_view name) {
     core::WindowRecord& w = shell.window(core::kFilesWindow);

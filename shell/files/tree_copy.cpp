@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_path.h"
 #include "platform/input/keys.h"
 #include "platform/text/letter_case.h"
 #include "platform/text/trim.h"
@@ -37,8 +38,6 @@ constexpr std::string_view kDirectoryExists =
     "Copy aborted midway due to attempt to create a directory that already exists.";
 constexpr std::string_view kFileExists = "Copy aborted midway due to attempt to overwrite existing file(s).";
 constexpr std::string_view kAborted = "Copy of directory was aborted (perhaps due to insufficient disk space)";
-constexpr size_t kNameLength = 12;
-constexpr uint8_t kDiskErrorCancelled = 1;
 
 char driveOf(std::string_view path) { return path.empty() ? 'C' : char(dos::upperCase(uint8_t(path[0]))); }
 
@@ -85,7 +84,7 @@ struct Copier {
       const std::string name = e.fileName();
       const std::string to = patternIn(created, name);
       if (exists(to)) return kFileExists;
-      if (dos::copyFile(name, to, dos::TargetName::FromSource) != dos::Error::None || shell.run.criticalErrorState != 0)
+      if (dos::copyFile(name, to, dos::TargetName::FromSource) != dos::Error::None || shell.run.criticalErrorState != core::CriticalErrorState::None)
         return kAborted;
     }
     return std::nullopt;
@@ -153,7 +152,7 @@ void finishTreeCopy(core::Shell& shell, FileManager& files, TreeCopyMode mode,
   const std::string shown = shownDestination(chosen.size() == 2 ? chosen + "\\" : chosen);
   prompt.replace(kDestinationAt, std::min(shown.size(), kDestinationWidth), shown.substr(0, kDestinationWidth));
   std::string name = ownName.empty() ? std::string() : ownName.substr(1);
-  if (core::messageBoxInput(shell, core::MbNameInput, prompt, name, kNameLength) == input::key::Esc) {
+  if (core::messageBoxInput(shell, core::MbNameInput, prompt, name, dos::kNameWidth) == input::key::Esc) {
     endTreeCopy(shell, files, source, row);
     return;
   }
@@ -163,7 +162,8 @@ void finishTreeCopy(core::Shell& shell, FileManager& files, TreeCopyMode mode,
   copier.counted += name.size();
 
   core::showBusy(shell);
-  if (shell.run.criticalErrorState == kDiskErrorCancelled) shell.run.criticalErrorState = 0;
+  if (shell.run.criticalErrorState == core::CriticalErrorState::DiskErrorCancelled)
+    shell.run.criticalErrorState = core::CriticalErrorState::None;
   TreeContext context = files.treeContext();
   DirectoryTree& tree = files.tree();
   uint8_t shownRow = row;

@@ -34,7 +34,7 @@ std::string stackFile(const std::vector<std::string>& commands) {
 struct CommandEntryTest : ::testing::Test {
   core::testing::TestHome home;
   std::unique_ptr<input::HeadlessConsole> console;
-  core::App app;
+  app::App app;
   // The screen as it was each time a key arrived.
   std::vector<std::vector<screen::Cell>> screens;
 
@@ -46,7 +46,7 @@ struct CommandEntryTest : ::testing::Test {
     home.write("README.TXT", "hello\r\n");
     home.write("KZ_STACK.DAT", stack);
     console = std::make_unique<input::HeadlessConsole>(rows == "25" ? 25 : 50);
-    core::startUp(app, std::nullopt);
+    app::startUp(app, std::nullopt);
     input::setKeyHook([this] { screens.push_back(screen::video().cells()); });
   }
   ~CommandEntryTest() override { input::setKeyHook(nullptr); }
@@ -109,7 +109,7 @@ TEST_F(CommandEntryTest, TabRunsATypedCommandExpandedWithItsPause) {
   app.shell.settings.setVariable1("keep.me");
   console->pushText("type %I & echo %1ue %%");
   keys({{key::Enter, 0}});
-  core::handleKey(app, {key::Tab, 0});
+  app::handleKey(app, {key::Tab, 0});
 
   EXPECT_EQ(home.read("KZ_RUNX.BAT"), "@ECHO off\r\ntype README.TXT & echo ME %\r\nPAUSE\r\n");
   EXPECT_EQ(app.shell.run.pendingAction, core::ActRestart);

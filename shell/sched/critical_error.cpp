@@ -9,8 +9,6 @@
 namespace sched {
 namespace {
 
-constexpr uint8_t kDiskErrorCancelled = 1;
-constexpr uint8_t kSystemFailure = 2;
 
 constexpr std::string_view kSystemFailureText =
     "System Failure. Program may terminate! If it does not, it is recommended that you exit VORTALIX "
@@ -37,13 +35,13 @@ std::string diskErrorText(int code, int drive) {
 
 dos::CriticalAnswer criticalError(core::Shell& shell, HookState& hooks, bool diskError, int code, int drive) {
   hooks.inCriticalError = true;
-  shell.run.criticalErrorState = 0;
+  shell.run.criticalErrorState = core::CriticalErrorState::None;
   dos::CriticalAnswer answer = dos::CriticalAnswer::Ignore;
   if (!diskError) {
     core::messageBox(shell, core::MbContinue, kSystemFailureText);
-    shell.run.criticalErrorState = kSystemFailure;
+    shell.run.criticalErrorState = core::CriticalErrorState::SystemFailure;
   } else if (core::messageBox(shell, core::MbRetry | core::MbEsc, diskErrorText(code, drive)) == input::key::Esc) {
-    shell.run.criticalErrorState = kDiskErrorCancelled;
+    shell.run.criticalErrorState = core::CriticalErrorState::DiskErrorCancelled;
   } else {
     answer = dos::CriticalAnswer::Retry;
   }

@@ -34,16 +34,16 @@ TEST_F(HookTest, AnswersAndTheStateTheyLeave) {
     input::KeyCode key;
     const char* text;
     dos::CriticalAnswer answer;
-    uint8_t state;
+    core::CriticalErrorState state;
   } cases[] = {
-      {true, key::Enter, "Write-Protect Error occurred on drive B:", dos::CriticalAnswer::Retry, 0},
-      {true, key::Esc, "Write-Protect Error occurred on drive B:", dos::CriticalAnswer::Ignore, 1},
+      {true, key::Enter, "Write-Protect Error occurred on drive B:", dos::CriticalAnswer::Retry, core::CriticalErrorState::None},
+      {true, key::Esc, "Write-Protect Error occurred on drive B:", dos::CriticalAnswer::Ignore, core::CriticalErrorState::DiskErrorCancelled},
       {false, key::Enter,
        "System Failure. Program may terminate! If it does not, it is recommended that you exit VORTALIX immediately!",
-       dos::CriticalAnswer::Ignore, 2},
+       dos::CriticalAnswer::Ignore, core::CriticalErrorState::SystemFailure},
   };
   for (const auto& c : cases) {
-    shell.run.criticalErrorState = 1;  // left from an earlier error
+    shell.run.criticalErrorState = core::CriticalErrorState::DiskErrorCancelled;  // left from an earlier error
     console.pushKey('r');              // not an answer
     console.pushKey(c.key);
     EXPECT_EQ(criticalError(shell, hookState(), c.disk, 0, 1), c.answer) << c.text;
@@ -73,14 +73,14 @@ TEST_F(DriveNotReadyTest, CancelGivesUpTheCall) {
   console.pushKey(key::Esc);
   EXPECT_EQ(openOnD(), dos::Error::NotReady);
   EXPECT_TRUE(boxShowed("Drive D: is not ready."));
-  EXPECT_EQ(shell.run.criticalErrorState, 1);
+  EXPECT_EQ(shell.run.criticalErrorState, core::CriticalErrorState::DiskErrorCancelled);
 }
 
 TEST_F(DriveNotReadyTest, RetryTriesAgainOnceTheDriveIsBack) {
   input::setKeyHook([&] { std::filesystem::rename(away, t.home.driveD()); });
   console.pushKey(key::Enter);
   EXPECT_EQ(openOnD(), dos::Error::None);
-  EXPECT_EQ(shell.run.criticalErrorState, 0);
+  EXPECT_EQ(shell.run.criticalErrorState, core::CriticalErrorState::None);
   EXPECT_TRUE(std::filesystem::exists(t.home.driveD() + "/f.txt"));
 }
 

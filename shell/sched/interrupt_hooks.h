@@ -5,6 +5,7 @@
 
 #include "shell/core/message_box.h"
 #include "shell/core/shell.h"
+#include "shell/tools/resident_hooks.h"
 
 namespace sched {
 
@@ -34,6 +35,17 @@ HookState& hookState();
 // take them down again.
 void installHooks(core::Shell& shell);
 void restoreHooks(core::Shell& shell);
+
+// The same for an in-memory run of a tool.
+class InstalledHooks : public tools::ResidentHooks {
+ public:
+  explicit InstalledHooks(core::Shell& shell) : shell_(shell) {}
+  void release() override { restoreHooks(shell_); }
+  void restore() override { installHooks(shell_); }
+
+ private:
+  core::Shell& shell_;
+};
 // Start-up steps 2 and 9: the periodic work waits while the mode and settings change.
 void suspendTimerWork(core::Shell& shell, bool suspended);
 // Start-up step 26: the next tick refreshes the clock and checks for a due job.

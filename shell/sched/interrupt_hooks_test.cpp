@@ -25,12 +25,12 @@ TEST_F(HookTest, KeyRateAtStartUpIsHalfASecondAndFifteenASecond) {
 TEST(StartUp, DrawsTheClockWithTheMainScreen) {
   core::testing::TestHome home;
   input::HeadlessConsole console;
-  core::App app;
+  app::App app;
   home.install();
   home.setClock("2026-03-04 13:45:00");
   const uint32_t ticks = input::tickCount();
   installHooks(app.shell);
-  core::startUp(app, std::nullopt);
+  app::startUp(app, std::nullopt);
   ASSERT_EQ(input::tickCount(), ticks) << "no tick has passed";
   EXPECT_EQ(app.shell.video().readText(24, 71, 8), " 1:45pm ");
   restoreHooks(app.shell);
@@ -39,12 +39,12 @@ TEST(StartUp, DrawsTheClockWithTheMainScreen) {
 TEST(CtrlBreak, DoesNothingOnTheMainScreen) {
   core::testing::TestHome home;
   input::HeadlessConsole console;
-  core::App app;
+  app::App app;
   home.install();
   installHooks(app.shell);
-  core::startUp(app, std::nullopt);
+  app::startUp(app, std::nullopt);
   const screen::Screen before = screen::video();
-  core::handleKey(app, {key::CtrlBreak, input::kCtrl});
+  app::handleKey(app, {key::CtrlBreak, input::kCtrl});
   EXPECT_EQ(app.shell.run.pendingAction, core::ActNone);
   for (int r = 0; r < 25; ++r) EXPECT_EQ(screen::video().readText(r, 0, 80), before.readText(r, 0, 80)) << r;
   restoreHooks(app.shell);

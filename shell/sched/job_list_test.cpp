@@ -17,7 +17,7 @@
 #include "shell/core/menu_lines.h"
 #include "shell/sched/jobs_file.h"
 #include "shell/sched/test_jobs.h"
-#include "shell/tools/test_app.h"
+#include "shell/app/test_app.h"
 #include "shell/tools/tool_record.h"
 
 namespace sched {
@@ -28,7 +28,7 @@ namespace key = input::key;
 using testing::job;
 using testing::kLeading;
 
-struct JobListTest : ::testing::Test, tools::testing::TestApp {
+struct JobListTest : ::testing::Test, app::testing::TestApp {
   std::vector<std::vector<screen::Cell>> screens;
   int rowShift = 0;
   // Only the clock starts over: the DOS memory that the shell holds stays.

@@ -16,7 +16,7 @@
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
 #include "shell/sched/test_jobs.h"
-#include "shell/tools/test_app.h"
+#include "shell/app/test_app.h"
 #include "shell/tools/tool_record.h"
 
 namespace sched {
@@ -65,7 +65,7 @@ TEST(JobsFile, WritesBackWhatItReadByteForByte) {
   EXPECT_EQ(file.records[0].repeatAmount(), 13);
 }
 
-struct JobsTest : ::testing::Test, tools::testing::TestApp {
+struct JobsTest : ::testing::Test, app::testing::TestApp {
   std::vector<std::string> boxes;  // the message box's text lines at each key read
   // Only the clock starts over: the DOS memory that the shell holds stays.
   static void setClock(const char* when) {
@@ -298,13 +298,13 @@ TEST_F(JobsTest, TheStartedShellFiresTheDueJobOnEscAndChoosesAgainAfterTheList) 
   const std::string daily = job(1996, 12, 25, 8, 30, 'M', 'R', RepeatDay, 1, "daily");
   const std::string later = job(1996, 12, 25, 9, 0, 'M', 'R', 1, 0, "later");
   jobs(daily);
-  core::startUp(app, std::nullopt);
+  app::startUp(app, std::nullopt);
   EXPECT_EQ(nextKey(), keyOf(daily));
   // The clock found it due: the main screen's wait reads Esc, and Esc fires it.
   shell.run.jobDue = true;
   boxes.clear();
   console.pushKey(key::Enter);
-  core::handleKey(app, {key::Esc, 0});
+  app::handleKey(app, {key::Esc, 0});
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].substr(31, 5), "daily");
   EXPECT_FALSE(shell.run.jobDue);
@@ -314,8 +314,8 @@ TEST_F(JobsTest, TheStartedShellFiresTheDueJobOnEscAndChoosesAgainAfterTheList) 
   // A job added behind the shell's back is seen once the System menu's job list closes.
   jobs(moved + later);
   console.pushKey('x');
-  core::handleKey(app, {'s', 0});
-  core::handleKey(app, {'j', 0});
+  app::handleKey(app, {'s', 0});
+  app::handleKey(app, {'j', 0});
   EXPECT_FALSE(console.input.ranDry());
   EXPECT_EQ(nextKey(), keyOf(later));
 }

@@ -19,7 +19,8 @@ using input::key::Esc;
 using input::key::Up;
 
 struct PageCommandsTest : ::testing::Test, core::testing::TestShell {
-  ToolsState tools;
+  SettingsFileSide files{shell};
+  ToolsState tools{files};
   PageCommandsTest() {
     std::string change = encodeHeaderLine({"SYS_CHANGE", 0}) + encodeCommandLine({0x20, '#', "rem change"});
     home.write("KZ_TOOLS.DAT", std::string(";v3.0 \0\r\n", 9) + change);

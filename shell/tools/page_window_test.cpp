@@ -8,7 +8,7 @@
 #include "shell/app/startup.h"
 #include "shell/core/window_record.h"
 #include "shell/tools/page_record.h"
-#include "shell/tools/test_app.h"
+#include "shell/app/test_app.h"
 #include "shell/tools/tool_record.h"
 
 namespace tools {
@@ -29,7 +29,7 @@ struct Windows {
 };
 
 // A shell on three pages; FIRST and HELP have tools whose one line is a G line.
-struct PageShell : testing::TestApp {
+struct PageShell : app::testing::TestApp {
   std::vector<Windows> seen;  // when each key arrived
 
   PageShell() {
@@ -72,7 +72,7 @@ TEST(PageWindows, GoToPageLineRedrawsBothWindowsOnTheNewPage) {
     PageShell s;
     for (const input::KeyEvent& k : c.keys) s.console.pushKey(k);
     s.console.pushKey('x');
-    EXPECT_EQ(core::runShell(s.app, std::nullopt), 0);
+    EXPECT_EQ(app::runShell(s.app, std::nullopt), 0);
     ASSERT_EQ(s.seen.size(), c.keys.size() + 1);
     const Windows& w = s.seen.back();  // when x arrived
     EXPECT_EQ(w.pages[0], "FIRST   ");
@@ -103,7 +103,7 @@ TEST(PageWindows, DeletedPagesCounterReachesTheSettingsFile) {
     settings[0x3E3] = char(c.counter);
     s.home.write("KZ_INIT1.DAT", settings);
     for (const input::KeyEvent& k : c.keys) s.console.pushKey(k);
-    core::runShell(s.app, std::nullopt);
+    app::runShell(s.app, std::nullopt);
     EXPECT_EQ(uint8_t(s.home.read("KZ_INIT1.DAT")[0x3E3]), c.saved) << c.what;
     const std::string pages = s.home.read("KZ_PAGES.DAT");
     const bool deletedLeft = pages.rfind(" \xFE", 0) == 0 || pages.find("\n \xFE") != std::string::npos;
@@ -124,7 +124,7 @@ TEST(PageWindows, SettingsKeepTheHeaderLineOfThePageOnScreen) {
   for (const Case& c : cases) {
     PageShell s;
     for (const input::KeyEvent& k : c.keys) s.console.pushKey(k);
-    core::runShell(s.app, std::nullopt);
+    app::runShell(s.app, std::nullopt);
     EXPECT_EQ(s.home.read("KZ_INIT1.DAT").substr(0x3D5, 14), c.header) << c.keys.size();
   }
 }

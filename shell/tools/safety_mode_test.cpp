@@ -12,7 +12,7 @@
 #include "shell/core/menu_table.h"
 #include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"
-#include "shell/tools/test_app.h"
+#include "shell/app/test_app.h"
 
 namespace tools {
 namespace {
@@ -65,12 +65,12 @@ TEST(SafetyPassword, AnswersAgainstEachStoredForm) {
   EXPECT_FALSE(safetyPasswordIsBlank(stored("\xFF\0\0\0\0\0\0\0")));
 }
 
-struct SafetyToggleTest : ::testing::Test, testing::TestApp {
+struct SafetyToggleTest : ::testing::Test, app::testing::TestApp {
   std::vector<std::string> boxes;  // the box's first line whenever a key arrived
 
   void start() {
     input::setKeyHook([this] { boxes.push_back(screen::video().readText(8, 24, 31)); });
-    core::startUp(app, std::nullopt);
+    app::startUp(app, std::nullopt);
     boxes.clear();
   }
   // "s" opens the System menu, "s" there toggles; the answer keys come first.
@@ -78,8 +78,8 @@ struct SafetyToggleTest : ::testing::Test, testing::TestApp {
     if (!answer.empty()) console.pushText(answer);
     if (esc) console.pushKey(input::key::Esc);
     else console.pushKey(input::key::Enter);
-    core::handleKey(app, {'s', 0});
-    core::handleKey(app, {'s', 0});
+    app::handleKey(app, {'s', 0});
+    app::handleKey(app, {'s', 0});
   }
   uint8_t corner() { return screen::video().charAt(app.shell.layout.screenRows() - 1, 0); }
   bool labelOn() { return app.shell.menu.texts[core::kSystemMenu].find("~safety:on ") != std::string::npos; }
@@ -98,8 +98,8 @@ TEST_F(SafetyToggleTest, BlankPasswordTurnsOnAndOffWithoutAsking) {
   EXPECT_TRUE(safetyPasswordIsBlank(password()));
 
   boxes.clear();
-  core::handleKey(app, {'s', 0});
-  core::handleKey(app, {'s', 0});
+  app::handleKey(app, {'s', 0});
+  app::handleKey(app, {'s', 0});
   EXPECT_TRUE(boxes.empty()) << "no password was asked";
   EXPECT_FALSE(app.shell.settings.safetyMode());
   EXPECT_EQ(corner(), ' ');
@@ -157,7 +157,7 @@ TEST_F(SafetyToggleTest, HelpStaysAllowedInTheMainMenu) {
   start();
   app.shell.settings.setSafetyMode(true);
   console.pushKey(input::key::Esc);
-  core::handleKey(app, {'?', input::kLeftShift});
+  app::handleKey(app, {'?', input::kLeftShift});
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Enter hotkey of command for    ");
 }
@@ -171,8 +171,8 @@ TEST(SafetyIndicator, SitsOnTheLastRowInEveryRowMode) {
     s.setRowCountText(std::to_string(rows));
     home.install();
     writeSettings(home, s);
-    core::App app;
-    core::startUp(app, std::nullopt);
+    app::App app;
+    app::startUp(app, std::nullopt);
     ASSERT_EQ(app.shell.layout.screenRows(), rows);
     EXPECT_EQ(screen::video().charAt(rows - 1, 0), core::kSafetyOn) << rows;
   }

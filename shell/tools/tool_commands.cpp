@@ -79,8 +79,7 @@ void clearVariables(core::Shell& shell) {
 }
 
 void takeFileIntoVariable(core::Shell& shell, ToolsState& tools, char which) {
-  std::string name = tools.files.currentFileName ? tools.files.currentFileName()
-                                                 : trimRight(shell.settings.currentFileName());
+  std::string name = tools.files.currentFileName();
   if (!name.empty() && name.back() == '.') name.pop_back();
   if (which == '1')
     shell.settings.setVariable1(name);
@@ -90,8 +89,7 @@ void takeFileIntoVariable(core::Shell& shell, ToolsState& tools, char which) {
 }
 
 void takeTargetDirectory(core::Shell& shell, ToolsState& tools) {
-  std::string dir = tools.files.currentDirectory ? tools.files.currentDirectory()
-                                                 : trimRight(shell.settings.currentPath());
+  std::string dir = tools.files.currentDirectory();
   shell.settings.setTargetDirectory(dir);
   redrawVariables(shell);
 }

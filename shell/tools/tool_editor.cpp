@@ -402,11 +402,9 @@ class ToolEditor {
   }
 
   void importCurrentFile() {
-    std::string dir = tools_.files.currentDirectory ? tools_.files.currentDirectory()
-                                                    : text::trimRight(shell_.settings.currentPath());
+    std::string dir = tools_.files.currentDirectory();
     if (!dir.empty() && dir.back() != '\\') dir += '\\';
-    const std::string name = tools_.files.currentFileName ? tools_.files.currentFileName()
-                                                          : text::trimRight(shell_.settings.currentFileName());
+    const std::string name = tools_.files.currentFileName();
     const ImportResult r = importBatchFile(dir + name, tool_.lines);
     if (r != ImportResult::Ok) core::messageBox(shell_, core::MbContinue, importMessage(r));
     if (r != ImportResult::CannotOpen) core::messageBox(shell_, core::MbContinue, kImportDone);
@@ -505,13 +503,12 @@ bool newTool(core::Shell& shell, ToolsState& tools, bool import, const ToolEdito
 }
 
 void importToolCommand(core::Shell& shell, ToolsState& tools, const ToolEditorHooks& hooks) {
-  if (shell.fileManager.taggedCount && shell.fileManager.taggedCount() > 0) {
+  if (shell.fileManager().taggedCount() > 0) {
     core::messageBox(shell, core::MbContinue, kNoTagging);
     return;
   }
-  if (tools.files.checkCurrentFile && !tools.files.checkCurrentFile()) return;
-  const std::string name =
-      tools.files.currentFileName ? tools.files.currentFileName() : text::trimRight(shell.settings.currentFileName());
+  if (!tools.files.checkCurrentFile()) return;
+  const std::string name = tools.files.currentFileName();
   const size_t dot = name.rfind('.');
   std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
   ext = text::upper(ext);

@@ -15,7 +15,7 @@
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"
-#include "shell/tools/test_app.h"
+#include "shell/app/test_app.h"
 #include "shell/tools/page_record.h"
 #include "shell/tools/tools_file.h"
 
@@ -36,12 +36,12 @@ std::string line(char condition, char type, const std::string& text) {
   return std::string{condition, type, '\xFE'} + text + "\r\n";
 }
 
-struct ToolEditorTest : ::testing::Test, testing::TestApp {
+struct ToolEditorTest : ::testing::Test, app::testing::TestApp {
   // The message box's first line at every key.
   std::vector<std::string> boxes;
 
   ToolEditorTest() {
-    core::startUp(app, std::nullopt);
+    app::startUp(app, std::nullopt);
     input::setKeyHook([this] { boxes.push_back(text::trimRight(console.text(8, 24, 31))); });
   }
   bool seen(std::string_view box) const { return std::find(boxes.begin(), boxes.end(), box) != boxes.end(); }
@@ -348,7 +348,7 @@ TEST_F(ToolEditorTest, FormatInfoOpensTheManualAtTheLineFormatsAndLooksUpNamesIn
 }
 
 // The editor reached through the shell's own keys.
-struct ToolEditorWaysInTest : ::testing::Test, testing::TestApp {
+struct ToolEditorWaysInTest : ::testing::Test, app::testing::TestApp {
   std::vector<std::string> boxes;
   std::vector<uint8_t> menus;  // the current menu at every key
 
@@ -360,14 +360,14 @@ struct ToolEditorWaysInTest : ::testing::Test, testing::TestApp {
     for (int i = 1; i <= 25; ++i) batch += "echo line " + std::to_string(i) + "\r\n";
     home.write("SETUP.BAT", batch);
     home.write("NOTES.TXT", "text\r\n");
-    core::startUp(app, std::nullopt);
+    app::startUp(app, std::nullopt);
     input::setKeyHook([this] {
       boxes.push_back(text::trimRight(console.text(8, 24, 31)));
       menus.push_back(shell.settings.currentMenu());
     });
   }
   void press(std::string_view ks) {
-    for (char k : ks) core::handleKey(app, {uint16_t(k), 0});
+    for (char k : ks) app::handleKey(app, {uint16_t(k), 0});
   }
   std::vector<ToolLine> linesOf(std::string_view name) {
     ToolHeader h;
@@ -440,7 +440,7 @@ TEST_F(ToolEditorWaysInTest, ImportTakesTheCurrentBatchFileIntoANewTool) {
   // With a tagged file the command refuses.
   core::selectMenu(shell, core::kMainMenu);
   press(" ");
-  ASSERT_EQ(shell.fileManager.taggedCount(), 1);
+  ASSERT_EQ(shell.fileManager().taggedCount(), 1);
   boxes.clear();
   keys({{key::Enter, 0}});
   press("li");
@@ -478,14 +478,14 @@ TEST(ToolEditorRows, FiftyRowsRunTheEditorAtTwentyFiveAndComeBack) {
   home.install();
   home.write("KZ_TOOLS.DAT", kVersion + header("WIDE", 0));
   {
-    core::App first;
-    core::startUp(first, std::nullopt);
+    app::App first;
+    app::startUp(first, std::nullopt);
     first.shell.settings.setRowCountText("50");
     first.shell.settings.setExtraRows(25);
     core::saveSettings(first.shell);
   }
-  core::App app;
-  core::startUp(app, std::nullopt);
+  app::App app;
+  app::startUp(app, std::nullopt);
   ASSERT_EQ(app.shell.layout.screenRows(), 50);
   const std::string bottomRow = console.rowText(49);
   std::vector<int> rows;

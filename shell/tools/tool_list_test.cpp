@@ -12,7 +12,7 @@
 #include "shell/core/record_file.h"
 #include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"
-#include "shell/tools/test_app.h"
+#include "shell/app/test_app.h"
 #include "shell/tools/tools_file.h"
 
 namespace tools {
@@ -25,14 +25,14 @@ std::string tool(const std::string& name, const std::string& command = "echo") {
   return encodeHeaderLine({name, 0}) + encodeCommandLine({kConditionBase, '#', command + " " + name});
 }
 
-struct ToolListTest : ::testing::Test, testing::TestApp {
+struct ToolListTest : ::testing::Test, app::testing::TestApp {
   // At every key: the box's first line, and the entry under the list's bar.
   std::vector<std::string> boxes;
   std::vector<std::string> bars;
   std::vector<std::string> counts;
 
   ToolListTest() {
-    core::startUp(app, std::nullopt);
+    app::startUp(app, std::nullopt);
     input::setKeyHook([this] {
       boxes.push_back(screen::video().readText(8, 24, 31));
       const core::WindowRecord& w = shell.window(core::kToolListWindow);
@@ -56,8 +56,8 @@ TEST_F(ToolListTest, ListsAllToolsSortedWithoutCaseAndRunsTheChosenOneAfterClosi
   });
   keys({{key::Down, 0}, {key::Enter, 0}});
   // "l" opens the Tool Commands menu, "l" there the list.
-  core::handleKey(app, {'l', 0});
-  core::handleKey(app, {'l', 0});
+  app::handleKey(app, {'l', 0});
+  app::handleKey(app, {'l', 0});
   ASSERT_GE(shown.size(), 6u);
   EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 6),
             (std::vector<std::string>{"ALPHA", "note", "SYS_VIEW", "zip", "", "of Tools = 4"}));
@@ -233,8 +233,8 @@ TEST(ToolListRows, FiftyRowsMoveTheWholeScreenSixRowsDown) {
   input::HeadlessConsole console(50);
   home.install();
   home.write("KZ_TOOLS.DAT", ";v3.0 \r\n" + tool("BETA") + tool("ALPHA"));
-  core::App app;
-  core::startUp(app, std::nullopt);
+  app::App app;
+  app::startUp(app, std::nullopt);
   app.shell.settings.setRowCountText("50");
   std::vector<std::string> shown;
   input::setKeyHook([&] {
@@ -242,9 +242,9 @@ TEST(ToolListRows, FiftyRowsMoveTheWholeScreenSixRowsDown) {
   });
   console.pushKey(input::key::Esc);
   // The row count takes effect at the next start.
-  core::App fifty;
+  app::App fifty;
   core::saveSettings(app.shell);
-  core::startUp(fifty, std::nullopt);
+  app::startUp(fifty, std::nullopt);
   ASSERT_EQ(fifty.shell.layout.screenRows(), 50);
   EXPECT_EQ(toolListScreen(fifty.shell, ToolListMode::Full), std::nullopt);
   input::setKeyHook(nullptr);

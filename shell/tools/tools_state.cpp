@@ -81,22 +81,17 @@ class ShellRunHost : public RunHost {
   void setVariable(char letter, std::string value) override { setVariableText(shell_, tools_, letter, std::move(value)); }
 
   std::string currentFileName() override {
-    return tools_.files.currentFileName ? tools_.files.currentFileName() : trimRight(shell_.settings.currentFileName());
+    return tools_.files.currentFileName();
   }
   void setCurrentFileName(std::string value) override {
-    if (tools_.files.setCurrentFileName)
-      tools_.files.setCurrentFileName(std::move(value));
-    else
-      shell_.settings.setCurrentFileName(value);
+    tools_.files.setCurrentFileName(std::move(value));
   }
 
-  bool beginTaggedFiles() override { return tools_.files.beginTagged && tools_.files.beginTagged(); }
-  bool taggedFilesLeft() override { return !tools_.files.taggedFilesLeft || tools_.files.taggedFilesLeft(); }
-  bool lastTaggedFile() override { return !tools_.files.lastTagged || tools_.files.lastTagged(); }
-  bool nextTaggedFile() override { return tools_.files.nextTagged && tools_.files.nextTagged(); }
-  void endTaggedFiles() override {
-    if (tools_.files.endTagged) tools_.files.endTagged();
-  }
+  bool beginTaggedFiles() override { return tools_.files.beginTagged(); }
+  bool taggedFilesLeft() override { return tools_.files.taggedFilesLeft(); }
+  bool lastTaggedFile() override { return tools_.files.lastTagged(); }
+  bool nextTaggedFile() override { return tools_.files.nextTagged(); }
+  void endTaggedFiles() override { tools_.files.endTagged(); }
 
   void startBatch() override { check(tools_.batch.start(shell_.settings.debug(), shell_.settings.safetyMode())); }
   void appendBatch(std::string_view text) override { check(tools_.batch.append(text)); }
@@ -130,7 +125,7 @@ class ShellRunHost : public RunHost {
   void launchInMemory() {
     screen::Screen& video = screen::video();
     screen::SavedBlock saved = video.save({0, 0, video.rows() - 1, screen::kColumns - 1});
-    if (tools_.releaseHooks) tools_.releaseHooks();
+    tools_.residentHooks().release();
     video.clear(shell_.colour(core::ColourItem::DosScreen));
     video.setCursor(0, 0);
     video.setCursorShape(screen::CursorShape::Normal);
@@ -142,7 +137,7 @@ class ShellRunHost : public RunHost {
     tools_.batch.runInMemory();
     if (safety) dos::setEnv(dos::kSafetyModeVariable, "");
     if (screen::Display* d = screen::display()) d->resume();
-    if (tools_.restoreHooks) tools_.restoreHooks();
+    tools_.residentHooks().restore();
     // The batch may have left DOS on another drive or directory: the shell's own comes back.
     std::string path = trimRight(shell_.settings.currentPath());
     if (path.size() >= 2 && path[1] == ':') (void)dos::selectDrive(text::upper(path[0]) - 'A');
@@ -168,11 +163,7 @@ struct VariablePlace {
 };
 
 constexpr VariablePlace kVariablePlaces[] = {
-    {'I',
-     [](core::Shell& s, ToolsState& t) {
-       return t.files.currentFileName ? t.files.currentFileName() : trimRight(s.settings.currentFileName());
-     },
-     nullptr},
+    {'I', [](core::Shell&, ToolsState& t) { return t.files.currentFileName(); }, nullptr},
     {'1', [](core::Shell& s, ToolsState&) { return s.settings.variable1(); },
      [](core::Shell& s, ToolsState&, std::string v) { s.settings.setVariable1(v); }},
     {'2', [](core::Shell& s, ToolsState&) { return s.settings.variable2(); },
@@ -185,11 +176,7 @@ constexpr VariablePlace kVariablePlaces[] = {
      [](core::Shell&, ToolsState& t, std::string v) { t.secondInput = std::move(v); }},
     {'T', [](core::Shell& s, ToolsState&) { return s.settings.targetDirectory(); },
      [](core::Shell& s, ToolsState&, std::string v) { s.settings.setTargetDirectory(v); }},
-    {'D',
-     [](core::Shell& s, ToolsState& t) {
-       return t.files.currentDirectory ? t.files.currentDirectory() : s.settings.currentPath();
-     },
-     nullptr},
+    {'D', [](core::Shell&, ToolsState& t) { return t.files.currentDirectory(); }, nullptr},
     {'M', [](core::Shell& s, ToolsState&) { return s.settings.fileMask(); }, nullptr},
     {'Z',
      [](core::Shell& s, ToolsState&) {
@@ -198,8 +185,7 @@ constexpr VariablePlace kVariablePlaces[] = {
        return home;
      },
      nullptr},
-    {'A', [](core::Shell&, ToolsState& t) { return t.files.attributes ? t.files.attributes() : std::string(); },
-     nullptr},
+    {'A', [](core::Shell&, ToolsState& t) { return t.files.attributes(); }, nullptr},
     {'R', [](core::Shell& s, ToolsState&) { return s.settings.rowCountText(); }, nullptr},
 };
 
@@ -238,12 +224,21 @@ std::string slotToolName(const ToolsState& tools, int slot) {
   return {};
 }
 
+ResidentHooks& ToolsState::residentHooks() {
+  struct None : ResidentHooks {
+    void release() override {}
+    void restore() override {}
+  };
+  static None none;
+  return residentHooks_ ? *residentHooks_ : none;
+}
+
 RunOutcome runSlot(core::Shell& shell, ToolsState& tools, int slot, const RunOptions& options) {
   std::string name = trimRight(slotToolName(tools, slot));
   if (name.empty()) return {};
   // Edit, view and print work on the current file: nothing without a valid one.
   bool needsFile = slot == kSlotEdit || slot == kSlotView || slot == kSlotPrint;
-  if (needsFile && tools.files.checkCurrentFile && !tools.files.checkCurrentFile()) return {};
+  if (needsFile && !tools.files.checkCurrentFile()) return {};
   if (tools.batch.home().empty()) {
     std::string home = shell.run.homeDir;
     if (!home.empty() && home.back() == '\\') home.pop_back();
@@ -263,7 +258,7 @@ RunOutcome runByName(core::Shell& shell, ToolsState& tools, std::string_view nam
 
 void runSystemChange(core::Shell& shell, ToolsState& tools) {
   shell.run.pendingAction = core::ActRestart;
-  if (tools.files.forgetTags) tools.files.forgetTags();
+  tools.files.forgetTags();
   runByName(shell, tools, kChangeTool);
 }
 

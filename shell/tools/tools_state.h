@@ -2,42 +2,34 @@
 // run needs from the file manager.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "shell/core/shell.h"
+#include "shell/tools/file_side.h"
+#include "shell/tools/resident_hooks.h"
 #include "shell/tools/pages_file.h"
 #include "shell/tools/run_batch.h"
 #include "shell/tools/tool_engine.h"
 
 namespace tools {
 
-// The file manager's part in a run (the shell wires these to the file window).
-struct FileSide {
-  std::function<std::string()> currentFileName;  // as the file window shows it
-  std::function<void(std::string)> setCurrentFileName;
-  std::function<std::string()> attributes;  // %A of the file being processed
-  std::function<bool()> beginTagged;
-  std::function<bool()> taggedFilesLeft;  // after beginTagged: false when all had gone
-  std::function<bool()> lastTagged;
-  std::function<bool()> nextTagged;
-  std::function<void()> endTagged;
-  std::function<std::string()> currentDirectory;  // %D
-  std::function<void()> forgetTags;
-  // A valid current file for the commands that need one.
-  std::function<bool()> checkCurrentFile;
-};
-
 struct ToolsState {
+  explicit ToolsState(FileSide& fileSide) : files(fileSide) {}
+  ToolsState(const ToolsState&) = delete;
+  ToolsState& operator=(const ToolsState&) = delete;
+
   PageState pages;
   std::string runByName;  // slot 53
   std::string userInput;  // %U
   std::string secondInput;  // %W
   RunBatch batch{""};
-  FileSide files;
-  // Called after an in-memory run: put the hooks back (the scheduler fills it in).
-  std::function<void()> releaseHooks;
-  std::function<void()> restoreHooks;
+  FileSide& files;  // the file manager's part in a run
+  // Taken down around an in-memory run (the program's root plugs in the scheduler's).
+  ResidentHooks& residentHooks();
+  void setResidentHooks(ResidentHooks* hooks) { residentHooks_ = hooks; }
+
+ private:
+  ResidentHooks* residentHooks_ = nullptr;
 };
 
 // The text of a variable other than %I (1 2 O U W T D M Z A R) and setting one (1 2 O U W T);

@@ -29,30 +29,40 @@ ToolLine line(char type, std::string text, uint8_t condition = 0) {
   return {static_cast<uint8_t>(kConditionBase | condition), type, std::move(text)};
 }
 
-struct ToolRunTest : ::testing::Test, core::testing::TestShell {
-  ToolsState tools;
+// A file window of tagged files that a run goes through, with CURSOR.TXT under the bar.
+struct TaggedFiles : SettingsFileSide {
+  using SettingsFileSide::SettingsFileSide;
+  std::string currentFileName() override { return current; }
+  void setCurrentFileName(std::string s) override { current = std::move(s); }
+  bool beginTagged() override {
+    if (tagged.empty()) return false;
+    at = 0;
+    current = tagged[0];
+    return true;
+  }
+  bool lastTagged() override { return at + 1 == tagged.size(); }
+  bool nextTagged() override {
+    if (at + 1 >= tagged.size()) return false;
+    current = tagged[++at];
+    return true;
+  }
+  void endTagged() override { current = "CURSOR.TXT"; }
+  bool checkCurrentFile() override { return valid; }
+
   std::vector<std::string> tagged;
   size_t at = 0;
   std::string current = "CURSOR.TXT";
+  bool valid = true;
+};
+
+struct ToolRunTest : ::testing::Test, core::testing::TestShell {
+  TaggedFiles files{shell};
+  ToolsState tools{files};
+  std::vector<std::string>& tagged = files.tagged;
 
   ToolRunTest() {
     home.install('C');
     core::initMenuTexts(shell);
-    tools.files.currentFileName = [this] { return current; };
-    tools.files.setCurrentFileName = [this](std::string s) { current = std::move(s); };
-    tools.files.beginTagged = [this] {
-      if (tagged.empty()) return false;
-      at = 0;
-      current = tagged[0];
-      return true;
-    };
-    tools.files.lastTagged = [this] { return at + 1 == tagged.size(); };
-    tools.files.nextTagged = [this] {
-      if (at + 1 >= tagged.size()) return false;
-      current = tagged[++at];
-      return true;
-    };
-    tools.files.endTagged = [this] { current = "CURSOR.TXT"; };
   }
   void toolsFile(const std::string& records) {
     home.write("KZ_TOOLS.DAT", std::string(";v3.0 \0\r\n", 9) + records);
@@ -76,7 +86,7 @@ TEST_F(ToolRunTest, TaggedFilesWithOnceFinalAndAlwaysLines) {
             "@ECHO off\r\necho once\r\ncopy A.TXT C:\\BAK\r\ncopy B.TXT C:\\BAK\r\necho final C.TXT\r\n"
             "copy C.TXT C:\\BAK\r\n");
   EXPECT_TRUE(home.exists("KZ_INIT1.DAT"));  // saved for the restarted shell
-  EXPECT_EQ(current, "CURSOR.TXT");
+  EXPECT_EQ(files.current, "CURSOR.TXT");
 }
 
 TEST_F(ToolRunTest, ImbedDecidesTheMemoryModeAndKLinesReachKeyStuff) {
@@ -151,11 +161,10 @@ TEST_F(ToolRunTest, SystemSlotsAndFunctionKeys) {
 
 TEST_F(ToolRunTest, EditViewAndPrintNeedAValidCurrentFile) {
   toolsFile(tool("SYS_VIEW", 0, {line('#', "zephview %I")}) + tool("SYS_SHELL", 0, {line('#', "doscmd")}));
-  bool valid = false;
-  tools.files.checkCurrentFile = [&] { return valid; };
+  files.valid = false;
   EXPECT_FALSE(runSlot(shell, tools, kSlotView).launched);
   EXPECT_TRUE(runSlot(shell, tools, kSlotShell).launched);  // needs no file
-  valid = true;
+  files.valid = true;
   EXPECT_TRUE(runSlot(shell, tools, kSlotView).launched);
 }
 

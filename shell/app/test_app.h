@@ -1,4 +1,4 @@
-// Test fixture: a freshly installed home, a headless console and the whole shell, not yet started.
+// Test fixture: a freshly installed home, a headless console and the whole program, not yet started.
 #pragma once
 
 #include <initializer_list>
@@ -13,12 +13,12 @@
 #include "shell/core/test_home.h"
 #include "shell/tools/tools_file.h"
 
-namespace tools::testing {
+namespace app::testing {
 
 struct TestApp {
   core::testing::TestHome home;
   input::HeadlessConsole console;
-  core::App app;
+  app::App app;
   core::Shell& shell = app.shell;
 
   TestApp() { home.install(); }
@@ -29,12 +29,12 @@ struct TestApp {
   void toolsFile(const std::string& records) {
     core::closeFile(shell.files.tools);
     home.write("KZ_TOOLS.DAT", ";v3.0 \r\n" + records);
-    shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+    shell.files.tools = core::openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
   }
   std::string toolsFileNow() {
     core::closeFile(shell.files.tools);
     std::string bytes = home.read("KZ_TOOLS.DAT");
-    shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+    shell.files.tools = core::openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
     return bytes;
   }
   void keys(std::initializer_list<input::KeyEvent> ks) {
@@ -47,4 +47,4 @@ struct TestApp {
   }
 };
 
-}  // namespace tools::testing
+}  // namespace app::testing
