@@ -2,6 +2,7 @@
 #include "platform/command/dosbox_names.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
@@ -133,6 +134,27 @@ std::string dosboxPath(std::string_view dosPath) {
     i = end;
   }
   return theirs;
+}
+
+std::optional<std::string> hostFolderOfDosbox(const std::string& root, std::string_view dosboxDir) {
+  std::string host = root;
+  size_t i = 0;
+  while (i < dosboxDir.size()) {
+    size_t end = dosboxDir.find('\\', i);
+    if (end == std::string_view::npos) end = dosboxDir.size();
+    std::string part = upperAscii(dosboxDir.substr(i, end - i));
+    i = end + 1;
+    if (part.empty()) continue;
+    if (part == "." || part == "..") return std::nullopt;
+    std::vector<std::string> names = readFolder(host);
+    std::vector<std::string> shortNames = dosboxShortNames(names);
+    auto it = std::find(shortNames.begin(), shortNames.end(), part);
+    if (it == shortNames.end()) return std::nullopt;
+    host += (host.ends_with('/') ? "" : "/") + names[static_cast<size_t>(it - shortNames.begin())];
+    struct stat st{};
+    if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  }
+  return host;
 }
 
 std::string dosboxTail(std::string_view tail) {

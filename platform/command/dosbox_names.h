@@ -3,6 +3,7 @@
 // A DOS program under DOSBox only finds a long-named file by DOSBox's name for it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ std::vector<std::string> dosboxShortNames(const std::vector<std::string>& hostNa
 // A DOS path in our names as DOSBox names the same file or folder, in the same shape
 // (relative stays relative); from the first part that does not exist on, unchanged.
 std::string dosboxPath(std::string_view dosPath);
+// The host folder that a folder DOSBox names "DIR\SUB" (its names, from a drive's root)
+// is, the drive's root being the host folder `root`; nullopt when a part is not a folder
+// there.
+std::optional<std::string> hostFolderOfDosbox(const std::string& root, std::string_view dosboxDir);
 // A DOSBox name a batch line carries as it is: no control character, blank, quote or
 // "<>|" (a host name may hold them, and DOSBox's name keeps them).
 bool plainInBatch(std::string_view dosboxName);

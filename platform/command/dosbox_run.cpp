@@ -25,6 +25,7 @@
 #include "platform/command/redirection.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/session_files.h"
 
 extern char** environ;
 
@@ -56,7 +57,9 @@ class PrivateFolder {
   PrivateFolder() {
     const char* t = std::getenv("TMPDIR");
     std::string base = t && *t && plainHostFolder(t) ? t : "/tmp";
-    std::string name = base + "/vortalix-dosbox-XXXXXX";
+    // Named as a session's files are, so that one a killed session left goes later.
+    dos::removeDeadSessionFiles(base);
+    std::string name = base + "/" + std::string(dos::kDosboxRunKind) + "-" + std::to_string(::getpid()) + "-XXXXXX";
     if (::mkdtemp(name.data())) path_ = name;
   }
   ~PrivateFolder() {
@@ -175,6 +178,36 @@ bool passOutput(const std::string& host, off_t& offset) {
   return any;
 }
 
+// SIGTERM, SIGHUP and SIGQUIT end the run first, so that its folder goes, and then this
+// process as they would have; what these handlers note, the wait sees.
+volatile sig_atomic_t endingSignal = 0;
+
+void noteEndingSignal(int sig) { endingSignal = sig; }
+
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    struct sigaction act{};
+    act.sa_handler = noteEndingSignal;
+    ::sigemptyset(&act.sa_mask);
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) ::sigaction(kEndingSignals[i], &act, &old_[i]);
+  }
+  ~EndingSignalsHeld() {
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) ::sigaction(kEndingSignals[i], &old_[i], nullptr);
+    if (int sig = endingSignal) {
+      endingSignal = 0;
+      ::raise(sig);
+    }
+  }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  struct sigaction old_[std::size(kEndingSignals)]{};
+};
+
 double secondsSince(const struct timespec& t) {
   struct timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -235,6 +268,29 @@ void stopDosbox(pid_t pid, int& status) {
   }
 }
 
+// Where the program left DOS standing, read back from the batch's record and put in our
+// names, becomes the machine's: the current drive, and each drive's directory.
+void takeDirectories(const DosboxJob& job) {
+  std::ifstream f(job.privateFolder + "/" + std::string(kDirectoriesFile));
+  std::string line;
+  int current = -1;
+  for (bool first = true; std::getline(f, line); first = false) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (line.size() < 3 || line[1] != ':' || line[2] != '\\') continue;
+    char letter = upper(line.substr(0, 1)).front();
+    bool mounted = letter == job.drive;
+    for (const auto& put : job.directories) mounted = mounted || put.first == letter;
+    std::string root;
+    if (!mounted || dos::hostPath(std::string(1, letter) + ":\\", root) != dos::Error::None) continue;
+    std::optional<std::string> host = hostFolderOfDosbox(root, std::string_view(line).substr(3));
+    std::optional<std::string> ours = host ? dos::dosPathOfHost(*host) : std::nullopt;
+    // A folder another drive holds deeper shows on that one: not this drive's to name.
+    if (!ours || ours->front() != letter) continue;
+    if (dos::changeDirectory(*ours) == dos::Error::None && first) current = letter - 'A';
+  }
+  if (current >= 0) dos::selectDrive(current);
+}
+
 DosboxOutcome notStarted(std::string message) {
   DosboxOutcome o;
   o.message = std::move(message);
@@ -289,6 +345,12 @@ std::string prepareJob(const std::string& dosPath, std::string_view tail, Privat
   std::string dir;
   if (dos::currentDirectory(-1, dir) == dos::Error::None)
     job.directory = dosboxPath(std::string(1, job.drive) + ":\\" + dir).substr(2);
+  for (const auto& [letter, link] : job.mounts) {
+    std::string other;
+    if (letter == job.drive || dos::currentDirectory(letter - 'A', other) != dos::Error::None) continue;
+    std::string theirs = dosboxPath(std::string(1, letter) + ":\\" + other).substr(2);
+    if (plainInBatch(theirs)) job.directories.emplace_back(letter, theirs);
+  }
   if (!plainInBatch(job.program) || !plainInBatch(job.directory))
     return "DOSBox cannot name " + job.program + " in " + std::string(1, job.drive) + ":" + job.directory;
   job.tail = dosboxTail(tail);
@@ -322,6 +384,11 @@ DosboxOutcome::End waitForDosbox(pid_t pid, const DosboxJob& job, int quiet) {
     if (job.outputToFile && passOutput(output, offset)) ::clock_gettime(CLOCK_MONOTONIC, &lastSeen);
     pid_t done = ::waitpid(pid, &status, WNOHANG);
     if (done == pid || (done < 0 && errno != EINTR)) break;
+    if (endingSignal) {
+      stopDosbox(pid, status);
+      end = DosboxOutcome::End::Ended;
+      break;
+    }
     bool interrupted = takeBreak();
     if (interrupted || (job.headless && secondsSince(lastSeen) >= quiet)) {
       stopDosbox(pid, status);
@@ -339,6 +406,7 @@ DosboxOutcome::End waitForDosbox(pid_t pid, const DosboxJob& job, int quiet) {
 DosboxOutcome runUnderDosbox(const std::string& dosPath, std::string_view tail) {
   std::optional<std::string> dosbox = dos::findHostProgram("dosbox");
   if (!dosbox) return notStarted(std::string(kInstall));
+  EndingSignalsHeld held;  // ends after the folder is gone
   PrivateFolder folder;
   DosboxJob job;
   if (std::string message = prepareJob(dosPath, tail, folder, job); !message.empty())
@@ -352,7 +420,11 @@ DosboxOutcome runUnderDosbox(const std::string& dosPath, std::string_view tail) 
   int quiet = quietSeconds();
   DosboxOutcome o;
   o.end = waitForDosbox(pid, job, quiet);
-  stampWithDosClock(writtenFolders(tail), started);
+  std::vector<std::string> written = writtenFolders(tail);
+  takeDirectories(job);
+  if (std::string host; dos::hostPath(".", host) == dos::Error::None) written.push_back(host);
+  stampWithDosClock(written, started);
+  if (o.end == DosboxOutcome::End::Ended) return o;
 
   if (o.end == DosboxOutcome::End::Quiet) {
     o.message = "No display: the DOS program showed nothing for " + std::to_string(quiet) +

@@ -16,6 +16,7 @@ struct DosboxOutcome {
     Exited,       // the program ended; errorlevel is its own
     Break,        // Ctrl+C ended it
     Quiet,        // no display, and it showed nothing for the quiet time
+    Ended,        // SIGTERM, SIGHUP or SIGQUIT: the run is cleaned up, then this process ends by it
     NotStarted,   // message says why
   };
   End end = End::NotStarted;

@@ -92,6 +92,8 @@ std::optional<std::string> runBatch(const DosboxJob& job) {
   std::string own = std::string(1, job.privateDrive) + ":\\";
   std::string b = "@ECHO OFF\r\n";
   for (const auto& [name, value] : job.environment) b += "SET " + name + "=" + batchText(value) + "\r\n";
+  for (const auto& [letter, dir] : job.directories)
+    if (!dir.empty()) b += std::string("CD ") + letter + ":" + batchText(dir) + "\r\n";
   b += std::string(1, job.drive) + ":\r\n";
   b += "CD \\" + batchText(job.directory.starts_with('\\') ? job.directory.substr(1) : job.directory) + "\r\n";
   // Redirections go first: an unclosed quote in the tail would take in one after it.
@@ -101,6 +103,12 @@ std::optional<std::string> runBatch(const DosboxJob& job) {
   line += batchText(job.program);
   if (!job.tail.empty()) line += (job.tail.front() == ' ' ? "" : " ") + batchText(job.tail);
   b += line + "\r\n";
+  // A program's change of drive or directory outlasts it, as on a PC.
+  std::string dirs = own + std::string(kDirectoriesFile);
+  b += "CD >" + dirs + "\r\n";
+  // DOSBox's "CD D:" names no directory: each drive's is read standing on it.
+  b += std::string(1, job.drive) + ":\r\nCD >>" + dirs + "\r\n";
+  for (const auto& [letter, dir] : job.directories) b += std::string(1, letter) + ":\r\nCD >>" + dirs + "\r\n";
   // IF ERRORLEVEL n holds for n and above: the first that holds, from the top, is it.
   std::string level = own + std::string(kErrorlevelFile);
   for (int n = 255; n >= 1; --n) b += "IF ERRORLEVEL " + std::to_string(n) + " GOTO E" + std::to_string(n) + "\r\n";

@@ -19,6 +19,9 @@ struct DosboxJob {
   std::vector<std::pair<std::string, std::string>> environment;  // as dosboxEnvironment gives it
   char drive = 'C';
   std::string directory;  // "\DOCS" in DOSBox's names, "" at the root
+  // The other drives' directories that a batch line can name, as `directory`; a drive
+  // not here stands at its root in DOSBox, and where it stood is not taken back.
+  std::vector<std::pair<char, std::string>> directories;
   std::string program;    // "C:\BIN\TOOL.EXE" in DOSBox's names
   std::string tail;       // the command tail, in DOSBox's names
   bool inputFromFile = false;  // standard input from IN on the private drive
@@ -30,6 +33,9 @@ constexpr std::string_view kRunBatch = "RUN.BAT";
 constexpr std::string_view kInputFile = "IN";
 constexpr std::string_view kOutputFile = "OUT";
 constexpr std::string_view kErrorlevelFile = "EL";
+// Where DOS stands after the program: the current drive's "C:\DIR" line, then each mounted
+// drive's.
+constexpr std::string_view kDirectoriesFile = "CWD";
 
 // A host folder a configuration line can name as it is: an absolute path of letters,
 // digits and "/._-" (a blank, a quote or a line break would change the line).

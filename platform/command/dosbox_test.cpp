@@ -62,11 +62,14 @@ TEST(DosboxScript, ProgramLineCarriesTheTailAsItIs) {
   job.program = "D:\\BIN\\TOOL.EXE";
   job.tail = " \"a>b 50%";  // an unclosed quote must not take in the redirections
   job.inputFromFile = job.outputToFile = true;
+  job.mounts = {{'C', "/tmp/v/c"}, {'D', "/tmp/v/d"}};
+  job.directories = {{'C', "\\A%B"}};
   job.environment = {{"PATH", "D:\\BIN;Z:\\"}, {"RATE", "5%"}};
   std::optional<std::string> batch = runBatch(job);
   ASSERT_TRUE(batch);
-  EXPECT_TRUE(batch->starts_with("@ECHO OFF\r\nSET PATH=D:\\BIN;Z:\\\r\nSET RATE=5%%\r\nD:\r\nCD \\LONGFO~1\r\n"
+  EXPECT_TRUE(batch->starts_with("@ECHO OFF\r\nSET PATH=D:\\BIN;Z:\\\r\nSET RATE=5%%\r\nCD C:\\A%%B\r\nD:\r\nCD \\LONGFO~1\r\n"
                                  ">X:\\OUT <X:\\IN D:\\BIN\\TOOL.EXE \"a>b 50%%\r\n"
+                                 "CD >X:\\CWD\r\nD:\r\nCD >>X:\\CWD\r\nC:\r\nCD >>X:\\CWD\r\n"
                                  "IF ERRORLEVEL 255 GOTO E255\r\n"))
       << *batch;
   EXPECT_NE(batch->find("IF ERRORLEVEL 1 GOTO E1\r\nECHO 0>X:\\EL\r\nEXIT\r\n"), std::string::npos);
@@ -74,8 +77,7 @@ TEST(DosboxScript, ProgramLineCarriesTheTailAsItIs) {
   job.tail = "a\rSET X=1";
   EXPECT_FALSE(runBatch(job)) << "a line break in the tail would add a line";
 
-  job.mounts = {{'C', "/tmp/v/c"}};
-  EXPECT_NE(dosboxConfig(job).find("[autoexec]\n@echo off\nmount C /tmp/v/c\nmount X \ncall X:\\RUN.BAT\nexit\n"),
+  EXPECT_NE(dosboxConfig(job).find("[autoexec]\n@echo off\nmount C /tmp/v/c\nmount D /tmp/v/d\nmount X \ncall X:\\RUN.BAT\nexit\n"),
             std::string::npos);
   EXPECT_TRUE(plainHostFolder("/tmp/vortalix-dosbox-Ab_1.x"));
   for (const char* unsafe : {"/tmp/a b", "/tmp/a\nmount", "tmp", "/tmp/\"x", "/tmp/x;y"})
@@ -149,6 +151,15 @@ const DosProgram kPrograms[] = {
     {"GETCH.COM", std::string("\xB4\x08\xCD\x21\x88\xC2\xB4\x02\xCD\x21\xB8\x00\x4C\xCD\x21", 15)},
     // print a line, then wait for a key through the BIOS
     {"WAITKEY.COM", std::string("\xB4\x09\xBA\x0C\x01\xCD\x21\xB4\x00\xCD\x16\x90Shown first\r\n$", 26)},
+    // change directory to the path its tail names (which may be on another drive)
+    {"GOCD.COM", std::string("\xBE\x81\x00\xAC\x3C\x20\x74\xFB\x8D\x54\xFF\xAC\x3C\x20\x77\xFB\xC6\x44\xFF\x00\xB4"
+                             "\x3B\xCD\x21\xB8\x00\x4C\xCD\x21",
+                             29)},
+    {"SETD.COM", std::string("\xB4\x0E\xB2\x03\xCD\x21\xB8\x00\x4C\xCD\x21", 11)},  // make D: the current drive
+    // change directory to SUB, where no argument points, and create MADE.TXT there
+    {"CDMAKE.COM", std::string("\xB4\x3B\xBA\x24\x01\xCD\x21\xB4\x3C\x31\xC9\xBA\x28\x01\xCD\x21\x93\xB4\x40\xB9"
+                               "\x04\x00\xBA\x31\x01\xCD\x21\xB4\x3E\xCD\x21\xB8\x00\x4C\xCD\x21SUB\0MADE.TXT\0made",
+                               53)},
     {"LOOP.EXE", std::string("MZ\x22\x00\x01\x00\x00\x00\x02\x00\x00\x00\xFF\xFF\x00\x00\x00\x01\x00\x00\x00\x00"
                              "\x00\x00\x1C\x00\x00\x00\x00\x00\x00\x00\xEB\xFE",
                              34)},  // an MZ header and a jump to itself
@@ -157,7 +168,7 @@ const DosProgram kPrograms[] = {
 bool haveDosbox() { return dos::findHostProgram("dosbox").has_value(); }
 
 class DosboxRunTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     for (const DosProgram& p : kPrograms) folder.write(p.name, p.bytes);
     std::filesystem::create_directory(tmp());
@@ -191,6 +202,7 @@ TEST_F(DosboxRunTest, OffOrMissingSaysSo) {
 
 TEST_F(DosboxRunTest, ProgramsInABatchFile) {
   if (!haveDosbox()) GTEST_SKIP() << "dosbox is not installed (apt-get install dosbox)";
+  folder.write("sub/keep.txt", "x");
   folder.write("RUN.BAT",
                "@ECHO OFF\r\n"
                "HELLO > OUT.TXT\r\n"
@@ -200,7 +212,8 @@ TEST_F(DosboxRunTest, ProgramsInABatchFile) {
                "MKFILE\r\n"
                "ECHO z| GETCH\r\n"
                "ECHO.\r\n"
-               "EL5\r\n"
+               "CDMAKE\r\n"
+               "C:\\EL5\r\n"
                "IF ERRORLEVEL 6 ECHO six\r\n"
                "IF ERRORLEVEL 5 ECHO five\r\n");
   RunResult r = doscmd({"RUN.BAT"}, {{"DOS_CLOCK", "1999-03-04 10:00"}});
@@ -213,6 +226,9 @@ TEST_F(DosboxRunTest, ProgramsInABatchFile) {
   struct tm local{};
   ::localtime_r(&st.st_mtime, &local);
   EXPECT_EQ(local.tm_year + 1900, 1999) << "the DOS clock dates what the program writes";
+  ASSERT_EQ(::stat((folder.path() + "/sub/MADE.TXT").c_str(), &st), 0);
+  ::localtime_r(&st.st_mtime, &local);
+  EXPECT_EQ(local.tm_year + 1900, 1999) << "and so it does where the program went";
   expectCleanedUp();
 }
 
@@ -253,21 +269,22 @@ TEST_F(DosboxRunTest, NoDisplayKeyWaitEndsAfterTheQuietTime) {
   expectCleanedUp();
 }
 
-TEST_F(DosboxRunTest, CtrlCEndsIt) {
-  if (!haveDosbox()) GTEST_SKIP() << "dosbox is not installed (apt-get install dosbox)";
+// doscmd /C LINE started in a process group of its own, its output into output.txt; waits
+// until DOSBox has had the time it takes to start the program.
+pid_t startWhileDosboxRuns(DosboxRunTest& t, const std::string& line) {
   std::vector<std::string> envStore;
   for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
-  for (const auto& [n, v] : env()) envStore.push_back(n + "=" + v);
+  for (const auto& [n, v] : t.env()) envStore.push_back(n + "=" + v);
   std::vector<char*> envp;
   for (auto& s : envStore) envp.push_back(s.data());
   envp.push_back(nullptr);
   std::string program = binary("doscmd");
-  std::string c = "/C", line = "loop";
-  char* argv[] = {program.data(), c.data(), line.data(), nullptr};
+  std::string c = "/C", commandLine = line;
+  char* argv[] = {program.data(), c.data(), commandLine.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
-  std::string output = folder.path() + "/output.txt";
+  posix_spawn_file_actions_addchdir_np(&actions, t.folder.path().c_str());
+  std::string output = t.folder.path() + "/output.txt";
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
   // A process group of its own, which a terminal's Ctrl+C reaches as a whole.
@@ -276,25 +293,69 @@ TEST_F(DosboxRunTest, CtrlCEndsIt) {
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attr, 0);
   pid_t pid = 0;
-  ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, &attr, argv, envp.data()), 0);
+  if (::posix_spawn(&pid, program.c_str(), &actions, &attr, argv, envp.data()) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
-  // Ctrl+C once DOSBox runs the program: its private folder is there, and DOSBox has had
-  // the time it takes to start.
-  for (int i = 0; i < 500 && std::filesystem::is_empty(tmp()); ++i) ::usleep(10000);
+  // Its private folder is there, and DOSBox has had the time it takes to start.
+  for (int i = 0; pid > 0 && i < 500 && std::filesystem::is_empty(t.tmp()); ++i) ::usleep(10000);
   ::usleep(1500000);
+  return pid;
+}
+
+// Waits up to 10 s for it to end; false when it had not (it is then killed).
+bool ended(pid_t pid, int& status) {
+  pid_t done = 0;
+  for (int i = 0; i < 1000 && done == 0; ++i) {
+    done = ::waitpid(pid, &status, WNOHANG);
+    if (done == 0) ::usleep(10000);
+  }
+  if (done == 0) ::kill(pid, SIGKILL), ::waitpid(pid, &status, 0);
+  return done == pid;
+}
+
+TEST_F(DosboxRunTest, CtrlCEndsIt) {
+  if (!haveDosbox()) GTEST_SKIP() << "dosbox is not installed (apt-get install dosbox)";
+  pid_t pid = startWhileDosboxRuns(*this, "loop");
+  ASSERT_GT(pid, 0);
   ::kill(-pid, SIGINT);
   int status = 0;
-  pid_t ended = 0;
-  for (int i = 0; i < 1000 && ended == 0; ++i) {
-    ended = ::waitpid(pid, &status, WNOHANG);
-    if (ended == 0) ::usleep(10000);
-  }
-  if (ended == 0) ::kill(pid, SIGKILL), ::waitpid(pid, &status, 0);
-  EXPECT_EQ(ended, pid) << "doscmd still waits for the program after Ctrl+C";
+  EXPECT_TRUE(ended(pid, status)) << "doscmd still waits for the program after Ctrl+C";
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(folder.read("output.txt"), "");
   expectCleanedUp();
+}
+
+TEST_F(DosboxRunTest, EndingSignalsTakeTheRunsFolderWithThem) {
+  if (!haveDosbox()) GTEST_SKIP() << "dosbox is not installed (apt-get install dosbox)";
+  for (int sig : {SIGTERM, SIGHUP}) {
+    pid_t pid = startWhileDosboxRuns(*this, "loop");
+    ASSERT_GT(pid, 0);
+    ::kill(pid, sig);
+    int status = 0;
+    EXPECT_TRUE(ended(pid, status)) << "doscmd still waits for the program after signal " << sig;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig;
+    expectCleanedUp();
+  }
+}
+
+// A program's change of drive and directory stays after it, as on a PC, in our names.
+TEST_F(DosboxRunTest, DriveAndDirectoryStayWhereTheProgramLeftThem) {
+  if (!haveDosbox()) GTEST_SKIP() << "dosbox is not installed (apt-get install dosbox)";
+  folder.write("Some long folder/Inner long folder/x.txt", "x");
+  folder.write("Some long rival/x.txt", "x");  // a rival for DOSBox's SOMELO~n
+  folder.write(".d/Sub folder/x.txt", "x");
+  ::setenv("DOS_DRIVES", ("C=" + folder.path() + ";D=" + folder.path() + "/.d").c_str(), 1);
+  dos::resetForTests();
+  auto inner = dos::dosPathOfHost(folder.path() + "/Some long folder/Inner long folder");
+  auto sub = dos::dosPathOfHost(folder.path() + "/.d/Sub folder");
+  ::unsetenv("DOS_DRIVES");
+  dos::resetForTests();
+  ASSERT_TRUE(inner && sub);
+  folder.write("RUN.BAT", "@ECHO OFF\r\nGOCD " + inner->substr(2) + "\r\nCD\r\nC:\\GOCD " + *sub +
+                              "\r\nC:\\SETD\r\nCD\r\nC:\r\nCD\r\nC:\\EL5\r\n");
+  RunResult r = doscmd({"C:\\RUN.BAT"}, {{"DOS_DRIVES", "C=" + folder.path() + ";D=" + folder.path() + "/.d"}});
+  EXPECT_EQ(r.output, *inner + "\r\n" + *sub + "\r\n" + *inner + "\r\n") << r.output;
+  EXPECT_EQ(r.status, 5) << "the errorlevel is the program's, not that of what recorded where it stood";
 }
 
 }  // namespace

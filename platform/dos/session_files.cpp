@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 namespace dos {
 namespace {
@@ -47,12 +48,19 @@ void removeDeadSessionFiles(const std::string& folder) {
     std::optional<pid_t> owner;
     for (std::string_view kind : {kMachineStateKind, kTypeaheadKind})
       if (!owner) owner = ownerOf(name, kind);
+    bool folderKind = !owner && (owner = ownerOf(name, kDosboxRunKind));
     if (!owner || *owner == ::getpid()) continue;
     struct stat st{};
-    if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::geteuid())
+    if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !(folderKind ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) || st.st_uid != ::geteuid())
       continue;
-    if (processGone(*owner)) ::unlinkat(::dirfd(dir), e->d_name, 0);
+    if (!processGone(*owner)) continue;
+    if (folderKind) {
+      std::error_code ec;
+      std::filesystem::remove_all(folder + "/" + std::string(name), ec);
+    } else {
+      ::unlinkat(::dirfd(dir), e->d_name, 0);
+    }
   }
   ::closedir(dir);
 }

@@ -60,5 +60,32 @@ TEST(SessionFiles, OnlyFilesOfDeadSessionsThatAreOursGo) {
   }
 }
 
+// A DOSBox run's folder holds links to the drives: it goes with them, what they point to stays.
+TEST(SessionFiles, FoldersOfDeadDosboxRunsGoWithoutFollowingLinks) {
+  TestFolder t;
+  std::string folder = t.root();
+  std::string dead = std::to_string(deadPid());
+  std::string live = std::to_string(::getppid());
+  t.file("drive/keep.txt", "x");
+  struct Case {
+    std::string name;
+    bool goes;
+  } cases[] = {
+      {"vortalix-dosbox-" + dead + "-Ab12xZ", true},
+      {"vortalix-dosbox-" + live + "-Ab12xZ", false},
+      {"vortalix-dosbox-Ab12xZ", false},  // no number: not one we make
+  };
+  for (const Case& c : cases) {
+    std::filesystem::create_directories(folder + "/" + c.name + "/drive");
+    t.file(c.name + "/dosbox.conf", "x");
+    std::filesystem::create_directory_symlink(folder + "/drive", folder + "/" + c.name + "/c");
+  }
+  t.file("vortalix-dosbox-" + dead + "-file00", "a file, not a run's folder");
+  removeDeadSessionFiles(folder);
+  for (const Case& c : cases) EXPECT_EQ(!std::filesystem::exists(folder + "/" + c.name), c.goes) << c.name;
+  EXPECT_TRUE(std::filesystem::exists(folder + "/vortalix-dosbox-" + dead + "-file00"));
+  EXPECT_EQ(t.read("drive/keep.txt"), "x");
+}
+
 }  // namespace
 }  // namespace dos
