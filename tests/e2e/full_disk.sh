@@ -37,6 +37,8 @@ done
 printf ' #\xfe%s\r\n' "$(head -c $(( 3036 - 5 - $(stat -c %s "$home/kz_tools.dat") )) /dev/zero | tr '\0' x)" >>"$home/kz_tools.dat"
 [[ $(stat -c %s "$home/kz_tools.dat") == 3036 ]] || fail "the tools file is not 3036 bytes long"
 cp "$home/kz_tools.dat" "$work/tools-before"
+# The idle session keeps the server up when the first run's session is killed.
+e2e_server
 dd if=/dev/zero of="$home/filler" bs=4k status=none 2>/dev/null || true
 
 start_zeph full

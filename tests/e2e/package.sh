@@ -39,6 +39,9 @@ usage=$("$root/usr/bin/vortalix" --help) || fail "vortalix --help failed"
 if HOME="$home" "$root/usr/bin/vortalix" </dev/null >/dev/null 2>"$work/err"; then fail "vortalix ran without a terminal"; fi
 grep -q "run it in a terminal" "$work/err" || fail "vortalix without a terminal said: $(cat "$work/err")"
 [[ ! -e "$home/vortalix" ]] || fail "vortalix without a terminal touched the home"
+# The idle session keeps the server up between runs: a server whose last session was
+# killed is still exiting when the next new-session reaches it.
+e2e_server
 start() {
   tm kill-session -t e2e 2>/dev/null || true
   tm new-session -d -s e2e -x 80 -y 25 \
