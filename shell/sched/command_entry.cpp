@@ -128,7 +128,7 @@ class CommandEntry {
       tools_.batch = tools::RunBatch(home);
       tools_.batch.setBackup(state);
     }
-    if (dos::Error e = tools_.batch.start(shell_.settings.debug()); e != dos::Error::None)
+    if (dos::Error e = tools_.batch.start(shell_.settings.debug(), shell_.settings.safetyMode()); e != dos::Error::None)
       core::fatalFileError(shell_, "KZ_RUNX.BAT", e);
     // The stack keeps the command as typed; only the batch gets it expanded.
     std::string line = tools::expandBatchLine(

@@ -3,7 +3,17 @@
 
 namespace tools {
 
-dos::Error RunBatch::start(bool debugMode) {
+namespace {
+
+// The start batch's interpreter runs an out-of-memory batch without the shell, so the
+// batch itself tells its programs (EDIT) of safety mode, and takes it back at its end.
+std::string safetyLine(std::string_view value) {
+  return "@SET " + std::string(dos::kSafetyModeVariable) + "=" + std::string(value) + "\r\n";
+}
+
+}  // namespace
+
+dos::Error RunBatch::start(bool debugMode, bool safetyMode) {
   if (open()) close();
   uint8_t attr = 0;
   if (dos::getAttributes(batchPath(), attr) == dos::Error::None && (attr & dos::kReadOnly))
@@ -22,7 +32,10 @@ dos::Error RunBatch::start(bool debugMode) {
     handle_ = -1;
     return e;
   }
-  return append(debugMode ? "@ECHO on \r\n" : "@ECHO off\r\n");
+  safety_ = safetyMode;
+  e = append(debugMode ? "@ECHO on \r\n" : "@ECHO off\r\n");
+  if (e == dos::Error::None && safety_) e = append(safetyLine("on"));
+  return e;
 }
 
 dos::Error RunBatch::append(std::string_view text) {
@@ -35,7 +48,9 @@ dos::Error RunBatch::append(std::string_view text) {
 
 dos::Error RunBatch::close() {
   if (!open()) return dos::Error::None;
+  dos::Error ended = safety_ ? append(safetyLine("")) : dos::Error::None;
   dos::Error e = dos::close(handle_);
+  if (e == dos::Error::None) e = ended;
   handle_ = -1;
   if (e == dos::Error::None) e = dos::replaceFile(newPath(), batchPath(), false);
   if (e != dos::Error::None) dos::deleteFileForReal(newPath());

@@ -15,8 +15,9 @@ class RunBatch {
   // homeDir: the shell's home directory as a DOS path without a trailing backslash.
   explicit RunBatch(std::string homeDir) : home_(std::move(homeDir)) {}
 
-  // Backs up the old batch (unless skipped), starts the new one and writes its first line.
-  dos::Error start(bool debugMode);
+  // Backs up the old batch (unless skipped), starts the new one and writes its first line;
+  // in safety mode the batch sets the safety variable next and clears it when closed.
+  dos::Error start(bool debugMode, bool safetyMode);
   dos::Error append(std::string_view textWithCrLf);
   dos::Error appendPause() { return append("PAUSE\r\n"); }
   // The batch collected takes the old one's place.
@@ -42,6 +43,7 @@ class RunBatch {
  private:
   std::string home_;
   dos::Handle handle_ = -1;
+  bool safety_ = false;
   BatchBackup backup_ = BatchBackup::Normal;
 };
 

@@ -9,22 +9,36 @@ namespace tools {
 namespace {
 
 void writeBatch(RunBatch& b, const std::string& command, bool debug = false) {
-  ASSERT_EQ(b.start(debug), dos::Error::None);
+  ASSERT_EQ(b.start(debug, false), dos::Error::None);
   ASSERT_EQ(b.append(command + "\r\n"), dos::Error::None);
   ASSERT_EQ(b.close(), dos::Error::None);
 }
 
-TEST(RunBatch, FirstLineAndPause) {
+// In safety mode the batch tells its own programs, since the start batch's interpreter runs
+// it without the shell, and takes it back before the shell starts again.
+TEST(RunBatch, FirstLinePauseAndSafetyMode) {
+  struct Case {
+    bool debug;
+    bool safety;
+    const char* batch;
+  } cases[] = {
+      {false, false, "@ECHO off\r\ncopy a b\r\nPAUSE\r\n"},
+      {true, false, "@ECHO on \r\ncopy a b\r\nPAUSE\r\n"},
+      {false, true, "@ECHO off\r\n@SET VORTALIX_SAFETY=on\r\ncopy a b\r\nPAUSE\r\n@SET VORTALIX_SAFETY=\r\n"},
+      {true, true, "@ECHO on \r\n@SET VORTALIX_SAFETY=on\r\ncopy a b\r\nPAUSE\r\n@SET VORTALIX_SAFETY=\r\n"},
+  };
   dos::TestFolder t;
   t.dir("vortalix");
   RunBatch b("C:\\VORTALIX");
-  ASSERT_EQ(b.start(false), dos::Error::None);
-  b.append("copy a b\r\n");
-  b.appendPause();
-  b.close();
-  EXPECT_EQ(t.read("vortalix/kz_runx.bat"), "@ECHO off\r\ncopy a b\r\nPAUSE\r\n");
-  writeBatch(b, "x", true);
-  EXPECT_EQ(t.read("vortalix/kz_runx.bat"), "@ECHO on \r\nx\r\n");
+  for (const Case& c : cases) {
+    ASSERT_EQ(b.start(c.debug, c.safety), dos::Error::None);
+    b.append("copy a b\r\n");
+    b.appendPause();
+    ASSERT_EQ(b.close(), dos::Error::None);
+    EXPECT_EQ(t.read("vortalix/kz_runx.bat"), c.batch) << c.debug << c.safety;
+    EXPECT_EQ(b.close(), dos::Error::None);  // a second close writes nothing more
+    EXPECT_EQ(t.read("vortalix/kz_runx.bat"), c.batch) << c.debug << c.safety;
+  }
 }
 
 TEST(RunBatch, BackupStatesForViewing) {
@@ -58,7 +72,7 @@ TEST(RunBatch, ReadOnlyOldBatchIsReplaced) {
 TEST(RunBatch, MissingHomeIsReported) {
   dos::TestFolder t;
   RunBatch b("C:\\NOWHERE");
-  EXPECT_NE(b.start(false), dos::Error::None);
+  EXPECT_NE(b.start(false, true), dos::Error::None);
   EXPECT_FALSE(b.open());
 }
 

@@ -93,7 +93,7 @@ class ShellRunHost : public RunHost {
   bool nextTaggedFile() override { return tools_.files.nextTagged(); }
   void endTaggedFiles() override { tools_.files.endTagged(); }
 
-  void startBatch() override { check(tools_.batch.start(shell_.settings.debug())); }
+  void startBatch() override { check(tools_.batch.start(shell_.settings.debug(), shell_.settings.safetyMode())); }
   void appendBatch(std::string_view text) override { check(tools_.batch.append(text)); }
   void closeBatch() override { check(tools_.batch.close()); }
 

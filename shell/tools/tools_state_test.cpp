@@ -115,6 +115,20 @@ TEST_F(ToolRunTest, InMemoryRunsTellTheirProgramsOfSafetyMode) {
   EXPECT_FALSE(dos::getEnv(dos::kSafetyModeVariable)) << "the shell keeps it only for the run";
 }
 
+// Out of memory the start batch's interpreter runs the batch without the shell: in safety
+// mode the batch itself sets the variable for its programs and clears it at its end.
+TEST_F(ToolRunTest, BatchesLeftToTheStartBatchSayThemselvesThatSafetyModeIsOn) {
+  toolsFile(tool("T", kSafeTool, {line('#', "edit %I")}));
+  shell.settings.setSafetyMode(true);
+  run("T");
+  EXPECT_EQ(shell.run.pendingAction, core::ActRestart);
+  EXPECT_EQ(home.read("KZ_RUNX.BAT"),
+            "@ECHO off\r\n@SET VORTALIX_SAFETY=on\r\nedit CURSOR.TXT\r\n@SET VORTALIX_SAFETY=\r\n");
+  shell.settings.setSafetyMode(false);
+  run("T");
+  EXPECT_EQ(home.read("KZ_RUNX.BAT"), "@ECHO off\r\nedit CURSOR.TXT\r\n");
+}
+
 TEST_F(ToolRunTest, AltChoiceNoneAndDebugMode) {
   toolsFile(tool("T", 3, {line('#', "[%I]"), line('#', "two")}));
   shell.settings.setDebug(true);
