@@ -94,7 +94,7 @@ std::string liveLines(Shell& shell, const DataFile& f, dos::Handle from) {
 // the .BAK that a start takes back (recoverSystemFile).
 void compressFile(Shell& shell, char typeLetter) {
   const DataFile f = dataFileOf(typeLetter);
-  if (!shell.files.toolEditorActive) showBusy(shell);
+  if (!shell.fullScreenEditor) showBusy(shell);
   const std::string path = systemPath(shell, f.name);
   const std::string backup = systemPath(shell, f.backup);
   const std::string fresh = path.substr(0, path.rfind('.')) + ".NEW";
@@ -121,7 +121,7 @@ void compressFile(Shell& shell, char typeLetter) {
     shell.files.fileBeingCompressed.clear();
   }
   if (handle && *handle < 0) *handle = openSystemFile(shell, f.name, dos::Access::ReadWrite);
-  if (!shell.files.toolEditorActive) hideBusy(shell);
+  if (!shell.fullScreenEditor) hideBusy(shell);
 }
 
 }  // namespace core

@@ -144,7 +144,7 @@ class ToolEditor {
     dos::Block block = core::allocateBlock(s, kLineBlockParagraphs);
     core::shiftPopups(s, false);
     setRows(25);
-    s.files.toolEditorActive = true;
+    s.fullScreenEditor = true;
 
     w_.lineText = [this](uint16_t index) { return lineText(index); };
     w_.currentIndex = 1;
@@ -156,7 +156,7 @@ class ToolEditor {
     loop();
 
     core::releaseBlock(s, block);
-    s.files.toolEditorActive = false;
+    s.fullScreenEditor = false;
     setRows(previousRows);
     core::shiftPopups(s, true);
     s.settings.setCurrentWindow(previousWindow);
