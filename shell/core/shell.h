@@ -65,8 +65,6 @@ struct RecordFiles {
   size_t lineLength = 0;
   bool toleratedOpenFailure = false;
   std::string fileBeingCompressed;
-  dos::Handle pages = -1;
-  dos::Handle tools = -1;
 };
 
 struct MessageBoxState {
