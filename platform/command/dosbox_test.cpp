@@ -160,9 +160,11 @@ const DosProgram kPrograms[] = {
     {"CDMAKE.COM", std::string("\xB4\x3B\xBA\x24\x01\xCD\x21\xB4\x3C\x31\xC9\xBA\x28\x01\xCD\x21\x93\xB4\x40\xB9"
                                "\x04\x00\xBA\x31\x01\xCD\x21\xB4\x3E\xCD\x21\xB8\x00\x4C\xCD\x21SUB\0MADE.TXT\0made",
                                53)},
-    {"LOOP.EXE", std::string("MZ\x22\x00\x01\x00\x00\x00\x02\x00\x00\x00\xFF\xFF\x00\x00\x00\x01\x00\x00\x00\x00"
-                             "\x00\x00\x1C\x00\x00\x00\x00\x00\x00\x00\xEB\xFE",
-                             34)},  // an MZ header and a jump to itself
+    // an MZ header, code that creates STARTED (so that a test knows it runs), then a jump to itself
+    {"LOOP.EXE", std::string("MZ\x3A\x00\x01\x00\x00\x00\x02\x00\x00\x00\xFF\xFF\x00\x00\x00\x01\x00\x00\x00\x00"
+                             "\x00\x00\x1C\x00\x00\x00\x00\x00\x00\x00"
+                             "\x0E\x1F\xB4\x3C\x31\xC9\xBA\x12\x00\xCD\x21\x93\xB4\x3E\xCD\x21\xEB\xFESTARTED\0",
+                             58)},
 };
 
 bool haveDosbox() { return dos::findHostProgram("dosbox").has_value(); }
@@ -270,8 +272,11 @@ TEST_F(DosboxRunTest, NoDisplayKeyWaitEndsAfterTheQuietTime) {
 }
 
 // doscmd /C LINE started in a process group of its own, its output into output.txt; waits
-// until DOSBox has had the time it takes to start the program.
+// until the program (LOOP) has made STARTED, and so runs. -1, after a failure, when it
+// does not within a minute.
 pid_t startWhileDosboxRuns(DosboxRunTest& t, const std::string& line) {
+  std::string started = t.folder.path() + "/STARTED";
+  std::filesystem::remove(started);
   std::vector<std::string> envStore;
   for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
   for (const auto& [n, v] : t.env()) envStore.push_back(n + "=" + v);
@@ -296,10 +301,24 @@ pid_t startWhileDosboxRuns(DosboxRunTest& t, const std::string& line) {
   if (::posix_spawn(&pid, program.c_str(), &actions, &attr, argv, envp.data()) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
-  // Its private folder is there, and DOSBox has had the time it takes to start.
-  for (int i = 0; pid > 0 && i < 500 && std::filesystem::is_empty(t.tmp()); ++i) ::usleep(10000);
-  ::usleep(1500000);
-  return pid;
+  if (pid <= 0) {
+    ADD_FAILURE() << "doscmd could not be started";
+    return -1;
+  }
+  // Polled, not slept on: a loaded machine may take long to start DOSBox, a fast one does not.
+  for (int i = 0; i < 6000; ++i) {
+    if (std::filesystem::exists(started)) return pid;
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      ADD_FAILURE() << "doscmd ended before " << line << " had started: " << t.folder.read("output.txt");
+      return -1;
+    }
+    ::usleep(10000);
+  }
+  ::kill(-pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  ADD_FAILURE() << line << " had not started under DOSBox after 60 s";
+  return -1;
 }
 
 // Waits up to 10 s for it to end; false when it had not (it is then killed).
