@@ -47,7 +47,7 @@ struct Home {
     shell.settings = settings::initialSettings();
     shell.settings.setCurrentFileName("README.TXT");
     shell.settings.setTargetDirectory("C:\\");
-    shell.files.tools = core::openSystemFile(shell, "KZ_TOOLS.DAT", dos::Access::ReadWrite);
+    state.dataFiles.tools = core::openSystemFile(shell, "KZ_TOOLS.DAT", dos::Access::ReadWrite);
   }
 };
 

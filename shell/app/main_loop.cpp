@@ -48,7 +48,7 @@ void mainLoop(App& app) {
 
 void exitSequence(App& app, bool normal) {
   Shell& shell = app.shell;
-  if (normal) tools::writePageIfModified(shell, app.tools.pages);
+  if (normal) tools::writePageIfModified(shell, app.tools.dataFiles, app.tools.pages);
   sched::restoreHooks(shell);
   shell.trees.tree.clear();
   screen::Screen& v = shell.video();
@@ -57,9 +57,10 @@ void exitSequence(App& app, bool normal) {
   v.setBlink(true);
   v.setCursor(0, 0);
   screen::present();
-  closeFile(shell.files.pages);
-  closeFile(shell.files.tools);
-  shell.files.pages = shell.files.tools = -1;
+  tools::DataFiles& files = app.tools.dataFiles;
+  closeFile(files.pages);
+  closeFile(files.tools);
+  files.pages = files.tools = -1;
   const bool restart = shell.run.pendingAction == ActRestart;
   shell.run.exitCode = restart ? (shell.run.initDigit == '2' ? 102 : 101) : 0;
 }

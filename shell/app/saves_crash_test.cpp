@@ -66,24 +66,25 @@ struct Save {
   const char* what;
   std::string_view file;
   std::function<void(core::testing::TestHome&)> files;  // the data files before the save
-  std::function<void(Shell&)> step;               // the save, in a shell as started
+  std::function<void(Shell&, tools::DataFiles&)> step;  // the save, in a shell as started
   // What of the file must be old or new: the whole file unless said.
   std::function<std::string(const std::string&)> content;
 };
 
-Shell startedShell() {
+// A shell as started, with the pages and tools files open in `files`.
+Shell startedShell(tools::DataFiles& files) {
   Shell shell;
   shell.run.homeDir = "C:\\";
   shell.settings = settings::initialSettings();
-  shell.files.pages = openSystemFile(shell, tools::kPagesFileName, dos::Access::ReadWrite);
-  shell.files.tools = openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
+  files.pages = openSystemFile(shell, tools::kPagesFileName, dos::Access::ReadWrite);
+  files.tools = openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
   return shell;
 }
 
 const std::vector<Save>& saves() {
   static const std::vector<Save> all = {
       {"settings save", "KZ_INIT1.DAT", [](core::testing::TestHome&) {},
-       [](Shell& shell) {
+       [](Shell& shell, tools::DataFiles&) {
          loadSettings(shell, std::nullopt);
          shell.settings.setCurrentPath("C:\\WORK\\");
          saveSettings(shell);
@@ -95,13 +96,13 @@ const std::vector<Save>& saves() {
          home.write("KZ_PAGES.DAT", nearlyABlock(deleted(tools::encodePageRecord("OLD", {}), 0),
                                                  kOldPage + tools::encodePageRecord("HOME", {{'C', "OTHER"}})));
        },
-       [](Shell& shell) {
+       [](Shell& shell, tools::DataFiles& files) {
          shell.settings.setDeletedPages(19);
          tools::PageState pages;
          pages.shownName = "WORK";
          pages.refs = {{'A', "MINE"}, {'B', "OTHER"}};
          pages.modified = true;
-         tools::writeCurrentPage(shell, pages);
+         tools::writeCurrentPage(shell, files, pages);
        },
        [](const std::string& bytes) {
          return firstLive(bytes, tools::pageKey("WORK"), 0, kOldPage.size()) + "|" +
@@ -112,9 +113,9 @@ const std::vector<Save>& saves() {
          home.write("KZ_TOOLS.DAT",
                     nearlyABlock(";v3.0 \r\n" + deleted(tool("GONE", "x"), 1), kOldTool + tool("OTHER", "keep")));
        },
-       [](Shell& shell) {
+       [](Shell& shell, tools::DataFiles& files) {
          shell.settings.setDeletedTools(9);
-         tools::saveTool(shell, {"MINE", 3}, {{0x20, '#', "echo new"}});
+         tools::saveTool(shell, files, {"MINE", 3}, {{0x20, '#', "echo new"}});
        },
        [](const std::string& bytes) {
          return firstLive(bytes, tools::toolKey("MINE"), 1, kOldTool.size()) + "|" +
@@ -126,15 +127,15 @@ const std::vector<Save>& saves() {
                     nearlyABlock(";v3# \r\n" + deleted(tool("GONE", "x"), 1), tool("SYS_RUN", "old run") + kOldTool));
          home.write("KZEPHTLS.SYS", ";v3.0 \r\n" + tool("SYS_RUN", "run") + tool("SYS_VIEW", "view"));
        },
-       [](Shell& shell) { tools::updateSystemTools(shell); }, nullptr},
+       [](Shell& shell, tools::DataFiles& files) { tools::updateSystemTools(shell, files); }, nullptr},
       {"job list compaction", "KZ_JOBS!.DAT",
        [](core::testing::TestHome& home) {
          home.write("KZ_JOBS!.DAT", "Job list\r\n" + job(1996, 7, 1, 9, 9, 'I', 'R', 1, 0, "gone", ' ') +
                                         job(1996, 7, 1, 12, 12, 'I', 'R', 1, 0, "noon"));
        },
-       [](Shell& shell) { compressFile(shell, 'S'); }, nullptr},
+       [](Shell& shell, tools::DataFiles&) { compressFile(shell, 'S'); }, nullptr},
       {"command stack save", "KZ_STACK.DAT", [](core::testing::TestHome&) {},
-       [](Shell& shell) {
+       [](Shell& shell, tools::DataFiles&) {
          dos::Handle h = sched::openStackFile(shell);
          sched::CommandStack stack = sched::readStackFile(shell, h);
          stack.push("dir /w");
@@ -143,7 +144,10 @@ const std::vector<Save>& saves() {
        },
        nullptr},
       {"to-do save", "KZ_TODO.DAT", [](core::testing::TestHome& home) { home.write("KZ_TODO.DAT", "1\told\r\n2\tmore\r\n"); },
-       [](Shell& shell) { sched::writeTodoFile(shell, sched::parseTodo("1\tnew\r\n3\tlater\r\n")); }, nullptr},
+       [](Shell& shell, tools::DataFiles&) {
+         sched::writeTodoFile(shell, sched::parseTodo("1\tnew\r\n3\tlater\r\n"));
+       },
+       nullptr},
   };
   return all;
 }
@@ -181,16 +185,18 @@ TEST_F(SavesCrashTest, KilledAtAnyFileCallTheNextStartHasTheOldOrTheNewContent) 
     const std::string before = taken(s);
     // The save run to its end once gives the new content.
     ASSERT_TRUE(dos::runInChild([&] {
-      Shell shell = startedShell();
-      s.step(shell);
+      tools::DataFiles files;
+      Shell shell = startedShell(files);
+      s.step(shell, files);
     })) << s.what;
     const std::string after = taken(s);
     ASSERT_NE(before, after) << s.what;
 
     int runs = dos::killAtEachFileCall([&] { prepare(s); },
         [&] {
-          Shell shell = startedShell();
-          s.step(shell);
+          tools::DataFiles files;
+          Shell shell = startedShell(files);
+          s.step(shell, files);
         },
         [&](int call, bool finished) {
           const std::string now = taken(s);
@@ -222,25 +228,27 @@ TEST_F(SavesCrashTest, AFullDiskLeavesTheOldFileOrTheNewContent) {
     prepare(s);
     const std::string before = taken(s), beforeBytes = home.read(s.file);
     ASSERT_TRUE(dos::runInChild([&] {
-      Shell shell = startedShell();
-      s.step(shell);
+      tools::DataFiles files;
+      Shell shell = startedShell(files);
+      s.step(shell, files);
     })) << s.what;
     const std::string after = taken(s), afterBytes = home.read(s.file);
     for (int write = 1;; ++write) {
       prepare(s);
       bool failed = false;
       {
-        Shell shell = startedShell();
+        tools::DataFiles files;
+        Shell shell = startedShell(files);
         dos::fillDiskAtWrite(write);
         for (int i = 0; i < 3; ++i) console.pushKey(input::key::Enter);  // whatever it says
         try {
-          s.step(shell);
+          s.step(shell, files);
         } catch (const FatalExit&) {
           failed = true;
         }
         dos::fillDiskAtWrite(0);
-        closeFile(shell.files.pages);
-        closeFile(shell.files.tools);
+        closeFile(files.pages);
+        closeFile(files.tools);
         while (console.input.pending() > 0) (void)input::readKey();
       }
       const std::string now = taken(s);
@@ -266,17 +274,18 @@ TEST_F(SavesCrashTest, AFullDiskDuringTheMergeLeavesTheToolsFileAndTheNextStartM
     const std::string before = home.read("KZ_TOOLS.DAT");
     bool failed = false;
     {
-      Shell shell = startedShell();
+      tools::DataFiles files;
+      Shell shell = startedShell(files);
       dos::fillDiskAtWrite(write);
       console.pushKey(input::key::Enter);  // the fatal message
       try {
-        tools::updateSystemTools(shell);
+        tools::updateSystemTools(shell, files);
       } catch (const FatalExit&) {
         failed = true;
       }
       dos::fillDiskAtWrite(0);
-      closeFile(shell.files.pages);
-      closeFile(shell.files.tools);
+      closeFile(files.pages);
+      closeFile(files.tools);
     }
     if (!failed) break;
     ++failures;

@@ -90,8 +90,8 @@ void startUp(App& app, std::optional<std::string_view> argument) {
     terminateShell(shell);
   }
 
-  shell.files.pages = openSystemFile(shell, tools::kPagesFileName, dos::Access::ReadWrite);
-  shell.files.tools = openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
+  app.tools.dataFiles.pages = openSystemFile(shell, tools::kPagesFileName, dos::Access::ReadWrite);
+  app.tools.dataFiles.tools = openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
 
   paintMainScreen(shell);
   tools::drawSafetyIndicator(shell);
@@ -101,8 +101,8 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   selectMenu(shell, s.currentMenu() < kMenuCount ? s.currentMenu() : 0);
 
   tools::installPageWindows(shell, app.tools);
-  tools::loadPageList(shell, app.tools.pages);
-  tools::loadCurrentPage(shell, app.tools.pages);
+  tools::loadPageList(shell, app.tools.dataFiles, app.tools.pages);
+  tools::loadCurrentPage(shell, app.tools.dataFiles, app.tools.pages);
   enterSavedPath(shell);
   if (shell.run.rebuildTree) shell.fileManager().rebuildTree();
   // The settings name the path, mask and order: a box the reading brings (too many files)
@@ -125,7 +125,7 @@ void startUp(App& app, std::optional<std::string_view> argument) {
   // Without a driver the mouse setting is off now: so is its label.
   refreshToggleLabels(shell);
   drawMenuLines(shell);
-  tools::updateSystemTools(shell);
+  tools::updateSystemTools(shell, app.tools.dataFiles);
   if (!s.nextJobKnown()) sched::findNextJob(shell);
   sched::presetClockTick(shell);
   // That tick comes at once: the clock is in the first frame, not a tick after it.

@@ -27,14 +27,14 @@ struct TestApp {
 
   // Replaces the tools file under the open handle with the version line and these records.
   void toolsFile(const std::string& records) {
-    core::closeFile(shell.files.tools);
+    core::closeFile(app.tools.dataFiles.tools);
     home.write("KZ_TOOLS.DAT", ";v3.0 \r\n" + records);
-    shell.files.tools = core::openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
+    app.tools.dataFiles.tools = core::openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
   }
   std::string toolsFileNow() {
-    core::closeFile(shell.files.tools);
+    core::closeFile(app.tools.dataFiles.tools);
     std::string bytes = home.read("KZ_TOOLS.DAT");
-    shell.files.tools = core::openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
+    app.tools.dataFiles.tools = core::openSystemFile(shell, tools::kToolsFileName, dos::Access::ReadWrite);
     return bytes;
   }
   void keys(std::initializer_list<input::KeyEvent> ks) {

@@ -16,13 +16,12 @@ struct DataFile {
   std::string_view backup;
   char type;  // the letter of a live record
   size_t typeColumn;
-  dos::Handle RecordFiles::*handle;  // none: the file is not kept open (jobs)
 };
 
 DataFile dataFileOf(char typeLetter) {
-  if (typeLetter == 'T') return {"KZ_TOOLS.DAT", "KZ_TOOLS.bak", 'T', 1, &RecordFiles::tools};
-  if (typeLetter == 'P') return {"KZ_PAGES.DAT", "KZ_PAGES.bak", 'P', 0, &RecordFiles::pages};
-  return {"KZ_JOBS!.DAT", "KZ_JOBS!.bak", 'S', 0, nullptr};
+  if (typeLetter == 'T') return {"KZ_TOOLS.DAT", "KZ_TOOLS.bak", 'T', 1};
+  if (typeLetter == 'P') return {"KZ_PAGES.DAT", "KZ_PAGES.bak", 'P', 0};
+  return {"KZ_JOBS!.DAT", "KZ_JOBS!.bak", 'S', 0};
 }
 
 // A job's header is a fixed block: mark, 0xFE, nine key bytes that may hold a CR or an LF,
@@ -92,15 +91,16 @@ std::string liveLines(Shell& shell, const DataFile& f, dos::Handle from) {
 // The live records go to NAME.NEW, committed, before the file is touched; then the file
 // becomes the .BAK and NAME.NEW takes its place. A crash leaves the file, or the .NEW and
 // the .BAK that a start takes back (recoverSystemFile).
-void compressFile(Shell& shell, char typeLetter) {
+void compressFile(Shell& shell, char typeLetter, dos::Handle* keptOpen) {
   const DataFile f = dataFileOf(typeLetter);
-  if (!shell.files.toolEditorActive) showBusy(shell);
+  if (!shell.fullScreenEditor) showBusy(shell);
   const std::string path = systemPath(shell, f.name);
   const std::string backup = systemPath(shell, f.backup);
   const std::string fresh = path.substr(0, path.rfind('.')) + ".NEW";
   (void)dos::setAttributes(backup, 0);
   (void)dos::deleteFileForReal(backup);
-  dos::Handle* handle = f.handle ? &(shell.files.*f.handle) : nullptr;
+  // The jobs file is not kept open.
+  dos::Handle* handle = f.type == 'S' ? nullptr : keptOpen;
   const std::string live = handle ? liveLines(shell, f, *handle) : liveJobs(readSystemFile(shell, f.name), f.type);
   // Until the rename the file is whole: a failure leaves it so, and the shell goes on.
   bool moved = false;
@@ -121,7 +121,7 @@ void compressFile(Shell& shell, char typeLetter) {
     shell.files.fileBeingCompressed.clear();
   }
   if (handle && *handle < 0) *handle = openSystemFile(shell, f.name, dos::Access::ReadWrite);
-  if (!shell.files.toolEditorActive) hideBusy(shell);
+  if (!shell.fullScreenEditor) hideBusy(shell);
 }
 
 }  // namespace core

@@ -77,7 +77,8 @@ dos::Block allocateBlock(Shell& shell, uint32_t paragraphs);
 void releaseBlock(Shell& shell, dos::Block& block);
 
 // Removes the deleted records of KZ_TOOLS.DAT ('T'), KZ_PAGES.DAT ('P') or KZ_JOBS!.DAT
-// (any other letter); the file as it was stays as its .BAK.
-void compressFile(Shell& shell, char typeLetter);
+// (any other letter); the file as it was stays as its .BAK. The pages and tools files are
+// read through `keptOpen`, their caller's open handle, which is open on the new file after.
+void compressFile(Shell& shell, char typeLetter, dos::Handle* keptOpen = nullptr);
 
 }  // namespace core

@@ -65,9 +65,6 @@ struct RecordFiles {
   size_t lineLength = 0;
   bool toleratedOpenFailure = false;
   std::string fileBeingCompressed;
-  dos::Handle pages = -1;
-  dos::Handle tools = -1;
-  bool toolEditorActive = false;
 };
 
 struct MessageBoxState {
@@ -118,6 +115,9 @@ struct Shell {
   // The text under each window's highlight bar, read back from the screen.
   std::array<std::string, 8> barText;
   bool initialPainting = false;
+  // A full-screen editor holds the screen: no busy box over it, and the clock takes the
+  // editor's desktop colour.
+  bool fullScreenEditor = false;
   // The description line of the tool under the Tools on Page bar (none: blank line).
   std::function<std::optional<std::string>()> toolDescription;
   // Writes the current page if it was changed; a page write counts a deletion in the

@@ -20,7 +20,7 @@ std::array<uint8_t, kNextJobDateSize> keyDate(const dos::DateTime& t) {
 
 uint8_t clockColour(const core::Shell& shell, const HookState& hooks) {
   if (hooks.blanked) return shell.colour(settings::ColourItem::Blanking);
-  if (shell.files.toolEditorActive) return shell.colour(settings::ColourItem::ToolEditDesktop);
+  if (shell.fullScreenEditor) return shell.colour(settings::ColourItem::ToolEditDesktop);
   return shell.colour(settings::ColourItem::CommandLines);
 }
 

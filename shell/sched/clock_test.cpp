@@ -84,7 +84,7 @@ TEST_F(HookTest, ClockWaitsWhileStartUpHoldsTheTimerWork) {
 
 TEST_F(HookTest, ClockColourFollowsTheScreenItIsOn) {
   start();
-  shell.files.toolEditorActive = true;
+  shell.fullScreenEditor = true;
   passTicks(1);
   EXPECT_EQ(shell.video().attrAt(24, 71), shell.colour(settings::ColourItem::ToolEditDesktop));
 }

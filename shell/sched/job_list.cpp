@@ -226,7 +226,7 @@ class JobListScreen {
       if (c == 'A') add();
       else if (c == 'E' && any) change();
       else if (c == 'D' && any) remove();
-      else if (c == 'T') tools::toolListScreen(shell_, tools::ToolListMode::LookUp);
+      else if (c == 'T') tools::toolListScreen(shell_, tools_.dataFiles, tools::ToolListMode::LookUp);
       else if (c == 'K') showCalendar(shell_);
       else if (c == 'F') formatHelp();
     }

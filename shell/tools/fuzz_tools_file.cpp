@@ -26,9 +26,10 @@ using tools::fuzzing::require;
 // closed (or launched) in that order, once per run.
 class CheckingHost : public tools::RunHost {
  public:
-  CheckingHost(core::Shell& shell, uint8_t options) : shell_(shell), options_(options) {}
+  CheckingHost(core::Shell& shell, tools::DataFiles& files, uint8_t options)
+      : shell_(shell), files_(files), options_(options) {}
   bool loadTool(std::string_view name, tools::ToolHeader& header, std::vector<tools::ToolLine>& lines) override {
-    return tools::loadTool(shell_, name, header, lines);
+    return tools::loadTool(shell_, files_, name, header, lines);
   }
   bool showMessage(std::string_view, bool escAllowed) override { return !escAllowed || !(options_ & 0x02); }
   bool askInput(std::string_view, std::string& text, size_t length) override {
@@ -86,6 +87,7 @@ class CheckingHost : public tools::RunHost {
   int taggedCount() const { return (options_ >> 4) & 3; }
 
   core::Shell& shell_;
+  tools::DataFiles& files_;
   uint8_t options_;
   std::string vars_[256];
   std::string file_ = "CURSOR.TXT";
@@ -103,14 +105,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tools::fuzzing::FuzzHome home(data, size, tools::kToolsFileName, {" T\xFE", 14});
   const uint8_t options = home.options;
   core::Shell& shell = home.shell;
-  shell.files.tools = home.open(tools::kToolsFileName);
+  tools::DataFiles files;
+  files.tools = home.open(tools::kToolsFileName);
 
-  std::vector<std::string> names = tools::listTools(shell);
-  CheckingHost host(shell, options);
+  std::vector<std::string> names = tools::listTools(shell, files);
+  CheckingHost host(shell, files, options);
   for (size_t i = 0; i < names.size() && i < 8; ++i) {
     tools::ToolHeader header;
     std::vector<tools::ToolLine> lines;
-    if (tools::loadTool(shell, names[i], header, lines)) {
+    if (tools::loadTool(shell, files, names[i], header, lines)) {
       for (const tools::ToolLine& l : lines) require(l.text.size() <= tools::kToolLineTextLength);
     }
     tools::ToolEngine engine(host);
@@ -134,16 +137,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<tools::ToolLine> saved = {{tools::kConditionBase, 'D', "saved by the fuzzer"},
                                         {tools::kConditionBase | tools::kPauseAfter, '#', "copy %d\\%i %t"}};
   if (options & 0x80) shell.settings.setDeletedTools(tools::kToolCompactionLimit - 1);
-  tools::saveTool(shell, {name, tools::kRunForAllTagged}, saved);
+  tools::saveTool(shell, files, {name, tools::kRunForAllTagged}, saved);
   tools::ToolHeader header;
   std::vector<tools::ToolLine> lines;
-  require(tools::loadTool(shell, name, header, lines));
+  require(tools::loadTool(shell, files, name, header, lines));
   if (!once) {
-    core::closeFile(shell.files.tools);
+    core::closeFile(files.tools);
     return 0;
   }
   require(header.flags == tools::kRunForAllTagged && lines.size() == saved.size());
   for (size_t i = 0; i < lines.size(); ++i) require(lines[i].text == saved[i].text && lines[i].type == saved[i].type);
-  core::closeFile(shell.files.tools);
+  core::closeFile(files.tools);
   return 0;
 }

@@ -62,13 +62,13 @@ void newPage(core::Shell& shell, ToolsState& tools) {
     core::messageBox(shell, core::MbContinue, kTooManyPages);
     return;
   }
-  writePageIfModified(shell, tools.pages);
+  writePageIfModified(shell, tools.dataFiles, tools.pages);
   std::string name;
   if (core::messageBoxInput(shell, core::MbNameInput, kNewPagePrompt, name, kPageNameLength) == input::key::Esc)
     return;
   name = trimRight(name);
   if (name.empty()) return;
-  if (pageExists(shell, name)) {
+  if (pageExists(shell, tools.dataFiles, name)) {
     core::messageBox(shell, core::MbContinue, kPageExists);
     return;
   }
@@ -78,14 +78,14 @@ void newPage(core::Shell& shell, ToolsState& tools) {
     if (answer == input::key::Esc) return;
     if (answer == 'Y') refs = tools.pages.refs;
   }
-  appendPage(shell, name, refs);
+  appendPage(shell, tools.dataFiles, name, refs);
   runSystemChange(shell, tools);
 }
 
 void deletePage(core::Shell& shell, ToolsState& tools) {
   if (tools.pages.names.empty() || tools.pages.shownName.empty()) return;
   if (core::messageBox(shell, core::MbConfirm, kDeleteConfirm) == input::key::Esc) return;
-  markPageDeleted(shell, tools.pages.shownName);
+  markPageDeleted(shell, tools.dataFiles, tools.pages.shownName);
   std::erase(tools.pages.names, tools.pages.shownName);
   tools.pages.modified = false;
   // Counted before SYS_CHANGE runs: its run saves the settings for the restart.

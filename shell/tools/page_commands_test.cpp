@@ -25,10 +25,10 @@ struct PageCommandsTest : ::testing::Test, core::testing::TestShell {
     std::string change = encodeHeaderLine({"SYS_CHANGE", 0}) + encodeCommandLine({0x20, '#', "rem change"});
     home.write("KZ_TOOLS.DAT", std::string(";v3.0 \0\r\n", 9) + change);
     home.write("KZ_PAGES.DAT", encodePageRecord("Main", {{'A', "ONE"}, {'B', "TWO"}, {'C', "THREE"}}));
-    shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
-    shell.files.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
-    loadPageList(shell, tools.pages);
-    loadCurrentPage(shell, tools.pages);
+    tools.dataFiles.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+    tools.dataFiles.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
+    loadPageList(shell, tools.dataFiles, tools.pages);
+    loadCurrentPage(shell, tools.dataFiles, tools.pages);
     shell.settings.setCurrentWindow(core::kToolsOnPageWindow);
   }
   std::vector<std::string> refNames() {
@@ -50,13 +50,13 @@ TEST_F(PageCommandsTest, NewPageCopiesAndRestartsThroughSysChange) {
   console.pushText("y");
   newPage(shell, tools);
   EXPECT_EQ(shell.run.pendingAction, core::ActRestart);
-  EXPECT_TRUE(pageExists(shell, "UTILS"));
+  EXPECT_TRUE(pageExists(shell, tools.dataFiles, "UTILS"));
   EXPECT_EQ(home.read("KZ_RUNX.BAT"), "@ECHO off\r\nrem change\r\n");
   shell.window(core::kPagesWindow).currentIndex = 1;
-  loadPageList(shell, tools.pages);
+  loadPageList(shell, tools.dataFiles, tools.pages);
   EXPECT_EQ(tools.pages.names, (std::vector<std::string>{"Main", "Utils"}));
   shell.window(core::kPagesWindow).currentIndex = 2;
-  loadCurrentPage(shell, tools.pages);
+  loadCurrentPage(shell, tools.dataFiles, tools.pages);
   EXPECT_EQ(refNames(), (std::vector<std::string>{"ONE", "TWO", "THREE"}));
 }
 
@@ -97,9 +97,9 @@ TEST_F(PageCommandsTest, ReferenceCommands) {
   EXPECT_EQ(tools.pages.refs[2].name, "NEW TOOL");
   EXPECT_EQ(tools.pages.refs[2].hotkey, 'Q');
 
-  writePageIfModified(shell, tools.pages);
+  writePageIfModified(shell, tools.dataFiles, tools.pages);
   tools.pages.refs.clear();
-  loadCurrentPage(shell, tools.pages);
+  loadCurrentPage(shell, tools.dataFiles, tools.pages);
   EXPECT_EQ(refNames(), (std::vector<std::string>{"THREE", "TWO", "NEW TOOL"}));
 }
 
@@ -133,10 +133,10 @@ TEST_F(PageCommandsTest, FullPage) {
 TEST_F(PageCommandsTest, DeletePage) {
   console.pushKey(Esc);
   deletePage(shell, tools);
-  EXPECT_TRUE(pageExists(shell, "Main"));
+  EXPECT_TRUE(pageExists(shell, tools.dataFiles, "Main"));
   console.pushKey(Enter);
   deletePage(shell, tools);
-  EXPECT_FALSE(pageExists(shell, "Main"));
+  EXPECT_FALSE(pageExists(shell, tools.dataFiles, "Main"));
   EXPECT_EQ(shell.run.pendingAction, core::ActRestart);
   EXPECT_EQ(shell.settings.deletedPages(), 1);
 }

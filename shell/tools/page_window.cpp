@@ -22,8 +22,8 @@ std::optional<std::string> toolDescription(core::Shell& shell, ToolsState& tools
   const core::WindowRecord& w = shell.window(core::kToolsOnPageWindow);
   if (w.currentIndex < 1 || w.currentIndex > tools.pages.refs.size()) return std::nullopt;
   const ToolReference& r = tools.pages.refs[w.currentIndex - 1];
-  if (r.name.empty() || !findTool(shell, r.name)) return std::nullopt;
-  std::vector<ToolLine> lines = readToolLines(shell, 1);
+  if (r.name.empty() || !findTool(shell, tools.dataFiles, r.name)) return std::nullopt;
+  std::vector<ToolLine> lines = readToolLines(shell, tools.dataFiles, 1);
   if (lines.empty() || lines[0].type != 'D') return std::nullopt;
   return lines[0].text;
 }
@@ -42,7 +42,7 @@ void installPageWindows(core::Shell& shell, ToolsState& tools) {
   };
   // Another page under the bar: its references replace the shown ones at once.
   pages.onMove = [&shell, &tools]() {
-    loadCurrentPage(shell, tools.pages);
+    loadCurrentPage(shell, tools.dataFiles, tools.pages);
     core::WindowRecord& w = shell.window(core::kToolsOnPageWindow);
     core::drawWindow(shell, w, core::RedrawContents);
     core::drawHighlightBars(shell, core::kToolsOnPageWindow);
@@ -57,7 +57,7 @@ void installPageWindows(core::Shell& shell, ToolsState& tools) {
   };
   refs.onMove = [&shell]() { core::drawToolInfo(shell); };
   shell.toolDescription = [&shell, &tools]() { return toolDescription(shell, tools); };
-  shell.writeModifiedPage = [&shell, &tools]() { writePageIfModified(shell, tools.pages); };
+  shell.writeModifiedPage = [&shell, &tools]() { writePageIfModified(shell, tools.dataFiles, tools.pages); };
 }
 
 }  // namespace tools

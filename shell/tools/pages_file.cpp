@@ -20,9 +20,9 @@ std::string pageMarker() {
 }
 
 // A reference line may be longer than one 500-byte read: gather pieces up to its length.
-std::string readReferenceLine(core::Shell& shell, size_t wanted) {
+std::string readReferenceLine(core::Shell& shell, DataFiles& files, size_t wanted) {
   std::string line;
-  while (auto n = core::readLine(shell, shell.files.pages)) {
+  while (auto n = core::readLine(shell, files.pages)) {
     line += core::lastLine(shell);
     if (*n < core::RecordFiles::kLineSize || line.size() >= wanted) break;
   }
@@ -33,11 +33,11 @@ std::string readReferenceLine(core::Shell& shell, size_t wanted) {
 
 size_t pageCapacity(const core::Shell& shell) { return 16 + static_cast<size_t>(shell.layout.extraRows); }
 
-void loadPageList(core::Shell& shell, PageState& pages) {
+void loadPageList(core::Shell& shell, DataFiles& files, PageState& pages) {
   pages.names.clear();
-  core::seekStart(shell, shell.files.pages);
+  core::seekStart(shell, files.pages);
   while (pages.names.size() < kMaxPages) {
-    auto line = core::findRecord(shell, shell.files.pages, pageMarker());
+    auto line = core::findRecord(shell, files.pages, pageMarker());
     if (!line) break;
     std::string name = trimRight(line->substr(2, kPageNameLength));
     // A save cut short by a crash can leave a page's old record beside its new one.
@@ -66,19 +66,19 @@ void keepHeaderImage(core::Shell& shell, const PageState& pages, size_t count) {
 
 }  // namespace
 
-void loadCurrentPage(core::Shell& shell, PageState& pages) {
-  writePageIfModified(shell, pages);
+void loadCurrentPage(core::Shell& shell, DataFiles& files, PageState& pages) {
+  writePageIfModified(shell, files, pages);
   pages.refs.clear();
   pages.shownName.clear();
   core::WindowRecord& page = shell.window(core::kPagesWindow);
   core::WindowRecord& tools = shell.window(core::kToolsOnPageWindow);
   if (!pages.names.empty() && page.currentIndex >= 1 && page.currentIndex <= pages.names.size()) {
     pages.shownName = pages.names[page.currentIndex - 1];
-    core::seekStart(shell, shell.files.pages);
-    if (auto header = core::findRecord(shell, shell.files.pages, pageKey(pages.shownName))) {
+    core::seekStart(shell, files.pages);
+    if (auto header = core::findRecord(shell, files.pages, pageKey(pages.shownName))) {
       auto decoded = decodePageHeader(*header);
       size_t count = decoded ? std::min(decoded->count, pageCapacity(shell)) : 0;
-      std::string line = readReferenceLine(shell, 2 + kReferenceSize * count);
+      std::string line = readReferenceLine(shell, files, 2 + kReferenceSize * count);
       pages.refs = decodeReferenceLine(line, count);
     }
   }
@@ -90,27 +90,27 @@ void loadCurrentPage(core::Shell& shell, PageState& pages) {
   }
 }
 
-bool markPageDeleted(core::Shell& shell, std::string_view name) {
-  core::seekStart(shell, shell.files.pages);
-  if (!core::findRecord(shell, shell.files.pages, pageKey(name))) return false;
+bool markPageDeleted(core::Shell& shell, DataFiles& files, std::string_view name) {
+  core::seekStart(shell, files.pages);
+  if (!core::findRecord(shell, files.pages, pageKey(name))) return false;
   uint32_t at = shell.files.filePos - static_cast<uint32_t>(shell.files.lineLength);
-  core::seekTo(shell, shell.files.pages, dos::Origin::Start, static_cast<int32_t>(at));
-  core::writeText(shell, shell.files.pages, " ");
-  core::commitSystemFile(shell, shell.files.pages);
+  core::seekTo(shell, files.pages, dos::Origin::Start, static_cast<int32_t>(at));
+  core::writeText(shell, files.pages, " ");
+  core::commitSystemFile(shell, files.pages);
   return true;
 }
 
-bool pageExists(core::Shell& shell, std::string_view name) {
-  core::seekStart(shell, shell.files.pages);
-  return core::findRecord(shell, shell.files.pages, pageKey(name)).has_value();
+bool pageExists(core::Shell& shell, DataFiles& files, std::string_view name) {
+  core::seekStart(shell, files.pages);
+  return core::findRecord(shell, files.pages, pageKey(name)).has_value();
 }
 
-void appendPage(core::Shell& shell, std::string_view name, const std::vector<ToolReference>& refs) {
-  core::appendOnOwnLine(shell, shell.files.pages, encodePageRecord(name, refs));
-  core::commitSystemFile(shell, shell.files.pages);
+void appendPage(core::Shell& shell, DataFiles& files, std::string_view name, const std::vector<ToolReference>& refs) {
+  core::appendOnOwnLine(shell, files.pages, encodePageRecord(name, refs));
+  core::commitSystemFile(shell, files.pages);
 }
 
-void writeCurrentPage(core::Shell& shell, PageState& pages) {
+void writeCurrentPage(core::Shell& shell, DataFiles& files, PageState& pages) {
   if (pages.shownName.empty()) {
     pages.modified = false;
     return;
@@ -119,26 +119,26 @@ void writeCurrentPage(core::Shell& shell, PageState& pages) {
   if (kept.size() > pageCapacity(shell)) kept.resize(pageCapacity(shell));
   // The new record goes in before the old one is marked deleted: a crash between leaves
   // the old one, found first, and the next save marks every earlier one.
-  core::seekTo(shell, shell.files.pages, dos::Origin::End, 0);
+  core::seekTo(shell, files.pages, dos::Origin::End, 0);
   const uint32_t appended = shell.files.filePos;
-  appendPage(shell, pages.shownName, kept);
+  appendPage(shell, files, pages.shownName, kept);
   for (;;) {
-    core::seekStart(shell, shell.files.pages);
-    if (!core::findRecord(shell, shell.files.pages, pageKey(pages.shownName))) break;
+    core::seekStart(shell, files.pages);
+    if (!core::findRecord(shell, files.pages, pageKey(pages.shownName))) break;
     if (shell.files.filePos - static_cast<uint32_t>(shell.files.lineLength) >= appended) break;
-    markPageDeleted(shell, pages.shownName);
+    markPageDeleted(shell, files, pages.shownName);
     shell.settings.setDeletedPages(static_cast<uint8_t>(shell.settings.deletedPages() + 1));
   }
   keepHeaderImage(shell, pages, kept.size());
   if (shell.settings.deletedPages() >= kPageCompactionLimit) {
-    core::compressFile(shell, 'P');
+    core::compressFile(shell, 'P', &files.pages);
     shell.settings.setDeletedPages(0);
   }
   pages.modified = false;
 }
 
-void writePageIfModified(core::Shell& shell, PageState& pages) {
-  if (pages.modified) writeCurrentPage(shell, pages);
+void writePageIfModified(core::Shell& shell, DataFiles& files, PageState& pages) {
+  if (pages.modified) writeCurrentPage(shell, files, pages);
 }
 
 }  // namespace tools

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/core/shell.h"
+#include "shell/tools/data_files.h"
 #include "shell/tools/page_record.h"
 
 namespace tools {
@@ -23,15 +24,15 @@ struct PageState {
 // References a page may hold: 16 plus the extra rows.
 size_t pageCapacity(const core::Shell& shell);
 
-void loadPageList(core::Shell& shell, PageState& pages);
+void loadPageList(core::Shell& shell, DataFiles& files, PageState& pages);
 // The page under the Pages bar into refs (writing a modified page first).
-void loadCurrentPage(core::Shell& shell, PageState& pages);
+void loadCurrentPage(core::Shell& shell, DataFiles& files, PageState& pages);
 // Replaces the page's record: old one marked deleted, new one appended, compaction at 20.
-void writeCurrentPage(core::Shell& shell, PageState& pages);
-void writePageIfModified(core::Shell& shell, PageState& pages);
+void writeCurrentPage(core::Shell& shell, DataFiles& files, PageState& pages);
+void writePageIfModified(core::Shell& shell, DataFiles& files, PageState& pages);
 
-bool pageExists(core::Shell& shell, std::string_view name);
-void appendPage(core::Shell& shell, std::string_view name, const std::vector<ToolReference>& refs);
-bool markPageDeleted(core::Shell& shell, std::string_view name);
+bool pageExists(core::Shell& shell, DataFiles& files, std::string_view name);
+void appendPage(core::Shell& shell, DataFiles& files, std::string_view name, const std::vector<ToolReference>& refs);
+bool markPageDeleted(core::Shell& shell, DataFiles& files, std::string_view name);
 
 }  // namespace tools

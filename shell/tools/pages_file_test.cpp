@@ -16,21 +16,22 @@ std::vector<ToolReference> references(size_t n, const std::string& prefix = "TOO
 }
 
 struct PagesFileTest : ::testing::Test, core::testing::TestShell {
+  DataFiles data;
   PageState pages;
   void openPages(const std::string& content) {
     home.write("KZ_PAGES.DAT", content);
-    shell.files.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
-    ASSERT_GE(shell.files.pages, 0);
-    loadPageList(shell, pages);
+    data.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
+    ASSERT_GE(data.pages, 0);
+    loadPageList(shell, data, pages);
   }
   void select(size_t index) {
     shell.window(core::kPagesWindow).currentIndex = static_cast<uint16_t>(index);
-    loadCurrentPage(shell, pages);
+    loadCurrentPage(shell, data, pages);
   }
   std::string contents() {
-    core::closeFile(shell.files.pages);
+    core::closeFile(data.pages);
     std::string s = home.read("KZ_PAGES.DAT");
-    shell.files.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
+    data.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
     return s;
   }
 };
@@ -55,7 +56,7 @@ TEST_F(PagesFileTest, LongReferenceLinesReadWholeAndClampedToTheRows) {
   select(1);
   EXPECT_EQ(pages.refs.size(), 16u);
   pages.modified = true;
-  writeCurrentPage(shell, pages);
+  writeCurrentPage(shell, data, pages);
   shell.layout.extraRows = 25;
   select(1);
   EXPECT_EQ(pages.refs.size(), 16u);  // what the warning says: the rest is lost
@@ -81,23 +82,23 @@ TEST_F(PagesFileTest, TwentiethDeletionCompactsAtTheWrite) {
   select(1);
   for (int i = 0; i < 19; ++i) {
     pages.modified = true;
-    writeCurrentPage(shell, pages);
+    writeCurrentPage(shell, data, pages);
   }
   EXPECT_EQ(shell.settings.deletedPages(), 19);
   pages.refs = references(3, "NEW");
   pages.modified = true;
-  writeCurrentPage(shell, pages);
+  writeCurrentPage(shell, data, pages);
   EXPECT_EQ(shell.settings.deletedPages(), 0);
   EXPECT_EQ(contents(), encodePageRecord("Main", references(3, "NEW")));
 }
 
 TEST_F(PagesFileTest, ExistsIgnoresLetterCase) {
   openPages(encodePageRecord("Utils", references(1)));
-  EXPECT_TRUE(pageExists(shell, "UTILS"));
-  EXPECT_FALSE(pageExists(shell, "UTIL"));
-  appendPage(shell, "New", {});
-  EXPECT_TRUE(markPageDeleted(shell, "new"));
-  EXPECT_FALSE(pageExists(shell, "New"));
+  EXPECT_TRUE(pageExists(shell, data, "UTILS"));
+  EXPECT_FALSE(pageExists(shell, data, "UTIL"));
+  appendPage(shell, data, "New", {});
+  EXPECT_TRUE(markPageDeleted(shell, data, "new"));
+  EXPECT_FALSE(pageExists(shell, data, "New"));
 }
 
 }  // namespace

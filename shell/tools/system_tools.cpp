@@ -21,8 +21,8 @@ constexpr std::string_view kOldToolFile =
 
 // The merged file is made whole in memory and replaces the old one in one step, so a
 // crash or a full disk leaves the old file as it was, and the next start merges again.
-void updateSystemTools(core::Shell& shell) {
-  dos::Handle toolsFile = shell.files.tools;
+void updateSystemTools(core::Shell& shell, DataFiles& files) {
+  dos::Handle toolsFile = files.tools;
   core::seekStart(shell, toolsFile);
   std::string version;
   if (core::readLine(shell, toolsFile)) version = std::string(core::lastLine(shell));
@@ -85,9 +85,9 @@ void updateSystemTools(core::Shell& shell) {
   merged += copy;
 
   if (core::tryReplaceSystemFile(shell, kToolsFileName, {merged}) != dos::Error::None) core::fatalReadWriteError(shell);
-  core::closeFile(shell.files.tools);
-  shell.files.tools = -1;
-  shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+  core::closeFile(files.tools);
+  files.tools = -1;
+  files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
   shell.settings.setDeletedTools(static_cast<uint8_t>(shell.settings.deletedTools() + deleted));
 }
 

@@ -127,7 +127,7 @@ class ToolEditor {
   bool run(std::string_view name, bool import) {
     core::Shell& s = shell_;
     if (!name.empty()) {
-      switch (loadToolForEditing(s, name, tool_)) {
+      switch (loadToolForEditing(s, tools_.dataFiles, name, tool_)) {
         case EditLoad::Loaded: break;
         case EditLoad::NotFound: {
           core::messageBox(s, core::MbContinue, toolNotFoundText(text::trimRight(name)));
@@ -144,7 +144,7 @@ class ToolEditor {
     dos::Block block = core::allocateBlock(s, kLineBlockParagraphs);
     core::shiftPopups(s, false);
     setRows(25);
-    s.files.toolEditorActive = true;
+    s.fullScreenEditor = true;
 
     w_.lineText = [this](uint16_t index) { return lineText(index); };
     w_.currentIndex = 1;
@@ -156,7 +156,7 @@ class ToolEditor {
     loop();
 
     core::releaseBlock(s, block);
-    s.files.toolEditorActive = false;
+    s.fullScreenEditor = false;
     setRows(previousRows);
     core::shiftPopups(s, true);
     s.settings.setCurrentWindow(previousWindow);
@@ -330,7 +330,7 @@ class ToolEditor {
 
   void lookUp() {
     const uint8_t window = shell_.settings.currentWindow();
-    toolListScreen(shell_, ToolListMode::LookUp);
+    toolListScreen(shell_, tools_.dataFiles, ToolListMode::LookUp);
     shell_.settings.setCurrentWindow(window);
   }
 
@@ -350,11 +350,11 @@ class ToolEditor {
       core::messageBox(shell_, core::MbContinue, *problem);
       return false;
     }
-    if (findTool(shell_, name)) {
+    if (findTool(shell_, tools_.dataFiles, name)) {
       if (core::messageBox(shell_, core::MbConfirm, kOverwrite) == input::key::Esc) return false;
-      saveTool(shell_, headerNamed(name), tool_.lines);
+      saveTool(shell_, tools_.dataFiles, headerNamed(name), tool_.lines);
     } else {
-      appendTool(shell_, headerNamed(name), tool_.lines);
+      appendTool(shell_, tools_.dataFiles, headerNamed(name), tool_.lines);
       savedNew_ = true;
     }
     tool_.mode = 'E';
@@ -367,14 +367,14 @@ class ToolEditor {
     if (core::messageBoxInput(shell_, core::MbInput | core::MbEsc, kOtherFilePrompt, file, kOtherFileNameLength) ==
         input::key::Esc)
       return;
-    core::closeFile(shell_.files.tools);
+    core::closeFile(tools_.dataFiles.tools);
     // An existing file only: a mistyped name must not create one.
     dos::Handle other = -1;
     if (file.empty() ||
         dos::open(core::systemPath(shell_, file), dos::Access::ReadWrite, other) != dos::Error::None) {
       core::messageBox(shell_, core::MbContinue, kNoToolFile);
     } else {
-      shell_.files.tools = other;
+      tools_.dataFiles.tools = other;
       // Deletions there are not KZ_TOOLS.DAT's: they neither count nor compact it.
       const uint8_t deleted = shell_.settings.deletedTools();
       shell_.settings.setDeletedTools(0);
@@ -384,9 +384,9 @@ class ToolEditor {
       savedNew_ = wasNew;
       tool_.mode = mode;
       shell_.settings.setDeletedTools(deleted);
-      core::closeFile(shell_.files.tools);
+      core::closeFile(tools_.dataFiles.tools);
     }
-    shell_.files.tools = core::openSystemFile(shell_, kToolsFileName, dos::Access::ReadWrite);
+    tools_.dataFiles.tools = core::openSystemFile(shell_, kToolsFileName, dos::Access::ReadWrite);
   }
 
   // A command; true when the editor is to close.
@@ -453,7 +453,7 @@ const Command ToolEditor::kCommands[] = {
          e.closing_ = e.saveAs();
          return;
        }
-       saveTool(e.shell_, e.tool_.header, e.tool_.lines);
+       saveTool(e.shell_, e.tools_.dataFiles, e.tool_.header, e.tool_.lines);
        e.closing_ = true;
      }},
     {'V', [](ToolEditor& e, uint16_t) { e.closing_ = e.saveAs(); }},

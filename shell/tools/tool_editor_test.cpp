@@ -329,7 +329,7 @@ TEST_F(ToolEditorTest, SaveToAnotherFileLeavesTheToolsFileAndItsCounter) {
                                         line('\x20', '#', "ver"));
   EXPECT_EQ(toolsFileNow(), kVersion + header("MINE", 0) + line('\x20', '#', "ver"));
   EXPECT_EQ(shell.settings.deletedTools(), 9);
-  EXPECT_TRUE(findTool(shell, "MINE")) << "KZ_TOOLS.DAT is open again";
+  EXPECT_TRUE(findTool(shell, app.tools.dataFiles, "MINE")) << "KZ_TOOLS.DAT is open again";
 }
 
 
@@ -372,7 +372,7 @@ struct ToolEditorWaysInTest : ::testing::Test, app::testing::TestApp {
   std::vector<ToolLine> linesOf(std::string_view name) {
     ToolHeader h;
     std::vector<ToolLine> lines;
-    EXPECT_TRUE(loadTool(shell, name, h, lines)) << name;
+    EXPECT_TRUE(loadTool(shell, app.tools.dataFiles, name, h, lines)) << name;
     return lines;
   }
 };
@@ -451,8 +451,8 @@ TEST_F(ToolEditorWaysInTest, StarThenACommandKeyEditsItsSystemTool) {
   keys({{'v', 0}, {'y', 0}, {'s', 0}});
   press("*");
   EXPECT_FALSE(shell.menu.editMode);
-  ASSERT_TRUE(findTool(shell, "SYS_VIEW"));
-  EXPECT_EQ(findTool(shell, "SYS_VIEW")->flags, kSafeTool);
+  ASSERT_TRUE(findTool(shell, app.tools.dataFiles, "SYS_VIEW"));
+  EXPECT_EQ(findTool(shell, app.tools.dataFiles, "SYS_VIEW")->flags, kSafeTool);
   EXPECT_EQ(linesOf("SYS_VIEW").size(), 1u);
 }
 
@@ -467,8 +467,8 @@ TEST_F(ToolEditorWaysInTest, ToolListEditAndNewOpenTheEditor) {
   text("ADDED");
   keys({{key::Esc, 0}});
   press("ll");
-  EXPECT_EQ(findTool(shell, "PAGED")->flags, kRunForAllTagged);
-  EXPECT_TRUE(findTool(shell, "ADDED"));
+  EXPECT_EQ(findTool(shell, app.tools.dataFiles, "PAGED")->flags, kRunForAllTagged);
+  EXPECT_TRUE(findTool(shell, app.tools.dataFiles, "ADDED"));
   EXPECT_EQ(bars.back(), "ADDED") << "the list was read again after the new name: its first entry";
 }
 

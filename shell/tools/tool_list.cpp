@@ -55,7 +55,8 @@ bool lessFolded(const std::array<char, kEntrySize>& a, const std::array<char, kE
 // The name list in its DOS memory block, for as long as the screen is open.
 class NameList {
  public:
-  explicit NameList(core::Shell& shell) : shell_(shell), block_(core::allocateBlock(shell, kBlockParagraphs)) {}
+  NameList(core::Shell& shell, DataFiles& files)
+      : shell_(shell), files_(files), block_(core::allocateBlock(shell, kBlockParagraphs)) {}
   ~NameList() { core::releaseBlock(shell_, block_); }
   NameList(const NameList&) = delete;
   NameList& operator=(const NameList&) = delete;
@@ -69,7 +70,7 @@ class NameList {
 
   void read() {
     core::showBusy(shell_);
-    std::vector<std::string> found = listTools(shell_);
+    std::vector<std::string> found = listTools(shell_, files_);
     if (found.size() > kToolListLimit) {
       found.resize(kToolListLimit);
       core::messageBox(shell_, core::MbContinue, kTooMany);
@@ -91,14 +92,20 @@ class NameList {
 
  private:
   core::Shell& shell_;
+  DataFiles& files_;
   dos::Block block_;
   uint16_t count_ = 0;
 };
 
 class ToolListScreen {
  public:
-  ToolListScreen(core::Shell& shell, ToolListMode mode, const ToolListEditor& editor)
-      : shell_(shell), mode_(mode), editor_(editor), names_(shell), w_(shell.window(core::kToolListWindow)) {}
+  ToolListScreen(core::Shell& shell, DataFiles& files, ToolListMode mode, const ToolListEditor& editor)
+      : shell_(shell),
+        files_(files),
+        mode_(mode),
+        editor_(editor),
+        names_(shell, files),
+        w_(shell.window(core::kToolListWindow)) {}
 
   // The window's hooks point into this screen; they go when it closes, on every way out.
   ~ToolListScreen() {
@@ -184,7 +191,7 @@ class ToolListScreen {
       core::messageBox(shell_, core::MbContinue, *problem);
       return;
     }
-    if (markToolDeleted(shell_, name)) reread();
+    if (markToolDeleted(shell_, files_, name)) reread();
   }
 
   void renameSelected() {
@@ -201,11 +208,11 @@ class ToolListScreen {
       core::messageBox(shell_, core::MbContinue, *problem);
       return;
     }
-    if (findTool(shell_, to)) {
+    if (findTool(shell_, files_, to)) {
       core::messageBox(shell_, core::MbContinue, kNameTaken);
       return;
     }
-    if (renameTool(shell_, name, to)) reread();
+    if (renameTool(shell_, files_, name, to)) reread();
   }
 
   void afterEditor(bool savedUnderNewName) {
@@ -247,6 +254,7 @@ class ToolListScreen {
   }
 
   core::Shell& shell_;
+  DataFiles& files_;
   ToolListMode mode_;
   const ToolListEditor& editor_;
   NameList names_;
@@ -256,13 +264,14 @@ class ToolListScreen {
 
 }  // namespace
 
-std::optional<std::string> toolListScreen(core::Shell& shell, ToolListMode mode, const ToolListEditor& editor) {
-  ToolListScreen screen(shell, mode, editor);
+std::optional<std::string> toolListScreen(core::Shell& shell, DataFiles& files, ToolListMode mode,
+                                          const ToolListEditor& editor) {
+  ToolListScreen screen(shell, files, mode, editor);
   return screen.run();
 }
 
 void toolListCommand(core::Shell& shell, ToolsState& tools, const ToolListEditor& editor) {
-  if (std::optional<std::string> name = toolListScreen(shell, ToolListMode::Full, editor))
+  if (std::optional<std::string> name = toolListScreen(shell, tools.dataFiles, ToolListMode::Full, editor))
     runByName(shell, tools, *name);
 }
 

@@ -25,7 +25,8 @@ struct ToolListEditor {
 };
 
 // Runs the screen; the name chosen with Enter (full mode), or nothing.
-std::optional<std::string> toolListScreen(core::Shell& shell, ToolListMode mode, const ToolListEditor& editor = {});
+std::optional<std::string> toolListScreen(core::Shell& shell, DataFiles& files, ToolListMode mode,
+                                          const ToolListEditor& editor = {});
 
 // "L" of the Tool Commands menu: the list, then the chosen tool through slot 53 once the
 // list has closed.

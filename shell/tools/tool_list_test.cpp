@@ -41,7 +41,7 @@ struct ToolListTest : ::testing::Test, app::testing::TestApp {
     });
   }
   std::optional<std::string> open(ToolListMode mode = ToolListMode::Full, const ToolListEditor& editor = {}) {
-    return toolListScreen(shell, mode, editor);
+    return toolListScreen(shell, app.tools.dataFiles, mode, editor);
   }
   std::string row(int r, int col, int len) { return screen::video().readText(r, col, len); }
 };
@@ -128,9 +128,9 @@ TEST_F(ToolListTest, DeleteAsksFirstRefusesSystemToolsAndReadsTheListAgain) {
         {key::End, 0}, {'d', 0}, {key::Enter, 0}, {key::Enter, 0},  // SYS_VIEW refused
         {key::Esc, 0}});
   open();
-  EXPECT_FALSE(findTool(shell, "ALPHA"));
-  EXPECT_TRUE(findTool(shell, "BETA"));
-  EXPECT_TRUE(findTool(shell, "SYS_VIEW"));
+  EXPECT_FALSE(findTool(shell, app.tools.dataFiles, "ALPHA"));
+  EXPECT_TRUE(findTool(shell, app.tools.dataFiles, "BETA"));
+  EXPECT_TRUE(findTool(shell, app.tools.dataFiles, "SYS_VIEW"));
   EXPECT_EQ(shell.settings.deletedTools(), 1);
   EXPECT_EQ(bars[4], "BETA") << "the list was read again from its first name";
   EXPECT_NE(std::find(boxes.begin(), boxes.end(), "You may not delete or rename   "), boxes.end());
@@ -162,10 +162,10 @@ TEST_F(ToolListTest, RenameChecksTheNewName) {
     if (!c.message.empty()) console.pushKey(key::Enter);
     console.pushKey(key::Esc);
     open();
-    EXPECT_EQ(listTools(shell).size(), 3u);
+    EXPECT_EQ(listTools(shell, app.tools.dataFiles).size(), 3u);
     std::vector<std::string> names;
     for (const char* n : {"ALPHA", "NOTE", "Omega", "SYS_VIEW"})
-      if (findTool(shell, n)) names.push_back(findTool(shell, n)->name);
+      if (findTool(shell, app.tools.dataFiles, n)) names.push_back(findTool(shell, app.tools.dataFiles, n)->name);
     EXPECT_EQ(names, c.names) << c.newName;
     if (!c.message.empty()) {
       ASSERT_GE(boxes.size(), 2u);
@@ -205,7 +205,7 @@ TEST_F(ToolListTest, LookUpModeOnlyNavigatesFindsAndExits) {
   });
   EXPECT_EQ(open(ToolListMode::LookUp, editor), std::nullopt);
   EXPECT_TRUE(screen::video().cells() == before) << "the screen under the list comes back";
-  EXPECT_EQ(listTools(shell).size(), 3u);
+  EXPECT_EQ(listTools(shell, app.tools.dataFiles).size(), 3u);
   EXPECT_EQ(bars.back(), "NOTE");
   for (size_t i = 0; i + 1 < boxes.size(); ++i) EXPECT_EQ(boxes[i], boxes[0]) << "no box opened";
 }
@@ -217,7 +217,7 @@ TEST_F(ToolListTest, EditorHooksGetTheSelectedNameAndANewNameRereadsTheList) {
   editor.edit = [&](core::Shell& s, std::string_view name) {
     edited.emplace_back(name);
     if (name != "NOTE") return false;
-    appendTool(s, {"MORE", 0}, {});
+    appendTool(s, app.tools.dataFiles, {"MORE", 0}, {});
     return true;
   };
   keys({{'e', 0}, {key::Down, 0}, {'e', 0}});
@@ -246,7 +246,7 @@ TEST(ToolListRows, FiftyRowsMoveTheWholeScreenSixRowsDown) {
   core::saveSettings(app.shell);
   app::startUp(fifty, std::nullopt);
   ASSERT_EQ(fifty.shell.layout.screenRows(), 50);
-  EXPECT_EQ(toolListScreen(fifty.shell, ToolListMode::Full), std::nullopt);
+  EXPECT_EQ(toolListScreen(fifty.shell, fifty.tools.dataFiles, ToolListMode::Full), std::nullopt);
   input::setKeyHook(nullptr);
   ASSERT_EQ(shown.size(), 5u);
   // Read from column 23: the commands box ends at column 38, the list box starts at 41.

@@ -20,45 +20,44 @@ constexpr std::string_view kNoNewSystemTools =
 constexpr std::string_view kNoSystemToolChange =
     "You may not delete or rename System Tools (all tools begining with SYS_ are system tools).";
 
-dos::Handle toolsHandle(core::Shell& shell) { return shell.files.tools; }
-
 // Offset of the "T" of the header found last (findRecord leaves filePos after its line).
 uint32_t foundAt(const core::Shell& shell) {
   return shell.files.filePos - static_cast<uint32_t>(shell.files.lineLength);
 }
 
-void overwriteMarker(core::Shell& shell, uint32_t at, char marker, std::string_view name) {
+void overwriteMarker(core::Shell& shell, DataFiles& files, uint32_t at, char marker, std::string_view name) {
   std::string bytes(1, marker);
   bytes.push_back(static_cast<char>(kRecordMark));
   bytes += paddedToolName(name);
-  core::seekTo(shell, toolsHandle(shell), dos::Origin::Start, static_cast<int32_t>(at));
-  core::writeText(shell, toolsHandle(shell), bytes);
-  core::commitSystemFile(shell, toolsHandle(shell));
+  core::seekTo(shell, files.tools, dos::Origin::Start, static_cast<int32_t>(at));
+  core::writeText(shell, files.tools, bytes);
+  core::commitSystemFile(shell, files.tools);
 }
 
 // Appends the record and commits it; the offset at which it starts, or after.
-uint32_t appendRecord(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines) {
+uint32_t appendRecord(core::Shell& shell, DataFiles& files, const ToolHeader& header,
+                      const std::vector<ToolLine>& lines) {
   std::string record = encodeHeaderLine(header);
   for (size_t i = 0; i < lines.size() && i < kToolLineSlots; ++i) record += encodeCommandLine(lines[i]);
-  core::seekTo(shell, toolsHandle(shell), dos::Origin::End, 0);
+  core::seekTo(shell, files.tools, dos::Origin::End, 0);
   const uint32_t end = shell.files.filePos;
-  core::appendOnOwnLine(shell, toolsHandle(shell), std::move(record));
-  core::commitSystemFile(shell, toolsHandle(shell));
+  core::appendOnOwnLine(shell, files.tools, std::move(record));
+  core::commitSystemFile(shell, files.tools);
   return end;
 }
 
-void compressIfDue(core::Shell& shell) {
+void compressIfDue(core::Shell& shell, DataFiles& files) {
   if (shell.settings.deletedTools() >= kToolCompactionLimit) {
-    core::compressFile(shell, 'T');
+    core::compressFile(shell, 'T', &files.tools);
     shell.settings.setDeletedTools(0);
   }
 }
 
 }  // namespace
 
-std::optional<ToolHeader> findTool(core::Shell& shell, std::string_view name) {
-  core::seekStart(shell, toolsHandle(shell));
-  auto line = core::findRecord(shell, toolsHandle(shell), toolKey(trimRight(name)));
+std::optional<ToolHeader> findTool(core::Shell& shell, DataFiles& files, std::string_view name) {
+  core::seekStart(shell, files.tools);
+  auto line = core::findRecord(shell, files.tools, toolKey(trimRight(name)));
   if (!line) return std::nullopt;
   // The buffer starts at the "T"; the header's leading byte is before it.
   ToolHeader h;
@@ -67,10 +66,10 @@ std::optional<ToolHeader> findTool(core::Shell& shell, std::string_view name) {
   return h;
 }
 
-std::vector<ToolLine> readToolLines(core::Shell& shell, size_t maxLines) {
+std::vector<ToolLine> readToolLines(core::Shell& shell, DataFiles& files, size_t maxLines) {
   std::vector<ToolLine> lines;
   while (lines.size() < maxLines) {
-    auto n = core::readLine(shell, toolsHandle(shell));
+    auto n = core::readLine(shell, files.tools);
     if (!n) break;
     std::string_view text = core::lastLine(shell);
     if (text.size() >= 2 && (text[1] == 'T' || text[1] == ' ')) break;  // the next header
@@ -79,20 +78,21 @@ std::vector<ToolLine> readToolLines(core::Shell& shell, size_t maxLines) {
   return lines;
 }
 
-bool loadTool(core::Shell& shell, std::string_view name, ToolHeader& header, std::vector<ToolLine>& lines) {
-  auto h = findTool(shell, name);
+bool loadTool(core::Shell& shell, DataFiles& files, std::string_view name, ToolHeader& header,
+              std::vector<ToolLine>& lines) {
+  auto h = findTool(shell, files, name);
   if (!h) return false;
   header = *h;
-  lines = readToolLines(shell);
+  lines = readToolLines(shell, files);
   return true;
 }
 
-std::vector<std::string> listTools(core::Shell& shell) {
+std::vector<std::string> listTools(core::Shell& shell, DataFiles& files) {
   std::vector<std::string> names;
   std::string marker = "T";
   marker.push_back(static_cast<char>(kRecordMark));
-  core::seekStart(shell, toolsHandle(shell));
-  while (auto line = core::findRecord(shell, toolsHandle(shell), marker)) {
+  core::seekStart(shell, files.tools);
+  while (auto line = core::findRecord(shell, files.tools, marker)) {
     std::string_view name = line->substr(2, kToolNameLength);  // the line ends at a CR
     // A save cut short by a crash can leave a tool's old record beside its new one.
     if (std::find(names.begin(), names.end(), trimRight(name)) == names.end()) names.push_back(trimRight(name));
@@ -100,31 +100,31 @@ std::vector<std::string> listTools(core::Shell& shell) {
   return names;
 }
 
-bool markToolDeleted(core::Shell& shell, std::string_view name) {
-  if (!findTool(shell, name)) return false;
+bool markToolDeleted(core::Shell& shell, DataFiles& files, std::string_view name) {
+  if (!findTool(shell, files, name)) return false;
   uint32_t at = foundAt(shell);
-  overwriteMarker(shell, at, ' ', core::lastLine(shell).substr(2, kToolNameLength));
+  overwriteMarker(shell, files, at, ' ', core::lastLine(shell).substr(2, kToolNameLength));
   shell.settings.setDeletedTools(static_cast<uint8_t>(shell.settings.deletedTools() + 1));
   return true;
 }
 
-bool renameTool(core::Shell& shell, std::string_view from, std::string_view to) {
-  if (!findTool(shell, from)) return false;
-  overwriteMarker(shell, foundAt(shell), 'T', to);
+bool renameTool(core::Shell& shell, DataFiles& files, std::string_view from, std::string_view to) {
+  if (!findTool(shell, files, from)) return false;
+  overwriteMarker(shell, files, foundAt(shell), 'T', to);
   return true;
 }
 
-void appendTool(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines) {
-  appendRecord(shell, header, lines);
-  compressIfDue(shell);
+void appendTool(core::Shell& shell, DataFiles& files, const ToolHeader& header, const std::vector<ToolLine>& lines) {
+  appendRecord(shell, files, header, lines);
+  compressIfDue(shell, files);
 }
 
 // The new record goes in before the old one is marked deleted: a crash between leaves
 // the old one, found first, and the next save marks every earlier one.
-void saveTool(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines) {
-  const uint32_t appended = appendRecord(shell, header, lines);
-  while (findTool(shell, header.name) && foundAt(shell) < appended) markToolDeleted(shell, header.name);
-  compressIfDue(shell);
+void saveTool(core::Shell& shell, DataFiles& files, const ToolHeader& header, const std::vector<ToolLine>& lines) {
+  const uint32_t appended = appendRecord(shell, files, header, lines);
+  while (findTool(shell, files, header.name) && foundAt(shell) < appended) markToolDeleted(shell, files, header.name);
+  compressIfDue(shell, files);
 }
 
 std::optional<std::string_view> newToolNameProblem(std::string_view name) {
@@ -139,10 +139,10 @@ std::optional<std::string_view> changeToolNameProblem(std::string_view name) {
   return std::nullopt;
 }
 
-EditLoad loadToolForEditing(core::Shell& shell, std::string_view name, EditedTool& tool) {
-  auto header = findTool(shell, name);
+EditLoad loadToolForEditing(core::Shell& shell, DataFiles& files, std::string_view name, EditedTool& tool) {
+  auto header = findTool(shell, files, name);
   if (!header) return EditLoad::NotFound;
-  std::vector<ToolLine> lines = readToolLines(shell, kToolLineSlots);
+  std::vector<ToolLine> lines = readToolLines(shell, files, kToolLineSlots);
   for (const ToolLine& l : lines)
     if (l.type == 'P' && !checkToolPassword(shell, trimRight(l.text), kEditPasswordPrompt)) return EditLoad::Refused;
   tool.header = *header;

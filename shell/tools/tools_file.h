@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/core/shell.h"
+#include "shell/tools/data_files.h"
 #include "shell/tools/tool_record.h"
 
 namespace tools {
@@ -19,20 +20,21 @@ constexpr std::string_view kToolsFileName = "KZ_TOOLS.DAT";
 constexpr uint8_t kToolCompactionLimit = 10;
 
 // The live tool of that name (letters in any case); the file is positioned after its header.
-std::optional<ToolHeader> findTool(core::Shell& shell, std::string_view name);
+std::optional<ToolHeader> findTool(core::Shell& shell, DataFiles& files, std::string_view name);
 // The command lines that follow the header just found, up to the next header or the end.
-std::vector<ToolLine> readToolLines(core::Shell& shell, size_t maxLines = SIZE_MAX);
-bool loadTool(core::Shell& shell, std::string_view name, ToolHeader& header, std::vector<ToolLine>& lines);
+std::vector<ToolLine> readToolLines(core::Shell& shell, DataFiles& files, size_t maxLines = SIZE_MAX);
+bool loadTool(core::Shell& shell, DataFiles& files, std::string_view name, ToolHeader& header,
+              std::vector<ToolLine>& lines);
 
 // Every live tool name, in file order.
-std::vector<std::string> listTools(core::Shell& shell);
+std::vector<std::string> listTools(core::Shell& shell, DataFiles& files);
 
-bool markToolDeleted(core::Shell& shell, std::string_view name);
-bool renameTool(core::Shell& shell, std::string_view from, std::string_view to);
-void appendTool(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines);
+bool markToolDeleted(core::Shell& shell, DataFiles& files, std::string_view name);
+bool renameTool(core::Shell& shell, DataFiles& files, std::string_view from, std::string_view to);
+void appendTool(core::Shell& shell, DataFiles& files, const ToolHeader& header, const std::vector<ToolLine>& lines);
 // Appends the record, then marks the earlier ones of that name deleted, each step
 // committed to the disk.
-void saveTool(core::Shell& shell, const ToolHeader& header, const std::vector<ToolLine>& lines);
+void saveTool(core::Shell& shell, DataFiles& files, const ToolHeader& header, const std::vector<ToolLine>& lines);
 
 // The refusal for a new tool or a new name, or nothing when the name will do.
 std::optional<std::string_view> newToolNameProblem(std::string_view name);
@@ -48,7 +50,7 @@ struct EditedTool {
 enum class EditLoad { Loaded, NotFound, Refused };
 // Loads the tool into the editor's 20 slots; a tool with a P line opens only after its
 // password was given.
-EditLoad loadToolForEditing(core::Shell& shell, std::string_view name, EditedTool& tool);
+EditLoad loadToolForEditing(core::Shell& shell, DataFiles& files, std::string_view name, EditedTool& tool);
 
 enum class ImportResult { Ok, CannotOpen, TooManyLines };
 // A batch file as DOS command lines (132 characters each; longer lines go on in the next).

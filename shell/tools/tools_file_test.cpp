@@ -23,15 +23,16 @@ std::string record(const std::string& name, uint8_t flags, const std::vector<Too
 }
 
 struct ToolsFileTest : ::testing::Test, core::testing::TestShell {
+  DataFiles data;
   void openTools(const std::string& content) {
     home.write("KZ_TOOLS.DAT", content);
-    shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
-    ASSERT_GE(shell.files.tools, 0);
+    data.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+    ASSERT_GE(data.tools, 0);
   }
   std::string contents() {
-    core::closeFile(shell.files.tools);
+    core::closeFile(data.tools);
     std::string s = home.read("KZ_TOOLS.DAT");
-    shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+    data.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
     return s;
   }
 };
@@ -42,24 +43,24 @@ TEST_F(ToolsFileTest, FindsByNameInAnyCaseAndReadsItsLines) {
             record("LAST", 0, {{0x20, 'C', "x"}}));
   ToolHeader h;
   std::vector<ToolLine> lines;
-  ASSERT_TRUE(loadTool(shell, "COPY TOOL", h, lines));
+  ASSERT_TRUE(loadTool(shell, data, "COPY TOOL", h, lines));
   EXPECT_EQ(h.name, "Copy Tool");
   EXPECT_EQ(h.flags, 0x11);
   ASSERT_EQ(lines.size(), 2u);  // stops at the next header
   EXPECT_EQ(lines[1].text, "copy %I %T");
   EXPECT_EQ(lines[1].condition, 0x21);
-  EXPECT_FALSE(loadTool(shell, "COPY", h, lines));
-  EXPECT_EQ(listTools(shell), (std::vector<std::string>{"FIRST", "Copy Tool", "LAST"}));
+  EXPECT_FALSE(loadTool(shell, data, "COPY", h, lines));
+  EXPECT_EQ(listTools(shell, data), (std::vector<std::string>{"FIRST", "Copy Tool", "LAST"}));
 }
 
 TEST_F(ToolsFileTest, DeleteRenameAndReplace) {
   openTools(kVersionLine + record("A", 0, {{0x20, '#', "a"}}) + record("B", 0, {{0x20, '#', "b"}}));
-  EXPECT_TRUE(markToolDeleted(shell, "a"));
+  EXPECT_TRUE(markToolDeleted(shell, data, "a"));
   EXPECT_EQ(shell.settings.deletedTools(), 1);
-  EXPECT_TRUE(renameTool(shell, "B", "NEWB"));
+  EXPECT_TRUE(renameTool(shell, data, "B", "NEWB"));
   EXPECT_EQ(shell.settings.deletedTools(), 1);
-  EXPECT_EQ(listTools(shell), std::vector<std::string>{"NEWB"});
-  saveTool(shell, {"NEWB", 3}, {{0x20, 'M', "changed  "}});
+  EXPECT_EQ(listTools(shell, data), std::vector<std::string>{"NEWB"});
+  saveTool(shell, data, {"NEWB", 3}, {{0x20, 'M', "changed  "}});
   EXPECT_EQ(contents(), kVersionLine + record("A", 0, {{0x20, '#', "a"}}, false) +
                             record("NEWB", 0, {{0x20, '#', "b"}}, false) +
                             record("NEWB", 3, {{0x20, 'M', "changed"}}));
@@ -69,11 +70,11 @@ TEST_F(ToolsFileTest, TenthDeletionCompactsAtTheNextAppend) {
   std::string file = kVersionLine;
   for (int i = 0; i < 10; ++i) file += record("T" + std::to_string(i), 0, {{0x20, '#', "x"}});
   openTools(file);
-  for (int i = 0; i < 10; ++i) markToolDeleted(shell, "T" + std::to_string(i));
+  for (int i = 0; i < 10; ++i) markToolDeleted(shell, data, "T" + std::to_string(i));
   EXPECT_EQ(shell.settings.deletedTools(), 10);
-  EXPECT_EQ(listTools(shell).size(), 0u);
+  EXPECT_EQ(listTools(shell, data).size(), 0u);
   EXPECT_GT(contents().size(), kVersionLine.size());  // not compacted yet
-  appendTool(shell, {"KEPT", 0}, {{0x20, '#', "y"}});
+  appendTool(shell, data, {"KEPT", 0}, {{0x20, '#', "y"}});
   EXPECT_EQ(shell.settings.deletedTools(), 0);
   EXPECT_EQ(contents(), kVersionLine + record("KEPT", 0, {{0x20, '#', "y"}}));
 }
@@ -84,15 +85,15 @@ TEST_F(ToolsFileTest, ToolWithAPasswordOpensForEditingOnlyWithIt) {
   console.pushText("wrong");
   console.pushKey(input::key::Enter);
   console.pushKey(input::key::Enter);  // "Password is incorrect."
-  EXPECT_EQ(loadToolForEditing(shell, "locked", tool), EditLoad::Refused);
+  EXPECT_EQ(loadToolForEditing(shell, data, "locked", tool), EditLoad::Refused);
   console.pushKey(input::key::Esc);
-  EXPECT_EQ(loadToolForEditing(shell, "locked", tool), EditLoad::Refused);
+  EXPECT_EQ(loadToolForEditing(shell, data, "locked", tool), EditLoad::Refused);
   console.pushText("KEY");
   console.pushKey(input::key::Enter);
-  ASSERT_EQ(loadToolForEditing(shell, "locked", tool), EditLoad::Loaded);
+  ASSERT_EQ(loadToolForEditing(shell, data, "locked", tool), EditLoad::Loaded);
   EXPECT_EQ(tool.mode, 'E');
   EXPECT_EQ(tool.lines.size(), 2u);
-  EXPECT_EQ(loadToolForEditing(shell, "none", tool), EditLoad::NotFound);
+  EXPECT_EQ(loadToolForEditing(shell, data, "none", tool), EditLoad::NotFound);
 }
 
 TEST_F(ToolsFileTest, PasswordIsNeverShownWhileTyped) {
@@ -105,7 +106,7 @@ TEST_F(ToolsFileTest, PasswordIsNeverShownWhileTyped) {
   console.pushText("topsecret");
   console.pushKey(input::key::Enter);
   EditedTool tool;
-  EXPECT_EQ(loadToolForEditing(shell, "LOCKED", tool), EditLoad::Loaded);
+  EXPECT_EQ(loadToolForEditing(shell, data, "LOCKED", tool), EditLoad::Loaded);
   input::setKeyHook(nullptr);
   EXPECT_EQ(screenAtEnter.find("topsecret"), std::string::npos);
   EXPECT_NE(screenAtEnter.find("*********"), std::string::npos);
@@ -141,7 +142,7 @@ TEST_F(ToolsFileTest, ImportBatchFile) {
 
 TEST_F(ToolsFileTest, CurrentToolsFileIsLeftAlone) {
   openTools(kVersionLine + record("SYS_VIEW", 0, {{0x20, '#', "old"}}));
-  updateSystemTools(shell);  // no kzephtls.sys: it is not even opened
+  updateSystemTools(shell, data);  // no kzephtls.sys: it is not even opened
   EXPECT_EQ(contents(), kVersionLine + record("SYS_VIEW", 0, {{0x20, '#', "old"}}));
 }
 
@@ -152,13 +153,13 @@ TEST_F(ToolsFileTest, OlderToolsFileGetsTheNewSystemTools) {
   std::string fresh = record("SYS_VIEW", 3, {{0x20, '#', "new view"}}) +
                       record("SYS_EDIT", 3, {{0x20, '#', "new edit"}});
   home.write("KZEPHTLS.SYS", "skipped first line\r\n" + fresh);
-  updateSystemTools(shell);
+  updateSystemTools(shell, data);
   std::string after = contents();
   EXPECT_EQ(after.substr(0, 7), std::string(";v3.0 \0", 7));
-  EXPECT_EQ(listTools(shell), (std::vector<std::string>{"MINE", "SYS_VIEW", "SYS_EDIT"}));
+  EXPECT_EQ(listTools(shell, data), (std::vector<std::string>{"MINE", "SYS_VIEW", "SYS_EDIT"}));
   ToolHeader h;
   std::vector<ToolLine> lines;
-  ASSERT_TRUE(loadTool(shell, "SYS_VIEW", h, lines));
+  ASSERT_TRUE(loadTool(shell, data, "SYS_VIEW", h, lines));
   EXPECT_EQ(lines.at(0).text, "new view");
   EXPECT_EQ(console.rowText(8).find("Tool file prior"), std::string::npos);
 }
@@ -167,7 +168,7 @@ TEST_F(ToolsFileTest, EmptyToolsFileGetsAVersionLineInFront) {
   openTools("");
   home.write("KZEPHTLS.SYS", "first\r\n" + record("SYS_RUN", 3, {{0x20, '#', "run"}}));
   console.pushKey(input::key::Enter);  // the old-file message
-  updateSystemTools(shell);
+  updateSystemTools(shell, data);
   EXPECT_EQ(contents(), kVersionLine + record("SYS_RUN", 3, {{0x20, '#', "run"}}));
 }
 

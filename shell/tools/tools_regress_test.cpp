@@ -37,20 +37,21 @@ TEST(ToolsRegress, CompactionKeepsReferenceLinesLongerThanOneRead) {
     SCOPED_TRACE(count);
     core::testing::TestShell fixture;
     auto& [home, console, shell] = fixture;
+    DataFiles data;
     shell.layout.extraRows = 25;
     home.write("KZ_PAGES.DAT", encodePageRecord("Big", references(count)) + encodePageRecord("Next", references(41)));
-    shell.files.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
+    data.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
     PageState pages;
-    loadPageList(shell, pages);
+    loadPageList(shell, data, pages);
     shell.window(core::kPagesWindow).currentIndex = 1;
-    loadCurrentPage(shell, pages);
+    loadCurrentPage(shell, data, pages);
     ASSERT_EQ(pages.refs.size(), count);
 
     shell.settings.setDeletedPages(kPageCompactionLimit - 1);
     pages.modified = true;
-    writeCurrentPage(shell, pages);  // the twentieth deletion: compacts
+    writeCurrentPage(shell, data, pages);  // the twentieth deletion: compacts
     ASSERT_EQ(shell.settings.deletedPages(), 0);
-    core::closeFile(shell.files.pages);
+    core::closeFile(data.pages);
     EXPECT_EQ(home.read("KZ_PAGES.DAT"), encodePageRecord("Next", references(41)) + encodePageRecord("Big", references(count)));
   }
 }
@@ -70,34 +71,35 @@ TEST(ToolsRegress, PasswordThatLooksLikeADigestIsNotWrittenInClear) {
 TEST(ToolsRegress, RecordAppendedAfterAnUnendedLastLineSurvivesCompaction) {
   core::testing::TestShell fixture;
   auto& [home, console, shell] = fixture;
+  DataFiles data;
 
   // Lines end at a CR: a lone LF does not end one.
   std::string tool = encodeHeaderLine({"OLD", 0});
   home.write("KZ_TOOLS.DAT", std::string(";v3.0 \0\r\n", 9) + tool.substr(0, tool.size() - 2) + "\n");
-  shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+  data.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
   shell.settings.setDeletedTools(kToolCompactionLimit - 1);
   std::vector<ToolLine> lines = {{kConditionBase, '#', "copy a b"}};
-  saveTool(shell, {"OLD", 1}, lines);  // the tenth deletion, then the append compacts
+  saveTool(shell, data, {"OLD", 1}, lines);  // the tenth deletion, then the append compacts
   ToolHeader header;
   std::vector<ToolLine> read;
-  ASSERT_TRUE(loadTool(shell, "OLD", header, read));
+  ASSERT_TRUE(loadTool(shell, data, "OLD", header, read));
   EXPECT_EQ(header.flags, 1);
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].text, "copy a b");
 
   std::string page = encodePageRecord("Main", references(2));
   home.write("KZ_PAGES.DAT", page.substr(0, page.size() - 2));
-  shell.files.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
+  data.pages = core::openSystemFile(shell, kPagesFileName, dos::Access::ReadWrite);
   PageState pages;
-  loadPageList(shell, pages);
+  loadPageList(shell, data, pages);
   shell.window(core::kPagesWindow).currentIndex = 1;
-  loadCurrentPage(shell, pages);
+  loadCurrentPage(shell, data, pages);
   ASSERT_EQ(pages.refs, references(2));
   shell.settings.setDeletedPages(kPageCompactionLimit - 1);
   pages.refs = references(3);
   pages.modified = true;
-  writeCurrentPage(shell, pages);
-  loadCurrentPage(shell, pages);
+  writeCurrentPage(shell, data, pages);
+  loadCurrentPage(shell, data, pages);
   EXPECT_EQ(pages.refs, references(3));
 }
 
@@ -106,19 +108,20 @@ TEST(ToolsRegress, RecordAppendedAfterAnUnendedLastLineSurvivesCompaction) {
 TEST(ToolsRegress, MissingSystemToolsFileIsFatalAndChangesNothing) {
   core::testing::TestShell fixture;
   auto& [home, console, shell] = fixture;
+  DataFiles data;
   std::string old = ";v2.1 x\r\n" + encodeHeaderLine({"SYS_VIEW", 3}) + encodeCommandLine({kConditionBase, '#', "view %i"});
   home.write("KZ_TOOLS.DAT", old);
-  shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+  data.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
   console.pushKey(input::key::Enter);  // "Tool file prior to version 3.0 found..."
   console.pushKey(input::key::Enter);  // the fatal message
-  EXPECT_THROW(updateSystemTools(shell), core::FatalExit);
+  EXPECT_THROW(updateSystemTools(shell, data), core::FatalExit);
   // The box as it was shown, its lines joined, spacing and the frame left out.
   std::string shown;
   for (int row = 0; row < 25; ++row) shown += console.display.frame().readText(row, 20, 38) + " ";
   EXPECT_NE(words(shown).find(words(core::systemFileMessage("kzephtls.sys", dos::Error::FileNotFound))),
             std::string::npos)
       << shown;
-  core::closeFile(shell.files.tools);
+  core::closeFile(data.tools);
   EXPECT_EQ(home.read("KZ_TOOLS.DAT"), old);
 }
 

@@ -28,7 +28,7 @@ class ShellRunHost : public RunHost {
   ShellRunHost(core::Shell& shell, ToolsState& tools) : shell_(shell), tools_(tools) {}
 
   bool loadTool(std::string_view name, ToolHeader& header, std::vector<ToolLine>& lines) override {
-    return tools::loadTool(shell_, name, header, lines);
+    return tools::loadTool(shell_, tools_.dataFiles, name, header, lines);
   }
 
   bool showMessage(std::string_view text, bool escAllowed) override {
@@ -61,13 +61,13 @@ class ShellRunHost : public RunHost {
       core::messageBox(shell_, core::MbContinue, "Page not found!");
       return;
     }
-    writePageIfModified(shell_, tools_.pages);
+    writePageIfModified(shell_, tools_.dataFiles, tools_.pages);
     core::WindowRecord& pages = shell_.window(core::kPagesWindow);
     pages.currentIndex = static_cast<uint16_t>(*index + 1);
     pages.cursorRow = static_cast<uint8_t>(pages.top + std::min<int>(*index, pages.listRows() - 1));
     shell_.window(core::kToolsOnPageWindow).currentIndex = 1;
     shell_.window(core::kToolsOnPageWindow).cursorRow = static_cast<uint8_t>(shell_.window(core::kToolsOnPageWindow).top);
-    loadCurrentPage(shell_, tools_.pages);
+    loadCurrentPage(shell_, tools_.dataFiles, tools_.pages);
     // The hotkeys are the new page's from now on: so are both windows, whichever is current.
     core::drawWindow(shell_, pages, core::RedrawContents);
     core::drawWindow(shell_, shell_.window(core::kToolsOnPageWindow), core::RedrawContents);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/core/shell.h"
+#include "shell/tools/data_files.h"
 #include "shell/tools/file_side.h"
 #include "shell/tools/resident_hooks.h"
 #include "shell/tools/pages_file.h"
@@ -18,6 +19,7 @@ struct ToolsState {
   ToolsState(const ToolsState&) = delete;
   ToolsState& operator=(const ToolsState&) = delete;
 
+  DataFiles dataFiles;  // KZ_PAGES.DAT and KZ_TOOLS.DAT, open from start-up
   PageState pages;
   std::string runByName;  // slot 53
   std::string userInput;  // %U

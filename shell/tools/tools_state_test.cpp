@@ -66,7 +66,7 @@ struct ToolRunTest : ::testing::Test, core::testing::TestShell {
   }
   void toolsFile(const std::string& records) {
     home.write("KZ_TOOLS.DAT", std::string(";v3.0 \0\r\n", 9) + records);
-    shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+    tools.dataFiles.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
   }
   RunOutcome run(const std::string& name, RunOptions options = {}) {
     return runByName(shell, tools, name, options);
@@ -179,7 +179,7 @@ TEST_F(ToolRunTest, ContextHelpRunsInMemoryWithTheSection) {
 
 TEST_F(ToolRunTest, MissingSystemToolsFileIsFatalAndNamed) {
   home.write("KZ_TOOLS.DAT", ";v2.0 x\r\n");
-  shell.files.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
+  tools.dataFiles.tools = core::openSystemFile(shell, kToolsFileName, dos::Access::ReadWrite);
   std::string shown;  // the box's text rows when each answer key arrives
   input::setKeyHook([&] {
     shown.clear();
@@ -187,7 +187,7 @@ TEST_F(ToolRunTest, MissingSystemToolsFileIsFatalAndNamed) {
   });
   console.pushKey(input::key::Enter);  // "Tool file prior to version 3.0 found. ..."
   console.pushKey(input::key::Enter);  // the fatal message
-  EXPECT_THROW(updateSystemTools(shell), core::FatalExit);
+  EXPECT_THROW(updateSystemTools(shell, tools.dataFiles), core::FatalExit);
   EXPECT_NE(shown.find("kzephtls.sys"), std::string::npos) << shown;
   EXPECT_NE(shown.find("(File was"), std::string::npos) << shown;
   input::setKeyHook(nullptr);
