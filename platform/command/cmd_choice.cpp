@@ -64,16 +64,17 @@ int runChoice(Interpreter& in, std::string_view args) {
     } else if (s.id == kCaseSensitive) {
       caseSensitive = true;
     } else {
-      const std::string& spec = s.value;
-      bool good = spec.size() >= 3 && spec.size() <= 4 && spec[1] == ',';
-      for (size_t i = 2; good && i < spec.size(); ++i) good = spec[i] >= '0' && spec[i] <= '9';
+      const std::string& timeout = s.value;
+      bool good = timeout.size() >= 3 && timeout.size() <= 4 && timeout[1] == ',';
+      for (size_t i = 2; good && i < timeout.size(); ++i)
+        good = timeout[i] >= '0' && timeout[i] <= '9';
       if (!good) {
         console::outLine("CHOICE: Incorrect timeout syntax.  Expected form Tc,nn or T:c,nn");
         return kChoiceError;
       }
       timed = true;
-      timeoutKey = spec[0];
-      seconds = std::stoi(spec.substr(2));
+      timeoutKey = timeout[0];
+      seconds = std::stoi(timeout.substr(2));
     }
   }
   if (!given.unknown.empty()) {

@@ -92,7 +92,7 @@ int runTree(Interpreter&, std::string_view args) {
   if (e == dos::Error::None && folder.size() > 3 && folder.back() == '\\') folder.pop_back();
   if (e == dos::Error::None) e = dos::getAttributes(folder, attr);
   if (e != dos::Error::None || !(attr & dos::kDirectory)) {
-    console::outLine(e == dos::Error::InvalidDrive ? kInvalidDriveSpecification : "Invalid path - " + upper(path));
+    console::outLine(e == dos::Error::InvalidDrive ? kNoSuchDrive : "Invalid path - " + upper(path));
     return 1;
   }
   console::outLine("Directory PATH listing");

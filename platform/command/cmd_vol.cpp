@@ -24,14 +24,14 @@ void cmdVol(Interpreter&, std::string_view args) {
   if (!text.empty()) {
     char letter = static_cast<char>(dos::upperCase(static_cast<uint8_t>(text[0])));
     if (text.size() != 2 || text[1] != ':' || letter < 'A' || letter > 'Z') {
-      console::outLine(kInvalidDriveSpecification);
+      console::outLine(kNoSuchDrive);
       return;
     }
     drive = letter - 'A';
   }
   dos::Error e = dos::driveStatus(drive);
   if (e == dos::Error::InvalidDrive) {
-    console::outLine(kInvalidDriveSpecification);
+    console::outLine(kNoSuchDrive);
     return;
   }
   if (e != dos::Error::None) {

@@ -231,11 +231,11 @@ int runXcopy(Interpreter& in, std::string_view args) {
   std::string target = names.size() > 1 ? names[1] : ".";
   std::string fullFrom, fullTarget;
   if (dos::Error e = dos::fullPath(from.empty() ? "." : from, fullFrom); e != dos::Error::None) {
-    console::outLine(e == dos::Error::InvalidDrive ? kInvalidDriveSpecification : kInvalidPath);
+    console::outLine(e == dos::Error::InvalidDrive ? kNoSuchDrive : kInvalidPath);
     return kBadStart;
   }
   if (dos::Error e = dos::fullPath(target, fullTarget); e != dos::Error::None) {
-    console::outLine(e == dos::Error::InvalidDrive ? kInvalidDriveSpecification : kInvalidPath);
+    console::outLine(e == dos::Error::InvalidDrive ? kNoSuchDrive : kInvalidPath);
     return kBadStart;
   }
   if (run.subfolders && (upper(fullTarget) + "\\").starts_with(upper(fullFrom) + (fullFrom.ends_with("\\") ? "" : "\\"))) {
