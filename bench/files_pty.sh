@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The file manager side by side with nnn and mc through bench/ptybench.py: start-up with
 # an 1,800-file current directory, entering it from the tree, and one Down in the list.
+# "floor" is bench/start_floor, which only shows the text waited for: what the process start
+# and the harness take before any program's own work.
 # usage: bench/files_pty.sh BUILD-DIR   (builds kz_main and files_bench_home there; nnn and
 # mc take part where installed: --install-peers installs them first, as root)
 set -euo pipefail
@@ -10,7 +12,7 @@ pty=$src/bench/ptybench.py
 if [[ "${2:-}" == --install-peers ]]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nnn mc >/dev/null
 fi
-cmake --build "$build" --target kz_main files_bench_home >/dev/null
+cmake --build "$build" --target kz_main files_bench_home start_floor >/dev/null
 runs=${RUNS:-9}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,10 +50,13 @@ cp "$(find "$root/VORTALIX" -maxdepth 1 -iname kz_init1.dat)" "$work/KZ_INIT1.SA
 printf '#!/bin/sh\ncp %s %s\nexec %s\n' "$work/KZ_INIT1.SAVED" "$(find "$root/VORTALIX" -maxdepth 1 -iname kz_init1.dat)" \
   "$kz_cmd" >"$work/kz_restored.sh"
 chmod +x "$work/kz_restored.sh"
+floor=("$build/bin/start_floor" "Files:   0/1800")
 for _ in $(seq "$rounds"); do
+  bench start --label floor-start --quit x --until "$ready" -- "${floor[@]}"
   bench start --label kz_main-start "${kz[@]}" --until "$ready" -- "$kz_cmd"
   command -v nnn >/dev/null && bench start --label nnn-start --cwd "$root/BIG" --quit q -- nnn
   command -v mc >/dev/null && bench start --label mc-start --cwd "$root/BIG" --quit '{F10}' -- mc -u
+  bench key --label floor-enter --ready "$ready" --setup '{Up}' --key '{Down}' --until "$ready" --quit x -- "${floor[@]}"
   bench key --label kz_main-enter "${kz[@]}" --ready "$ready" --setup '{Up}' --key '{Down}' --until "$ready" -- "$kz_cmd"
   command -v nnn >/dev/null && bench key --label nnn-enter --cwd "$root" --key '{Enter}' --until quiet --quit q -- nnn
   command -v mc >/dev/null && bench key --label mc-enter --cwd "$root" --setup '{Down}' --key '{Enter}' \

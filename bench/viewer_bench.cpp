@@ -313,6 +313,15 @@ int main(int argc, char** argv) {
                 median(f.search), least(f.search), f.peakKb);
     (v.name == "less" ? less : zeph) = f;
   }
+  // What a program of ours takes before it does anything: the floor under the viewer's figure.
+  {
+    bench::PtyProgram floor({START_FLOOR_PATH, kFirstPageMarker}, {"TERM=xterm-256color"});
+    if (floor.waitFor(kFirstPageMarker, kTimeout)) {
+      floor.send("q");
+      std::printf("%-9s %18s %18s %20s %9ld KB  (a program of ours that only shows a text)\n", "floor",
+                  "", "", "", floor.finish());
+    }
+  }
   setenv("DOS_DRIVES", ("C=" + dir).c_str(), 1);
   inProcess("C:\\BIG.TXT", runs);
 
