@@ -11,6 +11,9 @@
 namespace command_test {
 namespace {
 
+using run_program::RunResult;
+using run_program::TempFolder;
+
 // A program that ends with errorlevel 3; internal commands after it keep that.
 const File kExit3 = {"exit3.exe", "#!/bin/sh\nexit 3\n"};
 

@@ -4,11 +4,16 @@
 
 #include <filesystem>
 
-#include "platform/command/run_program.h"
 #include "platform/outside/key_names.h"
+#include "platform/run_program/run_program.h"
 
-namespace command_test {
+namespace outside {
 namespace {
+
+using run_program::binary;
+using run_program::runProgram;
+using run_program::RunResult;
+using run_program::TempFolder;
 
 RunResult run(const TempFolder& folder, const std::string& program, const std::vector<std::string>& args,
               const std::string& input = {}) {
@@ -106,14 +111,14 @@ TEST(KeyNamesTest, CtrlKeysAsTheBiosGivesThem) {
     input::KeyCode code;
   } cases[] = {{"F1", 0x15E}, {"f9", 0x166}, {"F12", 0x18A}, {"Z", 0x1A}, {"home", 0x177}};
   for (const auto& c : cases) {
-    auto k = outside::ctrlKey(c.name);
+    auto k = ctrlKey(c.name);
     ASSERT_TRUE(k) << c.name;
     EXPECT_EQ(k->code, c.code) << c.name;
     EXPECT_EQ(k->shift, input::kCtrl) << c.name;
   }
-  EXPECT_FALSE(outside::ctrlKey("F13"));
-  EXPECT_EQ(outside::ctrlKeyNameLength("F10abc"), 3u);
+  EXPECT_FALSE(ctrlKey("F13"));
+  EXPECT_EQ(ctrlKeyNameLength("F10abc"), 3u);
 }
 
 }  // namespace
-}  // namespace command_test
+}  // namespace outside
