@@ -92,6 +92,21 @@ TEST(TreewalkTest, RunsInEveryDirectoryBelowAndKeepsTheHighestErrorlevel) {
   EXPECT_EQ(r.status, 3) << r.output;
 }
 
+// A directory gone before its turn (the run in A removes C) is passed over with the
+// interpreter's words, and the walk goes on.
+TEST(TreewalkTest, DirectoryGoneBeforeItsTurnIsInvalidAndTheWalkGoesOn) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.path() + "/a");
+  std::filesystem::create_directories(folder.path() + "/c");
+  std::filesystem::create_directories(folder.path() + "/d");
+  folder.write("a/FLAG.TXT", "");
+  RunResult r = run(folder, "treewalk", {"if", "exist", "flag.txt", "rd", "C:\\C"});
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output, "Invalid directory - C:\\C\r\n");
+  r = run(folder, "treewalk", {"cd", ">>", "C:\\LOG.TXT"});
+  EXPECT_EQ(folder.read("log.txt"), "C:\\\r\nC:\\A\r\nC:\\D\r\n");
+}
+
 // A run that changes drive changes it for treewalk too (one machine); the next run still
 // starts in the next directory of the walk.
 TEST(TreewalkTest, RunThatChangesDriveLeavesTheWalkWhereItWas) {
