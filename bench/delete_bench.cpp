@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/dos/test_folder.h"
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
@@ -139,7 +139,7 @@ BENCHMARK(BM_RmOfThePatternsFiles)->Unit(benchmark::kMillisecond)->Iterations(5)
 void BM_ShellDeleteOf1800TaggedFiles(benchmark::State& state) {
   folder();
   ::setenv("DOS_TRASH", "off", 1);
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   core::Shell shell;
   files::FileManager manager{shell};
   shell.settings = settings::initialSettings();

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "platform/screen/display.h"
 #include "shell/app/startup.h"
 #include "shell/core/record_file.h"
@@ -16,7 +16,7 @@ void BM_StartupToPaintedScreen(benchmark::State& state) {
   core::testing::TestHome home;
   home.install();
   for (auto _ : state) {
-    input::HeadlessConsole console;
+    pc::HeadlessConsole console;
     app::App app;
     app::startUp(app, std::nullopt);
     screen::present();
@@ -40,7 +40,7 @@ void BM_FindRecordIn1MBToolsFile(benchmark::State& state) {
   }
   file += std::string("\x01T\xFE") + "LAST_TOOL     \r\n1Dthe end\r\n";
   home.write("KZ_TOOLS.DAT", file);
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   core::Shell shell;
   shell.run.homeDir = "C:\\";
   dos::Handle h = core::openSystemFile(shell, "KZ_TOOLS.DAT", dos::Access::Read);

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "platform/screen/frame_renderer.h"
 #include "platform/screen/terminal_caps.h"
 #include "shell/app/key_handler.h"
@@ -26,7 +26,7 @@ size_t frameBytes(screen::FrameRenderer& r) {
 int main() {
   core::testing::TestHome home;
   home.install();
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   app::App app;
   // A Files window of 40 entries in place of a directory listing.
   struct FortyFiles : app::testing::ForwardingFileManager {

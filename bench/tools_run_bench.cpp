@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/dos/test_folder.h"
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/record_file.h"
 #include "settings/settings_block.h"
 #include "shell/core/settings_file.h"
@@ -35,7 +35,7 @@ std::string toolsFile() {
 
 struct Home {
   dos::TestFolder folder;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   core::Shell shell;
   tools::SettingsFileSide files{shell};
   tools::ToolsState state{files};

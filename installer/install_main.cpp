@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "installer/install.h"
-#include "platform/input/console.h"
+#include "platform/pc/terminal_console.h"
 #include "platform/screen/display.h"
 #include "platform/screen/terminal_session.h"
 #include "platform/text/trim.h"
@@ -28,13 +28,13 @@ int main() {
   // The first program of a terminal session leaves the alternate screen at its end, and
   // the installer's last words with it; those are then repeated on the normal screen.
   bool ownsSession = !screen::insideTerminalSession();
-  if (!input::startTerminalConsole()) {
+  if (!pc::startTerminalConsole()) {
     std::fputs("install: run it in a terminal of at least 80 x 25 characters.\n", stderr);
     return 0;
   }
   installer::runInstall();
   std::vector<std::string> page = finalPage();
-  input::stopTerminalConsole();
+  pc::stopTerminalConsole();
   if (ownsSession) {
     for (const std::string& row : page) std::printf("%s\n", row.c_str());
   }

@@ -14,7 +14,7 @@
 #include "installer/distribution_files.h"
 #include "installer/start_batch.h"
 #include "platform/dos/dos.h"
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 
 namespace installer {
 namespace {
@@ -90,7 +90,7 @@ class InstallTest : public ::testing::Test {
   }
 
   fs::path root_;
-  input::HeadlessConsole console_;
+  pc::HeadlessConsole console_;
 };
 
 std::string bytesOf(const std::array<uint8_t, 18>& colours) { return {colours.begin(), colours.end()}; }

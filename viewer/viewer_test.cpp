@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/dos/test_folder.h"
-#include "platform/input/console.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "platform/text/trim.h"
 #include "viewer/dos_file.h"
 #include "viewer/view_screen.h"
@@ -52,7 +52,7 @@ struct ViewerFixture {
     return rows;
   }
 
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   MemorySource src;
   Viewer view;
 };
@@ -355,7 +355,7 @@ TEST(Viewer, AFilePast4GBOpensPagesSearchesAndReachesItsEnd) {
   const std::string tail = "\r\n" + numbered(60) + "MARKER near the end\r\nlast line";
   ASSERT_TRUE(folder.sparse("big.txt", size,
                             {{0, "first line\r\n"}, {4'294'967'312, "\r\npast 4 GB\r\n"}, {size - tail.size(), tail}}));
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   DosFile file;
   ASSERT_EQ(file.open("C:\\BIG.TXT"), dos::Error::None);
   EXPECT_EQ(file.size(), size);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/dos/test_folder.h"
-#include "platform/input/console.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "settings/settings_block.h"
 #include "platform/text/trim.h"
 #include "viewer/view_screen.h"
@@ -76,7 +76,7 @@ TEST(Zephview, FailuresShowTheirMessageWaitForAKeyAndEnd) {
       folder.file("home/kz_init1.dat", settingsImage("25"));
       folder.file("kz_init1.dat", settingsImage("25"));  // for the case without words
     }
-    input::HeadlessConsole console;
+    pc::HeadlessConsole console;
     console.pushKey('x');
     ScreenAtFirstKey at;
     EXPECT_EQ(zephview(c.args), 0);
@@ -94,7 +94,7 @@ TEST(Zephview, ATruncatedSettingsFileCannotBeRead) {
   dos::TestFolder folder;
   folder.file("text.txt", "some text\r\n");
   folder.file("kz_init1.dat", settingsImage("25").substr(0, 1094));  // one row byte short
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   console.pushKey('x');
   ScreenAtFirstKey at;
   zephview({"C:\\TEXT.TXT", "C:"});
@@ -120,7 +120,7 @@ TEST(Zephview, RowsComeFromTheSettingsAndTheScreen) {
     for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\r\n";
     folder.file("text.txt", text);
     folder.file("kz_init1.dat", settingsImage(c.rows));
-    input::HeadlessConsole console(c.terminalRows);
+    pc::HeadlessConsole console(c.terminalRows);
     console.pushKey('q');
     ScreenAtFirstKey at;
     zephview({"C:\\TEXT.TXT", "C:"});
@@ -135,7 +135,7 @@ TEST(Zephview, ColoursNameAndTheWayOut) {
   dos::TestFolder folder;
   folder.file("text.txt", "first line\r\nsecond line\r\n");
   folder.file("kz_init1.dat", settingsImage("25", 0x1E, 0x4F, 0x3A, 0x07));
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   console.pushKey('F', input::kLeftShift);
   console.pushText("second");
   console.pushKey(input::key::Enter);
@@ -168,7 +168,7 @@ TEST(Zephview, TheWheelScrollsThreeLinesANotch) {
   for (int i = 1; i <= 60; ++i) text += "line " + std::to_string(i) + "\r\n";
   folder.file("text.txt", text);
   folder.file("kz_init1.dat", settingsImage("25"));
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   console.pushWheel(10, 40, 2);
   console.pushWheel(10, 40, -1);
   console.pushWheel(10, 40, -5);  // past the top: stays there

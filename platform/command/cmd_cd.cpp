@@ -1,8 +1,8 @@
 // CD / CHDIR: shows or changes the current directory of a drive.
 #include "platform/command/commands.h"
 #include "platform/command/dos_text.h"
-#include "platform/command/messages.h"
 #include "platform/console/console_out.h"
+#include "platform/console/messages.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -41,7 +41,7 @@ void cmdCd(Interpreter&, std::string_view args) {
   if (e == dos::Error::InvalidDrive)
     console::outLine(errorText(static_cast<int>(dos::Error::InvalidDrive)));
   else if (e != dos::Error::None)
-    console::outLine(kInvalidDirectory);
+    console::outLine(console::kInvalidDirectory);
 }
 
 const InternalCommand kCdCommand{"CD", cmdCd, true, kChdirText};

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "platform/command/run_program.h"
+#include "platform/run_program/run_program.h"
 #include "platform/input/typeahead_file.h"
 
 namespace command {
@@ -28,7 +28,7 @@ TEST(CriticalErrorTest, AsksAndTakesTheAnswerKey) {
       {dos::CriticalKind::GeneralFailure, 3, true, {{'f', 0}}, dos::CriticalAnswer::Fail,
        "\r\nGeneral failure writing drive D\r\nAbort, Retry, Ignore, Fail?F\r\n"},
   };
-  command_test::TempFolder folder;
+  run_program::TempFolder folder;
   std::string keys = folder.path() + "/keys";
   ::setenv("DOS_TYPEAHEAD", keys.c_str(), 1);
   for (const auto& c : cases) {

@@ -3,10 +3,15 @@
 
 #include <regex>
 
-#include "platform/command/run_program.h"
+#include "platform/run_program/run_program.h"
 
 namespace command_test {
 namespace {
+
+using run_program::binary;
+using run_program::runProgram;
+using run_program::RunResult;
+using run_program::TempFolder;
 
 struct ClockCase {
   const char* title;

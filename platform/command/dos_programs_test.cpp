@@ -15,6 +15,10 @@
 namespace command_test {
 namespace {
 
+using run_program::binary;
+using run_program::RunResult;
+using run_program::TempFolder;
+
 const File kFruit = {"fruit.txt", "apple\r\nBanana\r\ncherry apple\r\n\x1A" "after the end apple\r\n"};
 const File kNone = {"none.txt", "nothing here\r\n"};
 

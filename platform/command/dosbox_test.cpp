@@ -16,7 +16,7 @@
 #include "platform/command/dosbox_names.h"
 #include "platform/command/dosbox_run.h"
 #include "platform/command/dosbox_script.h"
-#include "platform/command/run_program.h"
+#include "platform/run_program/run_program.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/test_folder.h"
 
@@ -25,9 +25,9 @@ extern char** environ;
 namespace command {
 namespace {
 
-using command_test::binary;
-using command_test::RunResult;
-using command_test::TempFolder;
+using run_program::binary;
+using run_program::RunResult;
+using run_program::TempFolder;
 
 // Short names seen from DOSBox 0.74 (DIR /B and TYPE) for folders read in these orders.
 TEST(DosboxNames, AsDosboxGivesThem) {
@@ -186,7 +186,7 @@ class DosboxRunTest : public ::testing::Test {
     return more;
   }
   RunResult doscmd(const std::vector<std::string>& args, std::vector<std::pair<std::string, std::string>> more = {}) {
-    return command_test::runProgram(binary("doscmd"), args, env(std::move(more)), folder.path());
+    return run_program::runProgram(binary("doscmd"), args, env(std::move(more)), folder.path());
   }
   // Nothing of a run is left in the temporary folder.
   void expectCleanedUp() { EXPECT_TRUE(std::filesystem::is_empty(tmp())); }

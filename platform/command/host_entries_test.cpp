@@ -9,6 +9,11 @@
 namespace command_test {
 namespace {
 
+using run_program::binary;
+using run_program::runProgram;
+using run_program::RunResult;
+using run_program::TempFolder;
+
 namespace fs = std::filesystem;
 
 const std::string kResume = "R\xC3\xA9sum\xC3\xA9 caf\xC3\xA9.txt";  // shown R_S~KQU7.TXT

@@ -11,6 +11,9 @@
 namespace command_test {
 namespace {
 
+using run_program::RunResult;
+using run_program::TempFolder;
+
 // A program that ends with errorlevel 3; internal commands after it keep that.
 const File kExit3 = {"exit3.exe", "#!/bin/sh\nexit 3\n"};
 
@@ -25,6 +28,8 @@ TEST(InternalCommandsTest, Answers) {
        "C:\\X.TXT\r\nC:\\SUB\\Y\r\n", 0},
       {"truename of here", {{"sub/", nullptr}, {"t.bat", "@cd sub\r\n@truename\r\n"}}, "t.bat", nullptr, "C:\\SUB\r\n", 0},
       {"truename of no drive", {}, "truename q:\\x", nullptr, "Invalid drive\r\n", 0},
+      {"cd into no directory", {{"file.txt", "x"}}, "cd nosuch", nullptr, "Invalid directory\r\n", 0},
+      {"cd into a file", {{"file.txt", "x"}}, "cd file.txt", nullptr, "Invalid directory\r\n", 0},
       {"loadhigh runs the program", {{"t.bat", "@lh /L:1,100;2 /S echo high\r\n@loadhigh echo higher\r\n"}}, "t.bat",
        nullptr, "high\r\nhigher\r\n", 0},
       {"ctty", {{"t.bat", "@ctty con\r\n@ctty aux\r\n@ctty\r\n"}}, "t.bat", nullptr,

@@ -20,7 +20,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/machine_state.h"
 #include "platform/dos/session_files.h"
-#include "platform/input/console.h"
+#include "platform/pc/terminal_console.h"
 #include "platform/screen/terminal_session.h"
 #include "platform/text/utf8.h"
 
@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
   ::signal(SIGPIPE, SIG_IGN);
   dos::setCriticalHandler(command::askCriticalError);
   // A child killed outright cannot give the terminal back; this interpreter does.
-  dos::setExecHooks(input::noteTerminalForChild,
-                    [] { input::recoverTerminalFromChild(dos::lastExecSignal() != 0); });
+  dos::setExecHooks(pc::noteTerminalForChild,
+                    [] { pc::recoverTerminalFromChild(dos::lastExecSignal() != 0); });
 
   command::Interpreter in;
   if (argc < 2) {

@@ -13,7 +13,6 @@ inline constexpr char kFileCreationError[] = "File creation error";
 inline constexpr char kFileNotFound[] = "File not found";
 inline constexpr char kFileNotFoundNamed[] = "File not found - ";
 inline constexpr char kGeneralFailure[] = "General failure";
-inline constexpr char kInvalidDirectory[] = "Invalid directory";
 inline constexpr char kInvalidDrive[] = "Invalid drive";
 inline constexpr char kNoSuchDrive[] = "Invalid drive specification";
 inline constexpr char kInvalidParameter[] = "Invalid parameter - ";

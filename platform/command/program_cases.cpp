@@ -7,6 +7,11 @@
 
 namespace command_test {
 
+using run_program::binary;
+using run_program::runProgram;
+using run_program::RunResult;
+using run_program::TempFolder;
+
 void writeFiles(const TempFolder& folder, const std::vector<File>& files) {
   for (const auto& f : files) {
     std::string name = f.name;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/command/run_program.h"
+#include "platform/run_program/run_program.h"
 
 namespace command_test {
 
@@ -25,10 +25,11 @@ struct ProgramCase {
   std::vector<File> after = {};
 };
 
-void writeFiles(const TempFolder& folder, const std::vector<File>& files);
+void writeFiles(const run_program::TempFolder& folder, const std::vector<File>& files);
 // doscmd with the folder as drive C: (and its start), deleting for real.
-RunResult runDoscmd(const TempFolder& folder, const std::vector<std::string>& args, const std::string& input = {},
-                    std::vector<std::pair<std::string, std::string>> env = {});
+run_program::RunResult runDoscmd(const run_program::TempFolder& folder, const std::vector<std::string>& args,
+                                 const std::string& input = {},
+                                 std::vector<std::pair<std::string, std::string>> env = {});
 void runCases(const std::vector<ProgramCase>& cases, const std::vector<std::pair<std::string, std::string>>& env = {});
 
 }  // namespace command_test

@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/command/run_program.h"
+#include "platform/run_program/run_program.h"
 
 namespace command_test {
 namespace {
+
+using run_program::binary;
+using run_program::runProgram;
+using run_program::RunResult;
+using run_program::TempFolder;
 
 // The two start batch files for the home folder `d`, lines joined by CR LF, the last
 // line without a line end.

@@ -6,10 +6,15 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/command/run_program.h"
+#include "platform/run_program/run_program.h"
 
 namespace command_test {
 namespace {
+
+using run_program::binary;
+using run_program::runProgram;
+using run_program::RunResult;
+using run_program::TempFolder;
 
 class Undelete : public ::testing::Test {
  protected:

@@ -18,8 +18,8 @@ bool keysWaiting();
 // they are the only news of the modifier keys it gives besides a key.
 void setCurrentShift(uint8_t shift);
 
-// Presents the screen with the pointer block over the cell under the mouse while the
-// pointer is shown; the video buffer itself is left as the program drew it.
+// Shows the screen through the screen side, with the driver's pointer on the cell under
+// the mouse while the pointer is shown.
 void presentScreen();
 
 // Back to the power-on state, for a fresh console.

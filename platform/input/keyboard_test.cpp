@@ -1,16 +1,18 @@
-// Keyboard buffer, type-ahead file, tick and wait, and the mouse driver on the headless console.
+// Keyboard buffer, type-ahead file, tick and wait, and the mouse driver on the scripted input.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/input/console.h"
+#include "platform/input/headless_console_input.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
+#include "platform/input/screen_side.h"
 #include "platform/input/timer.h"
 
 namespace input {
@@ -28,6 +30,23 @@ std::string slurp(const std::string& path) {
   return ss.str();
 }
 
+// The screen as the input layer sees it: when it was last shown, and with which pointer.
+struct ShownScreen : ScreenSide {
+  explicit ShownScreen(HeadlessInput& in, int screenRows = 25) : input(in), rowCount(screenRows) { setScreenSide(this); }
+  void present(const TextPointer* p) override {
+    ++presents;
+    shownAtMs = input.nowMs();
+    pointer = p ? std::optional<TextPointer>(*p) : std::nullopt;
+  }
+  int rows() const override { return rowCount; }
+
+  HeadlessInput& input;
+  int rowCount;
+  int presents = 0;
+  uint64_t shownAtMs = 0;
+  std::optional<TextPointer> pointer;
+};
+
 TEST(Keys, UpperKeyFoldsOnlyLowerCaseLetters) {
   struct Case {
     KeyCode in, out;
@@ -41,7 +60,7 @@ TEST(Keys, UpperKeyFoldsOnlyLowerCaseLetters) {
 }
 
 TEST(Keyboard, StuffedKeysComeBeforeTypedOnesAndTheFileIsEmptied) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   con.typingGapMs = 0;
   std::string path = tempPath("typeahead");
   {
@@ -68,7 +87,7 @@ TEST(Keyboard, StuffedKeysComeBeforeTypedOnesAndTheFileIsEmptied) {
 }
 
 TEST(Keyboard, InsertTogglesOnArrivalAndShowsInBitSeven) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   con.pushKey(key::Ins);
   con.pushKey('a');
   con.pushKey(key::Ins, kLeftShift);
@@ -88,7 +107,7 @@ TEST(Keyboard, InsertTogglesOnArrivalAndShowsInBitSeven) {
 }
 
 TEST(Keyboard, DiscardDropsWhatArrivedButNotWhatIsTypedLater) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   con.typingGapMs = 0;
   con.pushText("abc");
   con.pushWait(100);
@@ -100,7 +119,7 @@ TEST(Keyboard, DiscardDropsWhatArrivedButNotWhatIsTypedLater) {
 }
 
 TEST(Keyboard, TypeAheadFillsTheBufferUpToAClick) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   ASSERT_TRUE(mouseReset());
   con.typingGapMs = 0;
   con.pushText("ab");
@@ -114,7 +133,7 @@ TEST(Keyboard, TypeAheadFillsTheBufferUpToAClick) {
 }
 
 TEST(Keyboard, TypedKeysArriveOnlyOnceTheProgramWaits) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   con.pushText("Hi!");
   EXPECT_FALSE(keyAvailable());
   std::vector<KeyEvent> got;
@@ -124,7 +143,7 @@ TEST(Keyboard, TypedKeysArriveOnlyOnceTheProgramWaits) {
 }
 
 TEST(Keyboard, ScriptRunningDryAnswersEsc) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   testing::internal::CaptureStderr();
   EXPECT_EQ(readKey().code, key::Esc);
   std::string err = testing::internal::GetCapturedStderr();
@@ -138,19 +157,20 @@ TEST(Timer, TickFollowsTheClockAtEighteenPointTwoHertz) {
     uint32_t tick;
   } cases[] = {{0, 0}, {54, 0}, {55, 1}, {1000, 18}, {60000, 1092}, {3600000, 65520}};
   for (const Case& c : cases) {
-    HeadlessConsole con;
+    HeadlessConsoleInput con;
     con.advanceMs(c.ms);
     EXPECT_EQ(tickCount(), c.tick) << c.ms;
   }
 }
 
 TEST(Timer, HookRunsOncePerTickPassedAndWaitPresentsFirst) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
+  ShownScreen screen(con.input);
   int ticks = 0;
   setTickHook([&] { ++ticks; });
-  con.video().write(0, 0, "drawn", 0x07);
   EXPECT_EQ(waitEvent(), WaitResult::Tick);
-  EXPECT_EQ(con.display.frame().readText(0, 0, 5), "drawn");
+  EXPECT_EQ(screen.presents, 1);
+  EXPECT_EQ(screen.shownAtMs, 0u) << "shown before the wait, not after it";
   EXPECT_EQ(ticks, 1);
   con.advanceMs(1000);  // the program was busy for a second
   EXPECT_EQ(waitEvent(), WaitResult::Tick);
@@ -162,10 +182,15 @@ TEST(Timer, HookRunsOncePerTickPassedAndWaitPresentsFirst) {
   EXPECT_EQ(waitEvent(), WaitResult::Key);  // still waiting in the buffer: no wait
   EXPECT_EQ(readKey().code, 'k');
   EXPECT_EQ(ticks, static_cast<int>(tickCount()));
+  int presents = screen.presents;
+  uint64_t before = con.nowMs();
+  waitMs(100);
+  EXPECT_EQ(screen.presents, presents + 1);
+  EXPECT_EQ(screen.shownAtMs, before) << "the BIOS wait shows the screen before it waits too";
 }
 
 TEST(Timer, KeyHookSeesEveryKeyAndTheFilterCanSwallowOne) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   int hooked = 0;
   bool blanked = true;
   setKeyHook([&] { ++hooked; });
@@ -180,7 +205,7 @@ TEST(Timer, KeyHookSeesEveryKeyAndTheFilterCanSwallowOne) {
 }
 
 TEST(Timer, WaitCountsClicksThatComeMeanwhile) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   ASSERT_TRUE(mouseReset());
   con.pushClick(3, 10);
   con.pushWait(100);
@@ -198,7 +223,7 @@ TEST(Timer, WaitCountsClicksThatComeMeanwhile) {
 }
 
 TEST(Mouse, WheelNotchesAddUpUntilReadWithTheLastPlace) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   ASSERT_TRUE(mouseReset());
   con.pushWheel(4, 10, 3);
   con.pushWheel(6, 12, -1);
@@ -212,7 +237,7 @@ TEST(Mouse, WheelNotchesAddUpUntilReadWithTheLastPlace) {
 }
 
 TEST(Mouse, FilterSeesEveryEventAndCanDropOne) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   ASSERT_TRUE(mouseReset());
   int seen = 0;
   setMouseFilter([&](const MouseEvent& e) {
@@ -230,7 +255,7 @@ TEST(Mouse, FilterSeesEveryEventAndCanDropOne) {
 }
 
 TEST(Mouse, StatusInPixelsWithinTheRange) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   ASSERT_TRUE(mouseReset());
   EXPECT_EQ(mouseStatus().x, 320);
   MouseEvent held;
@@ -257,25 +282,47 @@ TEST(Mouse, StatusInPixelsWithinTheRange) {
   EXPECT_FALSE(con.input.mouseVisible());
 }
 
-TEST(Mouse, ShownPointerIsABlockInTheFrameNotInVideoMemory) {
-  HeadlessConsole con;
+TEST(Mouse, ShownPointerGoesWithTheScreenOnTheCellUnderTheMouse) {
+  HeadlessConsoleInput con;
+  ShownScreen screen(con.input);
   con.input.setDrawsPointer(true);
   ASSERT_TRUE(mouseReset());
-  con.video().putCell(5, 10, {'x', 0x1F});
+  waitEvent();
+  EXPECT_FALSE(screen.pointer) << "hidden after a reset";
   mouseShow();
   con.pushMove(5, 10);
   while (waitEvent() != WaitResult::Mouse) {
   }
   waitEvent();
-  EXPECT_EQ(con.display.frame().cell(5, 10), (screen::Cell{'x', 0x60}));
-  EXPECT_EQ(con.video().cell(5, 10), (screen::Cell{'x', 0x1F}));
+  ASSERT_TRUE(screen.pointer);
+  EXPECT_EQ(screen.pointer->row, 5);
+  EXPECT_EQ(screen.pointer->col, 10);
+  // The text cursor of the driver's reset: attribute bits inverted, character kept.
+  EXPECT_EQ(screen.pointer->screenMask, 0x77FF);
+  EXPECT_EQ(screen.pointer->cursorMask, 0x7700);
   mouseHide();
   waitEvent();
-  EXPECT_EQ(con.display.frame().cell(5, 10), (screen::Cell{'x', 0x1F}));
+  EXPECT_FALSE(screen.pointer);
+  // A source that leaves the pointer to the terminal gets frames without it.
+  mouseShow();
+  con.input.setDrawsPointer(false);
+  waitEvent();
+  EXPECT_FALSE(screen.pointer);
+}
+
+TEST(Mouse, ResetSpansTheRowsOfTheScreen) {
+  HeadlessConsoleInput con;
+  ShownScreen screen(con.input, 50);
+  ASSERT_TRUE(mouseReset());
+  EXPECT_EQ(mouseStatus().y, 200) << "in the middle";
+  con.pushMove(49, 0);
+  while (waitEvent() != WaitResult::Mouse) {
+  }
+  EXPECT_EQ(mouseStatus().y, 392);
 }
 
 TEST(Mouse, ModifiersOfAClickAreTheShiftState) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   ASSERT_TRUE(mouseReset());
   con.pushKey('A', kLeftShift);
   MouseEvent click;
@@ -292,7 +339,7 @@ TEST(Mouse, ModifiersOfAClickAreTheShiftState) {
 }
 
 TEST(Mouse, NoDriverWhenSwitchedOffOrWithoutAMouse) {
-  HeadlessConsole con;
+  HeadlessConsoleInput con;
   ::setenv("DOS_MOUSE", "off", 1);
   EXPECT_FALSE(mouseReset());
   ::unsetenv("DOS_MOUSE");

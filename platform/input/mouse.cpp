@@ -7,7 +7,7 @@
 
 #include "platform/input/event_source.h"
 #include "platform/input/input_state.h"
-#include "platform/screen/display.h"
+#include "platform/input/screen_side.h"
 
 namespace input {
 namespace {
@@ -91,15 +91,13 @@ void resetMouse() {
 }
 
 void presentScreen() {
+  ScreenSide* screen = screenSide();
+  if (!screen) return;
   EventSource* s = eventSource();
-  if (!g_mouse.shown || !s || !s->drawsPointer()) return screen::present();
-  screen::Screen& v = screen::video();
-  int row = g_mouse.y / 8, col = g_mouse.x / 8;
-  screen::Cell under = v.cell(row, col);
+  if (!g_mouse.shown || !s || !s->drawsPointer()) return screen->present(nullptr);
   // The driver's text cursor: screen mask 77FFh, cursor mask 7700h.
-  v.putCell(row, col, {under.ch, static_cast<uint8_t>((under.attr & 0x77) ^ 0x77)});
-  screen::present();
-  v.putCell(row, col, under);
+  TextPointer pointer{g_mouse.y / 8, g_mouse.x / 8, 0x77FF, 0x7700};
+  screen->present(&pointer);
 }
 
 }  // namespace detail
@@ -111,7 +109,8 @@ bool mouseReset() {
   g_mouse = MouseState{};
   g_mouse.present = present;
   // The driver's reset: pointer hidden, in the middle, range the whole screen.
-  g_mouse.maxY = screen::video().rows() * 8 - 1;
+  ScreenSide* screen = screenSide();
+  g_mouse.maxY = (screen ? screen->rows() : 25) * 8 - 1;
   g_mouse.x = 320;
   g_mouse.y = (g_mouse.maxY + 1) / 2;
   return present;

@@ -10,12 +10,11 @@
 #include <cerrno>
 
 #include "platform/input/input_state.h"
-#include "platform/screen/terminal_display.h"
 
 namespace input {
 
-TerminalInput::TerminalInput(int fd, screen::TerminalDisplay* display, bool mouse)
-    : fd_(fd), display_(display), mouse_(mouse), start_(std::chrono::steady_clock::now()) {
+TerminalInput::TerminalInput(int fd, TerminalOutput* output, bool mouse)
+    : fd_(fd), output_(output), mouse_(mouse), start_(std::chrono::steady_clock::now()) {
   termios t{};
   if (tcgetattr(fd, &t) == 0 && (t.c_cc[VERASE] == 0x08 || t.c_cc[VERASE] == 0x7F))
     decoder_.setBackspaceByte(t.c_cc[VERASE]);
@@ -27,9 +26,9 @@ uint64_t TerminalInput::nowMs() {
 }
 
 bool TerminalInput::waitReadable(int ms) {
-  pollfd fds[2] = {{closed_ ? -1 : fd_, POLLIN, 0}, {display_ ? display_->resizeFd() : -1, POLLIN, 0}};
+  pollfd fds[2] = {{closed_ ? -1 : fd_, POLLIN, 0}, {output_ ? output_->resizeFd() : -1, POLLIN, 0}};
   int n = ::poll(fds, 2, ms);
-  if (display_ && display_->checkResize()) detail::presentScreen();
+  if (output_ && output_->checkResize()) detail::presentScreen();
   if (n <= 0) return false;
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) return true;
   return false;
@@ -77,9 +76,9 @@ void TerminalInput::setMouseVisible(bool on) { wantMotion_ = on; }
 // Programs show the pointer while they wait and hide it while they work, once per key;
 // the tracking mode follows only when a wait begins, so a steady loop writes nothing.
 void TerminalInput::syncMouseTracking() {
-  if (!display_ || !mouse_ || wantMotion_ == wroteMotion_) return;
+  if (!output_ || !mouse_ || wantMotion_ == wroteMotion_) return;
   // The tracking modes are one setting: leaving any-motion falls back to drags.
-  display_->writeRaw(wantMotion_ ? "\x1b[?1003h" : "\x1b[?1003l\x1b[?1002h");
+  output_->writeRaw(wantMotion_ ? "\x1b[?1003h" : "\x1b[?1003l\x1b[?1002h");
   wroteMotion_ = wantMotion_;
 }
 

@@ -3,21 +3,32 @@
 
 #include <chrono>
 #include <optional>
+#include <string_view>
 
 #include "platform/input/event_source.h"
 #include "platform/input/key_decoder.h"
 
-namespace screen {
-class TerminalDisplay;
-}
-
 namespace input {
+
+// The terminal's output side as its input needs it: the window-size signal and a way
+// to write the mouse-mode switches. The terminal console gives its display's.
+class TerminalOutput {
+ public:
+  virtual ~TerminalOutput() = default;
+  // Readable when the window size changed.
+  virtual int resizeFd() = 0;
+  // Picks up a pending window-size change; true if one came.
+  virtual bool checkResize() = 0;
+  // Bytes for the terminal, written at once.
+  virtual void writeRaw(std::string_view bytes) = 0;
+};
 
 class TerminalInput : public EventSource {
  public:
-  // Reads fd (not owned). The display, when given, hears of window-size changes and gets
-  // the mouse-mode switches; `mouse` says whether mouse reports were asked for.
-  TerminalInput(int fd, screen::TerminalDisplay* display, bool mouse);
+  // Reads fd (not owned). The output, when given, tells of window-size changes (the
+  // screen is shown again at once) and gets the mouse-mode switches; `mouse` says
+  // whether mouse reports were asked for.
+  TerminalInput(int fd, TerminalOutput* output, bool mouse);
 
   std::optional<InputEvent> poll(int timeoutMs) override;
   uint64_t nowMs() override;
@@ -36,7 +47,7 @@ class TerminalInput : public EventSource {
   void readInput();
 
   int fd_;
-  screen::TerminalDisplay* display_;
+  TerminalOutput* output_;
   bool mouse_;
   bool wantMotion_ = false;
   bool wroteMotion_ = false;

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/input/console.h"
 #include "platform/input/keyboard.h"
+#include "platform/pc/headless_console.h"
 
 namespace kit {
 namespace {
@@ -58,7 +58,7 @@ TEST(LineEditor, Keys) {
       {"CP437 characters are typed", "", 10, false, InputFilter::Any, false, {0x82, 0xC9, key::Enter}, "\x82\xC9", key::Enter},
   };
   for (const EditCase& c : cases) {
-    input::HeadlessConsole con;
+    pc::HeadlessConsole con;
     input::setInsertState(c.insert);
     for (KeyCode k : c.keys) con.pushKey(k);
     std::string text = c.initial;
@@ -74,7 +74,7 @@ TEST(LineEditor, Keys) {
 }
 
 TEST(LineEditor, FieldScrollsToKeepTheCursorInView) {
-  input::HeadlessConsole con;
+  pc::HeadlessConsole con;
   con.video().write(3, 15, "|", 0x07);
   LineEditOptions opt;
   opt.row = 3;
@@ -99,7 +99,7 @@ TEST(LineEditor, FieldScrollsToKeepTheCursorInView) {
 }
 
 TEST(LineEditor, FullFieldAsWideAsItsTextDoesNotScroll) {
-  input::HeadlessConsole con;
+  pc::HeadlessConsole con;
   LineEditOptions opt;
   opt.row = 12;
   opt.col = 24;
@@ -116,7 +116,7 @@ TEST(LineEditor, FullFieldAsWideAsItsTextDoesNotScroll) {
 }
 
 TEST(LineEditor, ShiftOfTheEndingKeyIsLeftForTheCaller) {
-  input::HeadlessConsole con;
+  pc::HeadlessConsole con;
   con.pushKey(key::Enter, input::kLeftShift);
   std::string text = "dir";
   EXPECT_EQ(editLine(text, LineEditOptions{}), key::Enter);

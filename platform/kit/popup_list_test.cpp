@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
 #include "platform/input/mouse.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 
 namespace kit {
 namespace {
@@ -17,7 +17,7 @@ const std::vector<std::string> kWhen = {
     "only if tool Nested", "only If tool not nested", "Cancel"};
 
 TEST(PopupList, ArrowsAndEnterChooseAndTheScreenComesBack) {
-  input::HeadlessConsole con;
+  pc::HeadlessConsole con;
   setPopupListColours({0x70, 0x1F, 0x74});
   con.video().fill({0, 0, 24, 79}, '.', 0x07);
   screen::Screen before = con.video();
@@ -64,7 +64,7 @@ TEST(PopupList, HotkeysEscAndClicks) {
       {"click on the frame does nothing", {key::Esc}, 5, std::nullopt},
   };
   for (const Case& c : cases) {
-    input::HeadlessConsole con;
+    pc::HeadlessConsole con;
     ASSERT_TRUE(input::mouseReset());
     if (c.clickRow >= 0) con.pushClick(c.clickRow, 15);
     for (input::KeyCode k : c.keys) con.pushKey(k);
@@ -73,7 +73,7 @@ TEST(PopupList, HotkeysEscAndClicks) {
 }
 
 TEST(PopupList, StartItemAndABoxMovedOntoTheScreen) {
-  input::HeadlessConsole con;
+  pc::HeadlessConsole con;
   con.pushKey(key::Enter);
   EXPECT_EQ(popupList(23, 75, {"One", "Two", "Three"}, screen::Border::Double, 2), 2);
   con.pushWait(100);

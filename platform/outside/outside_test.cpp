@@ -4,11 +4,16 @@
 
 #include <filesystem>
 
-#include "platform/command/run_program.h"
 #include "platform/outside/key_names.h"
+#include "platform/run_program/run_program.h"
 
-namespace command_test {
+namespace outside {
 namespace {
+
+using run_program::binary;
+using run_program::runProgram;
+using run_program::RunResult;
+using run_program::TempFolder;
 
 RunResult run(const TempFolder& folder, const std::string& program, const std::vector<std::string>& args,
               const std::string& input = {}) {
@@ -87,6 +92,21 @@ TEST(TreewalkTest, RunsInEveryDirectoryBelowAndKeepsTheHighestErrorlevel) {
   EXPECT_EQ(r.status, 3) << r.output;
 }
 
+// A directory gone before its turn (the run in A removes C) is passed over with the
+// interpreter's words, and the walk goes on.
+TEST(TreewalkTest, DirectoryGoneBeforeItsTurnIsInvalidAndTheWalkGoesOn) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.path() + "/a");
+  std::filesystem::create_directories(folder.path() + "/c");
+  std::filesystem::create_directories(folder.path() + "/d");
+  folder.write("a/FLAG.TXT", "");
+  RunResult r = run(folder, "treewalk", {"if", "exist", "flag.txt", "rd", "C:\\C"});
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output, "Invalid directory - C:\\C\r\n");
+  r = run(folder, "treewalk", {"cd", ">>", "C:\\LOG.TXT"});
+  EXPECT_EQ(folder.read("log.txt"), "C:\\\r\nC:\\A\r\nC:\\D\r\n");
+}
+
 // A run that changes drive changes it for treewalk too (one machine); the next run still
 // starts in the next directory of the walk.
 TEST(TreewalkTest, RunThatChangesDriveLeavesTheWalkWhereItWas) {
@@ -106,14 +126,14 @@ TEST(KeyNamesTest, CtrlKeysAsTheBiosGivesThem) {
     input::KeyCode code;
   } cases[] = {{"F1", 0x15E}, {"f9", 0x166}, {"F12", 0x18A}, {"Z", 0x1A}, {"home", 0x177}};
   for (const auto& c : cases) {
-    auto k = outside::ctrlKey(c.name);
+    auto k = ctrlKey(c.name);
     ASSERT_TRUE(k) << c.name;
     EXPECT_EQ(k->code, c.code) << c.name;
     EXPECT_EQ(k->shift, input::kCtrl) << c.name;
   }
-  EXPECT_FALSE(outside::ctrlKey("F13"));
-  EXPECT_EQ(outside::ctrlKeyNameLength("F10abc"), 3u);
+  EXPECT_FALSE(ctrlKey("F13"));
+  EXPECT_EQ(ctrlKeyNameLength("F10abc"), 3u);
 }
 
 }  // namespace
-}  // namespace command_test
+}  // namespace outside

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/console/console_out.h"
+#include "platform/console/messages.h"
 #include "platform/dos/dos.h"
 #include "platform/text/utf8.h"
 
@@ -41,7 +42,7 @@ bool walk(const std::string& dir, const std::string& line, int& highest, std::se
   if (!seen.insert(realFolder(dir)).second) return true;
   // A run may have left DOS on another drive, which the machine keeps for us too.
   if (dos::selectDrive(dir[0] - 'A') != dos::Error::None || dos::changeDirectory(dir) != dos::Error::None) {
-    console::outLine("Invalid directory - " + dir);
+    console::outLine(std::string(console::kInvalidDirectory) + " - " + dir);
     return true;  // the other directories still get their run
   }
   int level = 0;
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
   }
   std::string start;
   if (dos::fullPath(".", start) != dos::Error::None) {
-    console::outLine("Invalid directory");
+    console::outLine(console::kInvalidDirectory);
     return 1;
   }
   int highest = 0;

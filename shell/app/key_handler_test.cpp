@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/input/console.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "shell/app/menu_commands.h"
 #include "shell/app/startup.h"
 #include "shell/app/test_file_manager.h"
@@ -107,7 +107,7 @@ struct CommandLog : testing::ForwardingFileManager {
 
 struct KeyHandlerTest : ::testing::Test {
   core::testing::TestHome home;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   App app;
   std::vector<std::string> boxes;  // the box's first line whenever a key arrived
   CommandLog fileLog{app.files};
@@ -292,7 +292,7 @@ TEST(FunctionKeyEdit, ShortMenuTextFromADamagedSettingsFile) {
     std::string file = home.read("KZ_INIT1.DAT");
     file[c.cut] = 0;
     home.write("KZ_INIT1.DAT", file);
-    input::HeadlessConsole console;
+    pc::HeadlessConsole console;
     App app;
     startUp(app, std::nullopt);
     selectMenu(app.shell, kFunctionKeyMenu);
@@ -318,7 +318,7 @@ TEST(ToolHotkeys, ShiftOrAltLetterRunsThePagesTool) {
   core::testing::TestHome home;
   home.install();
   home.write("KZ_PAGES.DAT", tools::encodePageRecord("MAIN", {{'C', "COPYTOOL"}}));
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   App app;
   std::vector<std::string> boxes, menuRows;
   input::setKeyHook([&] {
@@ -349,7 +349,7 @@ TEST(ToolHotkeys, AltEnterInToolsOnPageAsksForTheInput) {
   core::testing::TestHome home;
   home.install();
   home.write("KZ_PAGES.DAT", tools::encodePageRecord("MAIN", {{'C', "COPYTOOL"}}));
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   App app;
   std::vector<std::string> menuRows;
   input::setKeyHook([&] { menuRows.push_back(screen::video().readText(0, 0, 29)); });
@@ -368,7 +368,7 @@ TEST(ToolHotkeys, AltEnterInToolsOnPageAsksForTheInput) {
 TEST(HotkeyCase, UpperModeKeepsTheFunctionKeyMenuAcrossARestart) {
   core::testing::TestHome home;
   home.install();
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   {
     App app;
     startUp(app, std::nullopt);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/dos/dos.h"
-#include "platform/input/console.h"
+#include "platform/pc/terminal_console.h"
 #include "shell/app/app.h"
 #include "shell/app/startup.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kz_main: the program's folder lies on no DOS drive (see DOS_DRIVES)\n");
     return 1;
   }
-  if (!input::startTerminalConsole()) {
+  if (!pc::startTerminalConsole()) {
     std::fprintf(stderr, "kz_main: needs a terminal\n");
     return 1;
   }
@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
   if (argc > 1) argument = argv[1];
   static app::App app;
   int errorlevel = app::runShell(app, argument);
-  input::stopTerminalConsole();
+  pc::stopTerminalConsole();
   return errorlevel;
 }

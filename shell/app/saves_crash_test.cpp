@@ -7,10 +7,10 @@
 
 #include "platform/dos/file_faults.h"
 #include "platform/dos/test_crash.h"
-#include "platform/input/console.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keys.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "platform/screen/display.h"
 #include "shell/app/startup.h"
 #include "shell/core/fatal_error.h"
@@ -154,7 +154,7 @@ const std::vector<Save>& saves() {
 
 struct SavesCrashTest : ::testing::Test {
   core::testing::TestHome home;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
 
   void prepare(const Save& s) {
     const std::filesystem::path folder = std::filesystem::path(home.host("x")).parent_path();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/app/key_handler.h"
 #include "shell/app/startup.h"
 #include "shell/core/fatal_error.h"
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto tree = settings::initialTreeBlock();
   home.write("KZ_INIT1.DAT",
              std::string(s.image().begin(), s.image().end()) + std::string(tree.begin(), tree.end()));
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   app::App app;
   // Start-up's warnings close with Enter.
   console.pushText("\r\r\r");

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/app/startup.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/test_home.h"
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.image()[(data[at] | (data[at + 1] << 8)) % settings::kSettingsSize] = data[at + 2];
   home.write("KZ_INIT1.DAT", std::string(s.image().begin(), s.image().end()) +
                                  std::string(reinterpret_cast<const char*>(data + at), size - at));
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   // Messages (a warning, a refusal) close with Enter; the last key quits.
   for (int i = 0; i < 3; ++i) console.pushKey(input::key::Enter);
   app::App app;

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "platform/input/console.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "platform/screen/display.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
@@ -19,7 +19,7 @@ namespace {
 
 struct StartupTest : ::testing::Test {
   core::testing::TestHome home;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   App app;
   std::vector<std::string> boxTexts;  // the box's first text line whenever a key arrived
 
@@ -166,7 +166,7 @@ TEST(ExitSequence, ErrorlevelFollowsTheActionAndTheSettingsFile) {
   };
   const Case cases[] = {{ActQuit, '1', 0}, {ActQuit, '2', 0}, {ActRestart, '1', 101}, {ActRestart, '2', 102},
                         {ActNone, '2', 0}};
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   for (Case c : cases) {
     App app;
     app.shell.run.pendingAction = c.action;

@@ -1,9 +1,9 @@
 // Tests for the System menu's setting commands, the order menu and choice prompts.
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
 #include "platform/input/mouse.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "shell/app/key_handler.h"
 #include "shell/app/startup.h"
 #include "shell/app/system_menu.h"
@@ -23,7 +23,7 @@ namespace key = input::key;
 // The System menu on the screen, the settings as installed; no start-up.
 struct SystemCommandTest : ::testing::Test {
   core::testing::TestHome home;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   App app;
   Shell& shell = app.shell;
 
@@ -55,7 +55,7 @@ struct SystemCommandTest : ::testing::Test {
 
 struct MenuScreenTest : ::testing::Test {
   core::testing::TestHome home;
-  std::unique_ptr<input::HeadlessConsole> console;
+  std::unique_ptr<pc::HeadlessConsole> console;
   App app;
   std::vector<std::string> boxes;
 
@@ -64,7 +64,7 @@ struct MenuScreenTest : ::testing::Test {
     std::string init = home.read("KZ_INIT1.DAT");
     init.replace(0x445, 2, rowText);
     home.write("KZ_INIT1.DAT", init);
-    console = std::make_unique<input::HeadlessConsole>(terminalRows);
+    console = std::make_unique<pc::HeadlessConsole>(terminalRows);
     input::setKeyHook([this] { boxes.push_back(screen::video().readText(8 + app.shell.layout.boxRow(0), 24, 31)); });
     startUp(app, std::nullopt);
   }
@@ -95,7 +95,7 @@ TEST(RowsCommand, AModeTheTerminalCannotShowIsRefusedAnd25AlwaysTaken) {
     home.write("KZ_INIT1.DAT", init);
     // SYS_CHANGE, which the restart runs, with nothing to do.
     home.write("KZ_TOOLS.DAT", ";v3.0 \r\n T\xFESYS_CHANGE    ,\0\r\n #\xFErem\r\n");
-    input::HeadlessConsole console(c.terminalRows);
+    pc::HeadlessConsole console(c.terminalRows);
     App app;
     std::vector<std::string> boxes;
     input::setKeyHook([&] { boxes.push_back(screen::video().readText(8 + app.shell.layout.boxRow(0), 24, 31)); });

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/input/console.h"
 #include "platform/input/keys.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "shell/app/app.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_home.h"
@@ -17,7 +17,7 @@ namespace app::testing {
 
 struct TestApp {
   core::testing::TestHome home;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   app::App app;
   core::Shell& shell = app.shell;
 

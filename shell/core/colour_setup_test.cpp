@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "settings/colour_scheme.h"
 #include "shell/core/test_home.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 struct ColourSetupTest : ::testing::Test {
   testing::TestHome home;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   Shell shell;
   ColourSetupTest() {
     shell.settings = settings::initialSettings();

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "platform/input/console.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_shell.h"

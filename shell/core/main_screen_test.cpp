@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "platform/screen/display.h"
 
 namespace core {
@@ -45,7 +45,7 @@ TEST(InformationElements, NumbersTakeALargerUnitAndPathsAreCutToTheirFields) {
 }
 
 struct MainScreenTest : ::testing::Test {
-  input::HeadlessConsole console{50};
+  pc::HeadlessConsole console{50};
   Shell shell;
 };
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "platform/text/trim.h"
 #include "shell/core/menu_table.h"
 
@@ -88,7 +88,7 @@ constexpr Row kUpperMode[] = {
 };
 
 struct MenuLinesTest : ::testing::Test {
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   Shell shell;
   MenuLinesTest() {
     initMenuTexts(shell);

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "platform/screen/display.h"
 #include "shell/core/test_home.h"
 
@@ -39,7 +39,7 @@ TEST(ValidName, AcceptsTheNameSetOnly) {
 
 struct MessageBoxTest : ::testing::Test {
   testing::TestHome home;
-  input::HeadlessConsole console{50};
+  pc::HeadlessConsole console{50};
   Shell shell;
   MessageBoxTest() {
     shell.settings = settings::initialSettings();

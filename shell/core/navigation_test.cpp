@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"
@@ -53,7 +53,7 @@ TEST(MoveBar, ClampsToTheListAndTheWindow) {
 }
 
 struct NavigationTest : ::testing::Test {
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   Shell shell;
   int moves = 0;
   NavigationTest() {
@@ -88,13 +88,13 @@ TEST_F(NavigationTest, HeldDownMovesTheBarAndCallsOnMoveOnceTypingStops) {
 TEST_F(NavigationTest, WorkLeftByACommandWaitsUntilItsScreenIsOut) {
   // A list with attributes still to read; what the screen showed when they were read.
   struct Unfinished : NoFileManager {
-    explicit Unfinished(input::HeadlessConsole& shown) : console(shown) {}
+    explicit Unfinished(pc::HeadlessConsole& shown) : console(shown) {}
     bool fileListUnfinished() const override { return unfinished > 0; }
     void finishFileList() override {
       shownWhenFinishing = console.display.frame().readText(5, 29, 8);
       --unfinished;
     }
-    input::HeadlessConsole& console;
+    pc::HeadlessConsole& console;
     int unfinished = 1;
     std::string shownWhenFinishing;
   } files(console);

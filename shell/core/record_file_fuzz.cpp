@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_home.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static core::testing::TestHome home;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   core::Shell shell;
   shell.run.homeDir = "C:\\";
   home.write("FUZZ.DAT", std::string(reinterpret_cast<const char*>(data), size));

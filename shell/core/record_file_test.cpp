@@ -8,7 +8,7 @@
 
 #include "platform/dos/file_faults.h"
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/test_shell.h"
 

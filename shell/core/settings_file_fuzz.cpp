@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/settings_file.h"
 #include "shell/core/test_home.h"
 
@@ -27,7 +27,7 @@ std::string fileOf(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static core::testing::TestHome home;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   // A refused file shows the system-file message; Enter closes it.
   console.pushKey(input::key::Enter);
   core::Shell shell;

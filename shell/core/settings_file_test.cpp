@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/test_home.h"
 
 namespace core {
@@ -26,7 +26,7 @@ std::string treeBlock(std::initializer_list<std::string_view> records) {
 
 struct SettingsFileTest : ::testing::Test {
   testing::TestHome home;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   Shell shell;
 };
 

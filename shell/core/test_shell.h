@@ -1,7 +1,7 @@
 // Test fixture: a fresh home, a headless console and a Shell at home with the settings as installed.
 #pragma once
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "settings/settings_block.h"
 #include "shell/core/shell.h"
 #include "shell/core/test_home.h"
@@ -11,7 +11,7 @@ namespace core::testing {
 // The monitor choice is left to the test: some check what the bare installed settings do.
 struct TestShell {
   TestHome home;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   Shell shell;
   TestShell() {
     shell.run.homeDir = "C:\\";

@@ -6,8 +6,8 @@
 
 #include "platform/dos/drives.h"
 #include "platform/dos/test_folder.h"
-#include "platform/input/console.h"
 #include "platform/input/mouse.h"
+#include "platform/pc/headless_console.h"
 #include "platform/screen/display.h"
 #include "platform/screen/headless_display.h"
 #include "shell/core/main_screen.h"
@@ -51,7 +51,7 @@ struct Drives {
 struct DrivesTest : ::testing::Test {
   dos::TestFolder folder;
   Drives drives{folder};
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   MessageLog log;
   core::Shell shell;
   FileManager manager{shell};

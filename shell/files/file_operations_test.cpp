@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/dos/test_folder.h"
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"

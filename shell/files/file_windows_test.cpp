@@ -6,7 +6,7 @@
 
 #include "platform/dos/free_space.h"
 #include "platform/dos/test_folder.h"
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/main_screen.h"
 #include "shell/files/file_manager.h"
 
@@ -18,7 +18,7 @@ using core::WindowCommand;
 
 struct WindowsTest : ::testing::Test {
   dos::TestFolder folder;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   core::Shell shell;
   FileManager manager{shell};
 
@@ -322,7 +322,7 @@ TEST(FileManagerMemoryTest, RefusedListBlockIsTheFatalMemoryStop) {
   {
     dos::TestFolder folder;
     for (int i = 0; i < 1000; ++i) folder.file("MANY/F" + std::to_string(i), "");
-    input::HeadlessConsole console;
+    pc::HeadlessConsole console;
     core::Shell shell;
     shell.settings = settings::initialSettings();
     shell.settings.setCurrentPath("C:\\MANY");

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/dos/test_folder.h"
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "platform/screen/headless_display.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
@@ -38,7 +38,7 @@ inline Paths contentsOf(const dos::TestFolder& folder, const std::string& dir) {
 // The tree shows the root expanded, the bar on the root.
 struct DirectoryShellTest : ::testing::Test {
   dos::TestFolder folder;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   MessageLog log;
   core::Shell shell;
   FileManager manager{shell};

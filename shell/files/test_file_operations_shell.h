@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "platform/dos/test_folder.h"
-#include "platform/input/console.h"
 #include "platform/input/keys.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/main_screen.h"
 #include "shell/core/menu_lines.h"
 #include "shell/files/file_manager.h"
@@ -24,7 +24,7 @@ using input::key::Esc;
 
 struct FileOperationsTest : ::testing::Test {
   dos::TestFolder folder;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   core::Shell shell;
   FileManager manager{shell};
   MessageLog log;

@@ -134,7 +134,7 @@ TEST_F(CalendarTest, RestoresTheScreenUnderIt) {
 }
 
 TEST_F(CalendarTest, TallScreenMovesItDown) {
-  input::HeadlessConsole tall(50);
+  pc::HeadlessConsole tall(50);
   ASSERT_TRUE(screen::video().setRows(50));
   input::setKeyHook([this] { screens.push_back(screen::video().cells()); });
   shell.layout.extraRows = 25;

@@ -90,7 +90,7 @@ TEST_F(HookTest, ClockColourFollowsTheScreenItIsOn) {
 }
 
 TEST_F(HookTest, ClockSitsOnTheLastRowOfATallScreen) {
-  input::HeadlessConsole tall(50);
+  pc::HeadlessConsole tall(50);
   ASSERT_TRUE(screen::video().setRows(50));
   shell.layout.extraRows = 25;
   dos::setMonotonicClockForTests([&] { return int64_t(tall.nowMs()) * 1000000; });

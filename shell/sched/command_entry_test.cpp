@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/input/console.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "shell/app/key_handler.h"
 #include "shell/app/startup.h"
 #include "shell/core/main_screen.h"
@@ -33,7 +33,7 @@ std::string stackFile(const std::vector<std::string>& commands) {
 
 struct CommandEntryTest : ::testing::Test {
   core::testing::TestHome home;
-  std::unique_ptr<input::HeadlessConsole> console;
+  std::unique_ptr<pc::HeadlessConsole> console;
   app::App app;
   // The screen as it was each time a key arrived.
   std::vector<std::vector<screen::Cell>> screens;
@@ -45,7 +45,7 @@ struct CommandEntryTest : ::testing::Test {
     home.write("KZ_INIT1.DAT", init);
     home.write("README.TXT", "hello\r\n");
     home.write("KZ_STACK.DAT", stack);
-    console = std::make_unique<input::HeadlessConsole>(rows == "25" ? 25 : 50);
+    console = std::make_unique<pc::HeadlessConsole>(rows == "25" ? 25 : 50);
     app::startUp(app, std::nullopt);
     input::setKeyHook([this] { screens.push_back(screen::video().cells()); });
   }

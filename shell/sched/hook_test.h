@@ -18,7 +18,7 @@ namespace sched::testing {
 struct HookTest : ::testing::Test {
   core::testing::TestShell t;
   core::Shell& shell = t.shell;
-  input::HeadlessConsole& console = t.console;
+  pc::HeadlessConsole& console = t.console;
 
   HookTest() {
     dos::setMonotonicClockForTests([this] { return int64_t(console.nowMs()) * 1000000; });

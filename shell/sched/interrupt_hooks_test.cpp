@@ -24,7 +24,7 @@ TEST_F(HookTest, KeyRateAtStartUpIsHalfASecondAndFifteenASecond) {
 
 TEST(StartUp, DrawsTheClockWithTheMainScreen) {
   core::testing::TestHome home;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   app::App app;
   home.install();
   home.setClock("2026-03-04 13:45:00");
@@ -38,7 +38,7 @@ TEST(StartUp, DrawsTheClockWithTheMainScreen) {
 
 TEST(CtrlBreak, DoesNothingOnTheMainScreen) {
   core::testing::TestHome home;
-  input::HeadlessConsole console;
+  pc::HeadlessConsole console;
   app::App app;
   home.install();
   installHooks(app.shell);

@@ -196,7 +196,7 @@ TEST_F(TodoScreenTest, NoJobFiresWhileOpen) {
 }
 
 TEST_F(TodoScreenTest, TallScreenMovesThePopUp) {
-  input::HeadlessConsole tall(50);
+  pc::HeadlessConsole tall(50);
   ASSERT_TRUE(screen::video().setRows(50));
   input::setKeyHook([this] { screens.push_back(screen::video().cells()); });
   shell.layout.extraRows = 25;

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/dos/test_folder.h"
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "platform/text/letter_case.h"
 #include "shell/core/record_file.h"
 #include "settings/settings_block.h"
@@ -61,7 +61,7 @@ inline std::string fileOf(std::string_view bytes, RecordHeader header) {
 // would cost more than the input itself.
 inline dos::TestFolder& homeFolder() {
   static auto folder = std::make_unique<dos::TestFolder>();
-  static auto console = std::make_unique<input::HeadlessConsole>();
+  static auto console = std::make_unique<pc::HeadlessConsole>();
   return *folder;
 }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_shell.h"
 #include "shell/core/main_screen.h"

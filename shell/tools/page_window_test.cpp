@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "shell/app/startup.h"
 #include "shell/core/window_record.h"
 #include "shell/tools/page_record.h"

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "platform/input/console.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "shell/app/key_handler.h"
 #include "shell/app/startup.h"
 #include "shell/core/menu_table.h"
@@ -165,7 +165,7 @@ TEST_F(SafetyToggleTest, HelpStaysAllowedInTheMainMenu) {
 TEST(SafetyIndicator, SitsOnTheLastRowInEveryRowMode) {
   for (const int rows : {25, 43, 50}) {
     core::testing::TestHome home;
-    input::HeadlessConsole console(rows);
+    pc::HeadlessConsole console(rows);
     settings::SettingsBlock s = settings::initialSettings();
     s.setSafetyMode(true);
     s.setRowCountText(std::to_string(rows));

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "platform/text/trim.h"
 #include "shell/app/app.h"
 #include "shell/app/key_handler.h"
@@ -230,7 +230,7 @@ TEST_F(ToolListTest, EditorHooksGetTheSelectedNameAndANewNameRereadsTheList) {
 
 TEST(ToolListRows, FiftyRowsMoveTheWholeScreenSixRowsDown) {
   core::testing::TestHome home;
-  input::HeadlessConsole console(50);
+  pc::HeadlessConsole console(50);
   home.install();
   home.write("KZ_TOOLS.DAT", ";v3.0 \r\n" + tool("BETA") + tool("ALPHA"));
   app::App app;

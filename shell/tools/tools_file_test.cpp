@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_shell.h"
 #include "shell/tools/system_tools.h"

@@ -1,7 +1,7 @@
 // The pages and tools files when damaged or missing: faults found by fuzzing, kept as tests.
 #include <gtest/gtest.h>
 
-#include "platform/input/console.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/record_file.h"
 #include "shell/core/test_shell.h"

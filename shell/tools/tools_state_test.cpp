@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "platform/input/console.h"
 #include "platform/input/timer.h"
+#include "platform/pc/headless_console.h"
 #include "shell/core/fatal_error.h"
 #include "shell/core/menu_lines.h"
 #include "shell/core/menu_table.h"

@@ -1,9 +1,8 @@
-// The headless console that tests run programs on.
-#include "platform/input/console.h"
+// The scripted keyboard and mouse that tests type and click on.
+#include "platform/input/headless_console_input.h"
 
 #include "platform/input/input_state.h"
 #include "platform/input/keyboard.h"
-#include "platform/screen/display.h"
 
 namespace input {
 namespace {
@@ -16,41 +15,34 @@ void resetMachine() {
 
 }  // namespace
 
-HeadlessConsole::HeadlessConsole(int rows)
-    : display(rows), previousDisplay_(screen::display()), previousSource_(eventSource()) {
-  screen::Screen& v = screen::video();
-  v.setRows(25);
-  v.clear();
-  v.setCursor(0, 0);
-  v.setCursorShape(screen::CursorShape::Normal);
-  v.setBlink(true);
+HeadlessConsoleInput::HeadlessConsoleInput() : previousSource_(eventSource()), previousScreen_(screenSide()) {
   resetMachine();
   setTypeAheadFile("");
-  screen::setDisplay(&display);
+  setScreenSide(nullptr);
   setEventSource(&input);
 }
 
-HeadlessConsole::~HeadlessConsole() {
-  screen::setDisplay(previousDisplay_);
+HeadlessConsoleInput::~HeadlessConsoleInput() {
+  setScreenSide(previousScreen_);
   setEventSource(previousSource_);
   resetMachine();
 }
 
-void HeadlessConsole::pushKey(KeyCode code, uint8_t shift) {
+void HeadlessConsoleInput::pushKey(KeyCode code, uint8_t shift) {
   InputEvent e;
   e.kind = InputEvent::Kind::Key;
   e.key = {code, shift};
   input.push(e, typingGapMs);
 }
 
-void HeadlessConsole::pushText(std::string_view text) {
+void HeadlessConsoleInput::pushText(std::string_view text) {
   for (char c : text) {
     uint8_t shift = (static_cast<unsigned char>(c) < 0x80 && isShiftedChar(c)) ? kLeftShift : 0;
     pushKey(static_cast<uint8_t>(c), shift);
   }
 }
 
-void HeadlessConsole::pushMouse(const MouseEvent& e) {
+void HeadlessConsoleInput::pushMouse(const MouseEvent& e) {
   InputEvent ev;
   ev.kind = InputEvent::Kind::Mouse;
   ev.mouse = e;
@@ -58,7 +50,7 @@ void HeadlessConsole::pushMouse(const MouseEvent& e) {
   input.push(ev, typingGapMs);
 }
 
-void HeadlessConsole::pushClick(int row, int col, uint8_t button) {
+void HeadlessConsoleInput::pushClick(int row, int col, uint8_t button) {
   MouseEvent down;
   down.row = row;
   down.col = col;
@@ -73,7 +65,7 @@ void HeadlessConsole::pushClick(int row, int col, uint8_t button) {
   pushMouse(up);
 }
 
-void HeadlessConsole::pushWheel(int row, int col, int notches) {
+void HeadlessConsoleInput::pushWheel(int row, int col, int notches) {
   MouseEvent m;
   m.row = row;
   m.col = col;
@@ -82,18 +74,12 @@ void HeadlessConsole::pushWheel(int row, int col, int notches) {
   for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) pushMouse(m);
 }
 
-void HeadlessConsole::pushMove(int row, int col) {
+void HeadlessConsoleInput::pushMove(int row, int col) {
   MouseEvent m;
   m.row = row;
   m.col = col;
   m.buttons = heldButtons_;
   pushMouse(m);
 }
-
-screen::Screen& HeadlessConsole::video() { return screen::video(); }
-
-std::string HeadlessConsole::rowText(int row) { return video().readText(row, 0, screen::kColumns); }
-
-std::string HeadlessConsole::text(int row, int col, int len) { return video().readText(row, col, len); }
 
 }  // namespace input

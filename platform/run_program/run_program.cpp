@@ -1,5 +1,5 @@
 // Running the built programs from tests without a shell.
-#include "platform/command/run_program.h"
+#include "platform/run_program/run_program.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace command_test {
+namespace run_program {
 
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::vector<std::pair<std::string, std::string>>& env, const std::string& cwd,
@@ -105,4 +105,4 @@ bool TempFolder::exists(const std::string& relative) const {
   return std::filesystem::exists(std::filesystem::path(path_) / relative);
 }
 
-}  // namespace command_test
+}  // namespace run_program

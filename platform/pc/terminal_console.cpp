@@ -1,4 +1,6 @@
 // Taking the terminal for a program: the display, the input decoder and the key modes.
+#include "platform/pc/terminal_console.h"
+
 #include <fcntl.h>
 #include <strings.h>
 #include <termios.h>
@@ -8,16 +10,33 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "platform/input/console.h"
+#include "platform/input/event_source.h"
+#include "platform/input/screen_side.h"
 #include "platform/input/terminal_input.h"
+#include "platform/pc/video_screen.h"
 #include "platform/screen/terminal_display.h"
 
-namespace input {
+namespace pc {
 namespace {
 
+// The display as the terminal input needs it.
+class DisplayOutput : public input::TerminalOutput {
+ public:
+  explicit DisplayOutput(screen::TerminalDisplay& display) : display_(display) {}
+  int resizeFd() override { return display_.resizeFd(); }
+  bool checkResize() override { return display_.checkResize(); }
+  void writeRaw(std::string_view bytes) override { display_.writeRaw(bytes); }
+
+ private:
+  screen::TerminalDisplay& display_;
+};
+
 std::unique_ptr<screen::TerminalDisplay> g_display;
-std::unique_ptr<TerminalInput> g_input;
+std::unique_ptr<DisplayOutput> g_output;
+std::unique_ptr<input::TerminalInput> g_input;
+VideoScreen g_screen;
 
 // Extended keys: modifyOtherKeys 2 for xterm and tmux, kitty flags 1+4+8+16 (pushed on
 // the screen's own stack, popped before it is left); then bracketed paste.
@@ -48,7 +67,8 @@ bool startTerminalConsole() {
   g_display = screen::TerminalDisplay::open();
   if (!g_display) return false;
   bool mouse = !mouseSwitchedOff();
-  g_input = std::make_unique<TerminalInput>(g_display->inputFd(), g_display.get(), mouse);
+  g_output = std::make_unique<DisplayOutput>(*g_display);
+  g_input = std::make_unique<input::TerminalInput>(g_display->inputFd(), g_output.get(), mouse);
   // The Linux console knows neither protocol and would read "CSI > 4;2 m" as colours.
   if (g_display->caps().name.rfind("linux", 0) != 0)
     g_display->addModeStrings(kKeysOn, kKeysOff);
@@ -56,7 +76,8 @@ bool startTerminalConsole() {
     g_display->addModeStrings("\x1b[?2004h", "\x1b[?2004l");
   if (mouse) g_display->addModeStrings(kMouseOn, kMouseOff);
   screen::setDisplay(g_display.get());
-  setEventSource(g_input.get());
+  input::setScreenSide(&g_screen);
+  input::setEventSource(g_input.get());
   return true;
 }
 
@@ -96,10 +117,12 @@ void recoverTerminalFromChild(bool endedBySignal) {
 void stopTerminalConsole() {
   if (!g_display) return;
   screen::present();
-  if (eventSource() == g_input.get()) setEventSource(nullptr);
+  if (input::eventSource() == g_input.get()) input::setEventSource(nullptr);
+  if (input::screenSide() == &g_screen) input::setScreenSide(nullptr);
   if (screen::display() == g_display.get()) screen::setDisplay(nullptr);
   g_input.reset();
+  g_output.reset();
   g_display.reset();
 }
 
-}  // namespace input
+}  // namespace pc

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace command_test {
+namespace run_program {
 
 struct RunResult {
   int status = -1;     // exit status, -1 when it could not be started or was killed
@@ -37,4 +37,4 @@ class TempFolder {
   std::string path_;
 };
 
-}  // namespace command_test
+}  // namespace run_program

@@ -3,10 +3,10 @@
 #include <deque>
 #include <string>
 
-#include "platform/input/console.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
 #include "platform/input/timer.h"
+#include "platform/pc/terminal_console.h"
 #include "platform/screen/display.h"
 
 namespace {
@@ -87,7 +87,7 @@ void addLine(std::deque<std::string>& log, std::string line) {
 }  // namespace
 
 int main() {
-  if (!input::startTerminalConsole()) {
+  if (!pc::startTerminalConsole()) {
     std::fprintf(stderr, "keytest: no terminal to test\n");
     return 1;
   }
@@ -123,6 +123,6 @@ int main() {
     if (added) showLog(v, log);
   }
   input::mouseHide();
-  input::stopTerminalConsole();
+  pc::stopTerminalConsole();
   return 0;
 }
