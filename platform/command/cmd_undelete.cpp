@@ -10,6 +10,7 @@
 #include "platform/command/file_match.h"
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
+#include "platform/command/program_words.h"
 #include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
@@ -35,13 +36,8 @@ enum class Mode { Ask, List, All };
 // name without a blank ("*.TXT/LIST").
 std::vector<std::string> undeleteWords(std::string_view args) {
   std::vector<std::string> words;
-  for (const std::string& word : splitBatchParameters(args)) {
-    for (size_t at = 0; at < word.size();) {
-      size_t end = word.find('/', at + 1);
-      words.push_back(word.substr(at, end == std::string::npos ? std::string::npos : end - at));
-      at = end == std::string::npos ? word.size() : end;
-    }
-  }
+  for (const std::string& word : splitBatchParameters(args))
+    for (std::string& piece : splitAtSlashes(word)) words.push_back(std::move(piece));
   return words;
 }
 

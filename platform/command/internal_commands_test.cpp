@@ -255,6 +255,14 @@ TEST(InternalCommandsTest, Copy) {
             {"/-Y beats COPYCMD", {{"a.txt", "new"}, {"c.txt", "old"}}, "copy a.txt c.txt /-y", "n",
              "Overwrite C.TXT (Yes/No/All)?n\r\n        0 file(s) copied\r\n", 0, {{"c.txt", "old"}}}},
            {{"COPYCMD", "/Y"}});
+  // COPYCMD's /-Y, else its /Y, counts wherever it stands in the variable, quoted or glued.
+  const char* asks = "Overwrite C.TXT (Yes/No/All)?n\r\n        0 file(s) copied\r\n";
+  const char* copies = "        1 file(s) copied\r\n";
+  const std::pair<const char*, const char*> presets[] = {
+      {"/y", copies}, {"\"/Y\"", copies}, {"/YES", copies}, {"x/Y", copies}, {"/Y /-Y", asks}, {"/a/-yes", asks}, {"/Q", asks},
+  };
+  for (const auto& [preset, expected] : presets)
+    runCases({{preset, {{"a.txt", "new"}, {"c.txt", "old"}}, "copy a.txt c.txt", "n", expected, 0}}, {{"COPYCMD", preset}});
 }
 
 TEST(InternalCommandsTest, DelAsksForEachFile) {
