@@ -234,6 +234,8 @@ void cmdCopy(Interpreter& in, std::string_view args) {
   char mode = 0;
   int yes = 0;
   const ProgramArgs given = parseSwitches(copyWords(args), kCopyCommand.switches);
+  // The switches given before the name at `name` (all that are left, past the last name),
+  // taken in their place among the names.
   size_t next = 0;
   auto takeSwitchesBefore = [&](size_t name) {
     for (; next < given.switches.size() && given.switches[next].namesBefore <= name; ++next) {

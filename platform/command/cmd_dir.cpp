@@ -90,9 +90,9 @@ struct DirOptions {
 };
 
 enum { kWide, kBare, kPause, kSubfolders, kLowerCase, kAttributes, kOrder, kOther };
-// Each letter takes what follows it ("/WIDE" is /W) and "-" before it turns it off, so that
-// the command line overrides DIRCMD; every other switch is taken too, for the last bad one
-// is the one DIR names.
+// Each letter takes what follows it ("/WIDE" is /W), and "-" before it turns it off, so that
+// the command line overrides DIRCMD; every other switch is taken too, since DIR names the
+// last bad one.
 constexpr Switch kSwitches[] = {
     {"W", kWide, SwitchValue::Text, kNegatable},        {"B", kBare, SwitchValue::Text, kNegatable},
     {"P", kPause, SwitchValue::Text, kNegatable},       {"S", kSubfolders, SwitchValue::Text, kNegatable},

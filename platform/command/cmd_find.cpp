@@ -88,11 +88,7 @@ int runFind(Interpreter&, std::string_view args) {
       case kIgnoreCase: o.ignoreCase = true; break;
     }
   }
-  if (given.names.empty()) {
-    console::outLine(kBadFormat);
-    return 2;
-  }
-  const std::string& quoted = given.names.front();
+  const std::string quoted = given.names.empty() ? std::string() : given.names.front();
   if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') {
     console::outLine(kBadFormat);
     return 2;
