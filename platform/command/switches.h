@@ -13,7 +13,7 @@ enum class SwitchValue {
   None,      // the switch alone: "/S"
   Text,      // what follows the name, past one ':' if there is one: "/D:1-1-94", "/D1-1-94"
   Number,    // digits right after the name: "/LB5", "/+12"; an empty name is "/nnnn"
-  NextWord,  // the word after the switch, or what follows a ':': "/M name", "/M:name"
+  NextWord,  // alone, the word after it (whatever it is); else what follows a ':': "/M name", "/M:name"
 };
 
 // A row with an empty name and a Text value takes every switch that no row before it
