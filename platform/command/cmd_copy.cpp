@@ -12,6 +12,7 @@
 #include "platform/command/overwrite_choice.h"
 #include "platform/command/program_input.h"
 #include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/command/wildcard_name.h"
 #include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
@@ -73,6 +74,30 @@ struct Operand {
   std::string name;
   char mode = 0;  // 'A', 'B', or 0 when no switch said
 };
+
+// /A and /B bind to the file before them and to the ones after.
+enum { kAscii, kBinary, kVerify, kYes, kNotYes };
+constexpr Switch kSwitches[] = {{"A", kAscii}, {"B", kBinary}, {"V", kVerify}, {"Y", kYes}, {"-Y", kNotYes}};
+
+// COPY's words are the program's, and '+' joins sources with or without blanks around it,
+// a word of its own; ',' only ends a word ("+,," is DOS's way to touch a file).
+std::vector<std::string> copyWords(std::string_view args) {
+  std::vector<std::string> parts;
+  for (const auto& word : programWords(args)) {
+    std::string part;
+    for (char c : word) {
+      if (c == '+' || c == ',') {
+        if (!part.empty()) parts.push_back(part);
+        part.clear();
+        if (c == '+') parts.emplace_back("+");
+      } else {
+        part += c;
+      }
+    }
+    if (!part.empty()) parts.push_back(part);
+  }
+  return parts;
+}
 
 // The same host file under both names, through a link too.
 bool sameHostFile(const std::string& a, const std::string& b) {
@@ -208,46 +233,45 @@ void cmdCopy(Interpreter& in, std::string_view args) {
   bool joined = false, plusPending = false;
   char mode = 0;
   int yes = 0;
-  for (const auto& word : programWords(args)) {
-    // '+' joins sources with or without blanks around it; "+,," is DOS's way to touch a file.
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : word) {
-      if (c == '+' || c == ',') {
-        if (!part.empty()) parts.push_back(part);
-        part.clear();
-        if (c == '+') parts.emplace_back("+");
-      } else {
-        part += c;
+  const ProgramArgs given = parseSwitches(copyWords(args), kCopyCommand.switches);
+  // The switches given before the name at `name` (all that are left, past the last name),
+  // taken in their place among the names.
+  size_t next = 0;
+  auto takeSwitchesBefore = [&](size_t name) {
+    for (; next < given.switches.size() && given.switches[next].namesBefore <= name; ++next) {
+      switch (given.switches[next].id) {
+        case kAscii:
+        case kBinary:
+          mode = given.switches[next].id == kAscii ? 'A' : 'B';
+          if (last) last->mode = mode;
+          break;
+        case kYes: yes = 1; break;
+        case kNotYes: yes = -1; break;
+        default: break;  // /V: the host checks its own writes
       }
     }
-    if (!part.empty()) parts.push_back(part);
-    for (const auto& t : parts) {
-      std::string u = upper(t);
-      if (t == "+") {
-        joined = plusPending = true;
-      } else if (u == "/A" || u == "/B") {
-        mode = u[1];
-        if (last) last->mode = mode;
-      } else if (u == "/V") {
-        continue;  // the host checks its own writes
-      } else if (u == "/Y" || u == "/-Y") {
-        yes = u == "/Y" ? 1 : -1;
-      } else if (isSwitch(t)) {
-        console::outLine(kInvalidSwitch + u);
-        return;
-      } else if (sources.empty() || plusPending) {
-        sources.push_back({t, mode});
-        last = &sources.back();
-        plusPending = false;
-      } else if (!target) {
-        target = Operand{t, mode};
-        last = &*target;
-      } else {
-        console::outLine(kTooManyParameters + t);
-        return;
-      }
+  };
+  for (size_t i = 0; i < given.names.size(); ++i) {
+    takeSwitchesBefore(i);
+    const std::string& t = given.names[i];
+    if (t == "+") {
+      joined = plusPending = true;
+    } else if (sources.empty() || plusPending) {
+      sources.push_back({t, mode});
+      last = &sources.back();
+      plusPending = false;
+    } else if (!target) {
+      target = Operand{t, mode};
+      last = &*target;
+    } else {
+      console::outLine(kTooManyParameters + t);
+      return;
     }
+  }
+  takeSwitchesBefore(given.names.size());
+  if (!given.unknown.empty()) {
+    console::outLine(kInvalidSwitch + upper(given.unknown));
+    return;
   }
   if (sources.empty()) {
     console::outLine(kRequiredParameterMissing);
@@ -331,6 +355,6 @@ void cmdCopy(Interpreter& in, std::string_view args) {
   reportCount(copied);
 }
 
-const InternalCommand kCopyCommand{"COPY", cmdCopy, true, kUsage};
+const InternalCommand kCopyCommand{"COPY", cmdCopy, true, kUsage, kSwitches};
 
 }  // namespace command

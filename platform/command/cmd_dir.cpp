@@ -10,7 +10,7 @@
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
 #include "platform/command/path_join.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/command/volume_serial.h"
 #include "platform/console/console_key.h"
 #include "platform/console/console_out.h"
@@ -89,26 +89,32 @@ struct DirOptions {
   std::string badSwitch;
 };
 
-// "/A", "/A:HS", "/A-D", "/O", "/O:-S", ...; a switch after '-' ("/-W") is turned off.
-void applySwitch(DirOptions& o, const std::string& u) {
-  std::string s = u.substr(1);
-  bool off = !s.empty() && s[0] == '-';
-  if (off) s = s.substr(1);
-  if (s.empty()) {
+enum { kWide, kBare, kPause, kSubfolders, kLowerCase, kAttributes, kOrder, kOther };
+// Each letter takes what follows it ("/WIDE" is /W), and "-" before it turns it off, so that
+// the command line overrides DIRCMD; every other switch is taken too, since DIR names the
+// last bad one.
+constexpr Switch kSwitches[] = {
+    {"W", kWide, SwitchValue::Text, kNegatable},        {"B", kBare, SwitchValue::Text, kNegatable},
+    {"P", kPause, SwitchValue::Text, kNegatable},       {"S", kSubfolders, SwitchValue::Text, kNegatable},
+    {"L", kLowerCase, SwitchValue::Text, kNegatable},   {"A", kAttributes, SwitchValue::Text, kNegatable},
+    {"O", kOrder, SwitchValue::Text, kNegatable},       {"", kOther, SwitchValue::Text},
+};
+
+// "/A", "/A:HS", "/A-D", "/O", "/O:-S", ...; "/-A" shows all but hidden and system again.
+void applySwitch(DirOptions& o, const GivenSwitch& s) {
+  const bool off = s.off;
+  const std::string rest = upper(s.value);
+  auto bad = [&] {
     o.bad = true;
-    o.badSwitch = u;
-    return;
-  }
-  char letter = s[0];
-  std::string rest = s.substr(1);
-  if (!rest.empty() && rest[0] == ':') rest = rest.substr(1);
-  switch (letter) {
-    case 'W': o.wide = !off; break;
-    case 'B': o.bare = !off; break;
-    case 'P': o.pause = !off; break;
-    case 'S': o.subfolders = !off; break;
-    case 'L': o.lowerCase = !off; break;
-    case 'A':
+    o.badSwitch = upper(s.word);
+  };
+  switch (s.id) {
+    case kWide: o.wide = !off; break;
+    case kBare: o.bare = !off; break;
+    case kPause: o.pause = !off; break;
+    case kSubfolders: o.subfolders = !off; break;
+    case kLowerCase: o.lowerCase = !off; break;
+    case kAttributes:
       o.required = 0;
       o.excluded = off ? dos::kHidden | dos::kSystem : 0;
       for (size_t i = 0; !off && i < rest.size(); ++i) {
@@ -117,24 +123,19 @@ void applySwitch(DirOptions& o, const std::string& u) {
         uint8_t bit = rest[i] == 'D' ? dos::kDirectory : rest[i] == 'H' ? dos::kHidden : rest[i] == 'S' ? dos::kSystem
                     : rest[i] == 'R' ? dos::kReadOnly : rest[i] == 'A' ? dos::kArchive : 0;
         if (!bit) {
-          o.bad = true;
-          o.badSwitch = u;
+          bad();
           return;
         }
         (negate ? o.excluded : o.required) |= bit;
       }
       break;
-    case 'O':
+    case kOrder:
       o.order = off ? "" : rest.empty() ? "GN" : rest;
       for (char c : o.order)
-        if (std::string_view("NESDG-").find(c) == std::string_view::npos) {
-          o.bad = true;
-          o.badSwitch = u;
-        }
+        if (std::string_view("NESDG-").find(c) == std::string_view::npos) bad();
       break;
     default:
-      o.bad = true;
-      o.badSwitch = u;
+      bad();
   }
 }
 
@@ -275,15 +276,10 @@ void listFolder(DirListing& out, const DirOptions& o, const std::string& folder,
 void cmdDir(Interpreter& in, std::string_view args) {
   DirOptions o;
   std::string pattern;
-  std::string preset = dos::getEnv("DIRCMD").value_or("");
-  for (const auto& words : {programWords(preset), programWords(args)}) {
-    for (const auto& w : words) {
-      std::string u = upper(w);
-      if (isSwitch(u))
-        applySwitch(o, u);
-      else
-        pattern = w;
-    }
+  const std::string preset = dos::getEnv("DIRCMD").value_or("");
+  for (const ProgramArgs& given : {parseSwitches(preset, kDirCommand.switches), parseSwitches(args, kDirCommand.switches)}) {
+    for (const auto& s : given.switches) applySwitch(o, s);
+    if (!given.names.empty()) pattern = given.names.back();
   }
   if (o.bad) {
     console::outLine(kInvalidSwitch + o.badSwitch);
@@ -339,6 +335,6 @@ void cmdDir(Interpreter& in, std::string_view args) {
   listing.line(line);
 }
 
-const InternalCommand kDirCommand{"DIR", cmdDir, true, kUsage};
+const InternalCommand kDirCommand{"DIR", cmdDir, true, kUsage, kSwitches};
 
 }  // namespace command

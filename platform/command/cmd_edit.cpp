@@ -11,7 +11,7 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/host_path.h"
 #include "platform/command/messages.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
@@ -29,6 +29,10 @@ constexpr std::string_view kUsage =
     "\n"
     "The editor is the one named by VISUAL or EDITOR, else one installed on\n"
     "this computer.\n";
+
+// /B /G /H /NOHI, and any other switch, are passed over: the host editor has its own looks.
+enum { kLooks };
+constexpr Switch kSwitches[] = {{"", kLooks, SwitchValue::Text}};
 
 constexpr char kInvalidFilename[] = "Invalid filename - ";
 constexpr const char* kUsualEditors[] = {"editor", "nano", "vim", "vi", "micro", "mcedit", "ne", "jed", "emacs"};
@@ -77,11 +81,7 @@ std::vector<std::string> editorCommand(bool restricted) {
 }  // namespace
 
 int runEdit(Interpreter&, std::string_view args) {
-  std::vector<std::string> words;
-  for (const auto& w : programWords(args)) {
-    if (isSwitch(w)) continue;  // /B /G /H /NOHI: the host editor has its own looks
-    words.push_back(w);
-  }
+  const std::vector<std::string> words = parseSwitches(args, kEditProgram.switches).names;
   if (words.size() > 1) {
     console::outLine(kTooManyParameters + words[1]);
     return 1;
@@ -122,6 +122,6 @@ int runEdit(Interpreter&, std::string_view args) {
   return level;
 }
 
-const DosProgram kEditProgram{"EDIT", runEdit, kUsage};
+const DosProgram kEditProgram{"EDIT", runEdit, kUsage, kSwitches};
 
 }  // namespace command

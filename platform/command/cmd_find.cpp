@@ -11,6 +11,7 @@
 #include "platform/command/messages.h"
 #include "platform/command/program_input.h"
 #include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
 
@@ -37,6 +38,9 @@ constexpr std::string_view kUsage =
 
 constexpr char kBadFormat[] = "FIND: Parameter format not correct";
 constexpr char kFileHeader[] = "\r\n---------- ";
+
+enum { kInvert, kCount, kNumbers, kIgnoreCase };
+constexpr Switch kSwitches[] = {{"V", kInvert}, {"C", kCount}, {"N", kNumbers}, {"I", kIgnoreCase}};
 
 struct FindOptions {
   bool invert = false, count = false, numbers = false, ignoreCase = false;
@@ -70,58 +74,50 @@ size_t searchText(std::string_view text, const FindOptions& o, const std::string
 }  // namespace
 
 int runFind(Interpreter&, std::string_view args) {
+  const ProgramArgs given = parseSwitches(args, kFindProgram.switches);
+  if (!given.unknown.empty()) {
+    console::outLine("FIND: Invalid switch");
+    return 2;
+  }
   FindOptions o;
-  bool haveText = false;
-  std::vector<std::string> files;
-  for (const auto& w : programWords(args)) {
-    if (!haveText && isSwitch(w)) {
-      std::string u = upper(w);
-      if (u == "/V") o.invert = true;
-      else if (u == "/C") o.count = true;
-      else if (u == "/N") o.numbers = true;
-      else if (u == "/I") o.ignoreCase = true;
-      else {
-        console::outLine("FIND: Invalid switch");
-        return 2;
-      }
-    } else if (!haveText) {
-      if (w.size() < 2 || w.front() != '"' || w.back() != '"') {
-        console::outLine(kBadFormat);
-        return 2;
-      }
-      // "" inside the quotes stands for one quote.
-      std::string inner = w.substr(1, w.size() - 2);
-      for (size_t i = 0; i < inner.size(); ++i) {
-        o.text += inner[i];
-        if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"') ++i;
-      }
-      haveText = true;
-    } else if (isSwitch(w)) {
-      continue;  // switches after the string are DOS's own business: ignored as it does
-    } else {
-      files.push_back(w);
+  for (const auto& s : given.switches) {
+    switch (s.id) {
+      case kInvert: o.invert = true; break;
+      case kCount: o.count = true; break;
+      case kNumbers: o.numbers = true; break;
+      case kIgnoreCase: o.ignoreCase = true; break;
     }
   }
-  if (!haveText) {
+  const std::string quoted = given.names.empty() ? std::string() : given.names.front();
+  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') {
     console::outLine(kBadFormat);
     return 2;
   }
+  // "" inside the quotes stands for one quote.
+  const std::string inner = quoted.substr(1, quoted.size() - 2);
+  for (size_t i = 0; i < inner.size(); ++i) {
+    o.text += inner[i];
+    if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"') ++i;
+  }
+  std::vector<std::string> files;
+  for (size_t i = 1; i < given.names.size(); ++i)
+    if (!isSwitch(given.names[i])) files.push_back(given.names[i]);  // switches after the string: ignored, as DOS does
   if (files.empty()) return searchText(readStandardInput(), o, "") > 0 ? 0 : 1;
 
   size_t selected = 0;
   bool failed = false;
-  for (const auto& given : files) {
+  for (const auto& file : files) {
     std::vector<std::string> names;
-    if (hasWildcards(given)) {
+    if (hasWildcards(file)) {
       std::string dir;
       std::vector<MatchedEntry> entries;
-      if (matchEntries(given, 0, dir, entries) == dos::Error::None)
+      if (matchEntries(file, 0, dir, entries) == dos::Error::None)
         for (const auto& e : entries) names.push_back(dir + e.name);
     } else {
-      names.push_back(given);
+      names.push_back(file);
     }
     if (names.empty()) {
-      console::outLine(kFileNotFoundNamed + upper(given));
+      console::outLine(kFileNotFoundNamed + upper(file));
       failed = true;
     }
     for (const auto& name : names) {
@@ -142,6 +138,7 @@ int runFind(Interpreter&, std::string_view args) {
   return selected > 0 ? 0 : 1;
 }
 
-const DosProgram kFindProgram{"FIND", runFind, kUsage};
+// Its switches come before the string; the words after it are files.
+const DosProgram kFindProgram{"FIND", runFind, kUsage, {kSwitches, true}};
 
 }  // namespace command

@@ -1,9 +1,14 @@
 // LOADHIGH / LH: runs the program; there is no upper memory to load it into, so the
 // region switches (/L:... /S) are passed over.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/command/commands.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
+#include "platform/command/switches.h"
 #include "platform/console/console_out.h"
 
 namespace command {
@@ -28,14 +33,24 @@ constexpr std::string_view kLoadhighText =
     "\n"
     "There is no upper memory here: the program simply runs.\n";
 
+// The regions and the shrink change nothing here; any other switch is passed over too.
+enum { kRegions, kShrink, kOther };
+constexpr Switch kSwitches[] = {{"L", kRegions, SwitchValue::Text}, {"S", kShrink}, {"", kOther, SwitchValue::Text}};
+
 }  // namespace
 
 void cmdLoadhigh(Interpreter& in, std::string_view args) {
-  std::string_view rest = trimLeft(args);
-  while (!rest.empty() && rest.front() == '/') {
-    size_t end = rest.find_first_of(" \t");
-    rest = trimLeft(end == std::string_view::npos ? std::string_view() : rest.substr(end));
+  // Its words end at blanks only, and the program's line goes on as typed.
+  std::vector<std::string> words;
+  std::vector<size_t> starts;
+  for (size_t at = args.find_first_not_of(" \t"); at != std::string_view::npos; at = args.find_first_not_of(" \t", at)) {
+    const size_t end = std::min(args.find_first_of(" \t", at), args.size());
+    words.emplace_back(args.substr(at, end - at));
+    starts.push_back(at);
+    at = end;
   }
+  const ProgramArgs given = parseSwitches(words, kLoadhighCommand.switches);
+  const std::string_view rest = given.names.empty() ? std::string_view() : args.substr(starts[words.size() - given.names.size()]);
   if (trim(rest).empty()) {
     console::outLine(kRequiredParameterMissing);
     return;
@@ -43,7 +58,8 @@ void cmdLoadhigh(Interpreter& in, std::string_view args) {
   in.execute(rest);
 }
 
-const InternalCommand kLhCommand{"LH", cmdLoadhigh, false, kLoadhighText};
-const InternalCommand kLoadhighCommand{"LOADHIGH", cmdLoadhigh, false, kLoadhighText};
+// The switches come before the program; its own follow it.
+const InternalCommand kLhCommand{"LH", cmdLoadhigh, false, kLoadhighText, {kSwitches, true}};
+const InternalCommand kLoadhighCommand{"LOADHIGH", cmdLoadhigh, false, kLoadhighText, {kSwitches, true}};
 
 }  // namespace command

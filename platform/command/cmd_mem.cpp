@@ -12,7 +12,7 @@
 #include "platform/command/dos_text.h"
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
-#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/console/console_key.h"
 #include "platform/console/console_out.h"
 #include "platform/dos/dos.h"
@@ -38,6 +38,13 @@ constexpr std::string_view kUsage =
     "                   This option must be followed by the name of a module,\n"
     "                   optionally separated from /M by a colon.\n"
     "  /PAGE or /P      Pauses after each screenful of information.\n";
+
+enum { kPage, kClassify, kDebug, kFree, kModule };
+constexpr Switch kSwitches[] = {
+    {"PAGE", kPage},   {"P", kPage},   {"CLASSIFY", kClassify}, {"C", kClassify},
+    {"DEBUG", kDebug}, {"D", kDebug},  {"FREE", kFree},         {"F", kFree},
+    {"MODULE", kModule, SwitchValue::NextWord}, {"M", kModule, SwitchValue::NextWord},
+};
 
 constexpr uint32_t kConventionalKB = 640;
 constexpr uint32_t kConventional = kConventionalKB * 1024;
@@ -267,25 +274,27 @@ int runMem(Interpreter& in, std::string_view args) {
   char view = 0;  // C, D, F or M; 0 the summary
   bool page = false;
   std::string module;
-  std::vector<std::string> words = programWords(args);
-  for (size_t i = 0; i < words.size(); ++i) {
-    std::string u = upper(words[i]);
-    if (u == "/P" || u == "/PAGE") {
-      page = true;
-    } else if (u == "/C" || u == "/CLASSIFY" || u == "/D" || u == "/DEBUG" || u == "/F" || u == "/FREE") {
-      view = u[1];
-    } else if (u == "/M" || u == "/MODULE" || u.starts_with("/M:") || u.starts_with("/MODULE:")) {
-      view = 'M';
-      size_t colon = u.find(':');
-      module = colon != std::string::npos ? u.substr(colon + 1) : i + 1 < words.size() ? upper(words[++i]) : "";
-      if (module.empty()) {
-        console::outLine(kRequiredParameterMissing);
-        return 1;
-      }
-    } else {
-      console::outLine(kInvalidParameter + u);
-      return 1;
+  const ProgramArgs given = parseSwitches(args, kMemProgram.switches);
+  for (const auto& s : given.switches) {
+    if (!given.names.empty() && s.namesBefore > 0) break;  // the word before it is the error
+    switch (s.id) {
+      case kPage: page = true; break;
+      case kClassify: view = 'C'; break;
+      case kDebug: view = 'D'; break;
+      case kFree: view = 'F'; break;
+      case kModule:
+        view = 'M';
+        module = upper(s.value);
+        if (module.empty()) {
+          console::outLine(kRequiredParameterMissing);
+          return 1;
+        }
+        break;
     }
+  }
+  if (!given.names.empty() || !given.unknown.empty()) {
+    console::outLine(kInvalidParameter + upper(given.names.empty() ? given.unknown : given.names.front()));
+    return 1;
   }
   uint64_t freeBytes = uint64_t{dos::largestFreeParagraphs()} * 16;
   uint64_t most = uint64_t{kConventionalKB - kResidentKB} * 1024;
@@ -309,6 +318,6 @@ int runMem(Interpreter& in, std::string_view args) {
   return 0;
 }
 
-const DosProgram kMemProgram{"MEM", runMem, kUsage};
+const DosProgram kMemProgram{"MEM", runMem, kUsage, kSwitches};
 
 }  // namespace command

@@ -10,6 +10,8 @@
 #include "platform/command/file_match.h"
 #include "platform/command/interpreter.h"
 #include "platform/command/messages.h"
+#include "platform/command/program_words.h"
+#include "platform/command/switches.h"
 #include "platform/dos/dos.h"
 
 namespace command {
@@ -25,7 +27,19 @@ constexpr std::string_view kUsage =
     "  /LIST  Lists the deleted files available to be recovered.\n"
     "  /ALL   Recovers files without prompting for confirmation.\n";
 
+enum { kList, kAll };
+constexpr Switch kSwitches[] = {{"LIST", kList}, {"ALL", kAll}};
+
 enum class Mode { Ask, List, All };
+
+// UNDELETE cuts its words as batch parameters, and at every '/': a switch may follow a
+// name without a blank ("*.TXT/LIST").
+std::vector<std::string> undeleteWords(std::string_view args) {
+  std::vector<std::string> words;
+  for (const std::string& word : splitBatchParameters(args))
+    for (std::string& piece : splitAtSlashes(word)) words.push_back(std::move(piece));
+  return words;
+}
 
 std::string attributeText(uint8_t attr) {
   std::string t = "....";
@@ -88,30 +102,21 @@ std::string directoryText(const std::string& dir) {
 }  // namespace
 
 int runUndelete(Interpreter&, std::string_view args) {
-  Mode mode = Mode::Ask;
-  std::string pattern;
-  for (const std::string& word : splitBatchParameters(args)) {
-    // A switch may follow a name without a blank: "*.TXT/LIST".
-    for (size_t at = 0; at < word.size();) {
-      size_t end = word.find('/', at + 1);
-      const std::string piece = word.substr(at, end == std::string::npos ? std::string::npos : end - at);
-      at = end == std::string::npos ? word.size() : end;
-      const std::string u = upper(piece);
-      if (u == "/LIST") {
-        mode = Mode::List;
-      } else if (u == "/ALL") {
-        if (mode != Mode::List) mode = Mode::All;
-      } else if (u.starts_with("/")) {
-        console::outLine(kInvalidSwitch + piece);
-        return 1;
-      } else if (pattern.empty()) {
-        pattern = piece;
-      } else {
-        console::outLine(kTooManyParameters + piece);
-        return 1;
-      }
-    }
+  const ProgramArgs given = parseSwitches(undeleteWords(args), kUndeleteProgram.switches);
+  if (given.names.size() > 1) {
+    console::outLine(kTooManyParameters + given.names[1]);
+    return 1;
   }
+  if (!given.unknown.empty()) {
+    console::outLine(kInvalidSwitch + given.unknown);
+    return 1;
+  }
+  Mode mode = Mode::Ask;
+  for (const auto& s : given.switches) {
+    if (s.id == kList) mode = Mode::List;
+    else if (s.id == kAll && mode != Mode::List) mode = Mode::All;
+  }
+  std::string pattern = given.names.empty() ? std::string() : given.names.front();
   pattern = expandFolderPattern(pattern);
   std::string dir, name;
   splitDirectory(pattern, dir, name);
@@ -151,6 +156,6 @@ int runUndelete(Interpreter&, std::string_view args) {
   return mode == Mode::List || restored > 0 ? 0 : 1;
 }
 
-const DosProgram kUndeleteProgram{"UNDELETE", runUndelete, kUsage};
+const DosProgram kUndeleteProgram{"UNDELETE", runUndelete, kUsage, kSwitches};
 
 }  // namespace command

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,7 +20,7 @@ struct InternalCommand {
   CommandFn run;
   bool redirects;  // false where the rest of the line is another command (IF) or a remark
   std::string_view usage;  // what /? shows
-  std::span<const Switch> switches;
+  SwitchTable switches;
 };
 
 // Each row stands beside its command, in the command's own file.

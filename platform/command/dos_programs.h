@@ -3,7 +3,6 @@
 // the same name, so that they mean what DOS means in every session.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "platform/command/switches.h"
@@ -19,7 +18,7 @@ struct DosProgram {
   std::string_view name;
   ProgramFn run;
   std::string_view usage;  // what /? shows
-  std::span<const Switch> switches;
+  SwitchTable switches;
 };
 
 // Each row stands beside its program, in the program's own file.

@@ -44,6 +44,10 @@ TEST(DosProgramsTest, Find) {
       {"string not quoted", {kFruit}, "find apple fruit.txt", nullptr, "FIND: Parameter format not correct\r\n", 2},
       {"no string", {}, "find", nullptr, "FIND: Parameter format not correct\r\n", 2},
       {"unknown switch", {kFruit}, "find /x \"a\" fruit.txt", nullptr, "FIND: Invalid switch\r\n", 2},
+      {"glued switches", {kFruit}, "find /c/i \"APPLE\" fruit.txt", nullptr, "\r\n---------- FRUIT.TXT: 2\r\n", 0},
+      {"a switch and more", {kFruit}, "find /cx \"a\" fruit.txt", nullptr, "FIND: Invalid switch\r\n", 2},
+      // After the string the switches are passed over, known or not.
+      {"switches after the string", {kFruit}, "find \"Ban\" /c fruit.txt /x", nullptr, "\r\n---------- FRUIT.TXT\r\nBanana\r\n", 0},
       // A host program of the same name never answers: FIND is DOS's.
       {"ahead of the host's find", {kFruit}, "FIND.EXE /C \"Ban\" FRUIT.TXT", nullptr, "\r\n---------- FRUIT.TXT: 1\r\n", 0},
   });
@@ -525,6 +529,12 @@ TEST(DosProgramsTest, MemSwitches) {
       {"mem /m himem", "HIMEM is not currently in memory.\r\n", 1},
       {"mem /m", "Required parameter missing\r\n", 1},
       {"mem /free /q", "Invalid parameter - /Q\r\n", 1},
+      {"mem /m /c", "/C is not currently in memory.\r\n", 1},  // /M takes the next word, whatever it is
+      {"mem /m: command", "Required parameter missing\r\n", 1},
+      {"mem command /m:", "Invalid parameter - COMMAND\r\n", 1},  // the first bad word is named
+      {"mem /m command more", "Invalid parameter - MORE\r\n", 1},
+      {"mem /mx", "Invalid parameter - /MX\r\n", 1},
+      {"mem /pagex", "Invalid parameter - /PAGEX\r\n", 1},
   };
   TempFolder folder;
   for (const auto& c : cases) {
@@ -577,6 +587,13 @@ TEST(DosProgramsTest, EditRunsTheHostEditor) {
   EXPECT_EQ(r.status, 1);
   r = runDoscmd(folder, {"/C", "edit sub"}, "", {{"VISUAL", editor}});
   EXPECT_EQ(r.output, "Invalid filename - SUB\r\n");
+  // Its switches, and any other, are passed over.
+  r = runDoscmd(folder, {"/C", "edit /b/nohi sub\\notes.txt /x"}, "", {{"VISUAL", editor}});
+  EXPECT_EQ(r.status, 7);
+  EXPECT_EQ(folder.read("args.out"), "[" + folder.path() + "/sub/notes.txt]\n");
+  r = runDoscmd(folder, {"/C", "edit /h a.txt /q b.txt"}, "", {{"VISUAL", editor}});
+  EXPECT_EQ(r.output, "Too many parameters - b.txt\r\n");
+  EXPECT_EQ(r.status, 1);
 }
 
 // In safety mode EDIT opens an editor only in its restricted mode, which starts no

@@ -32,6 +32,11 @@ TEST(InternalCommandsTest, Answers) {
       {"cd into a file", {{"file.txt", "x"}}, "cd file.txt", nullptr, "Invalid directory\r\n", 0},
       {"loadhigh runs the program", {{"t.bat", "@lh /L:1,100;2 /S echo high\r\n@loadhigh echo higher\r\n"}}, "t.bat",
        nullptr, "high\r\nhigher\r\n", 0},
+      // Any switch before the program is passed over; the program's line goes on as typed.
+      {"loadhigh passes over its switches", {{"args.exe", "#!/bin/sh\necho \"[$1][$2]\"\n"}},
+       "lh /x /S/L:1 args.exe /s /L:2", nullptr, "[/s][/L:2]\n", 0},
+      {"loadhigh keeps the blanks", {}, "lh /s echo   a  b", nullptr, "  a  b\r\n", 0},
+      {"loadhigh without a program", {}, "lh /L:1 /s", nullptr, "Required parameter missing\r\n", 0},
       {"ctty", {{"t.bat", "@ctty con\r\n@ctty aux\r\n@ctty\r\n"}}, "t.bat", nullptr,
        "Invalid device\r\nRequired parameter missing\r\n", 0},
       {"chcp", {{"t.bat", "@chcp\r\n@chcp 437\r\n@chcp 850\r\n"}}, "t.bat", nullptr,
@@ -173,6 +178,18 @@ TEST(InternalCommandsTest, DirSwitches) {
       {"dir /s /b *.zip", "File not found\r\n"},
       {"dir /z", "Invalid switch - /Z\r\n"},
       {"dir /a:q", "Invalid switch - /A:Q\r\n"},
+      {"dir /bare", "A.TXT\r\nC.DAT\r\nSUB\r\n"},  // a letter takes what follows it
+      {"dir /b/o-n/l", "sub\r\nc.dat\r\na.txt\r\n"},
+      {"dir /b /a:h /-a", "A.TXT\r\nC.DAT\r\nSUB\r\n"},  // hidden and system left out again
+      {"dir /b a.txt c.dat", "C.DAT\r\n"},                  // the last name is the one listed
+      {"dir /z /aq", "Invalid switch - /AQ\r\n"},           // the last bad switch is named
+      {"dir /aq /z", "Invalid switch - /Z\r\n"},
+      {"dir /-", "Invalid switch - /-\r\n"},
+      {"dir /-x", "Invalid switch - /-X\r\n"},
+      {"dir /b", "A.TXT\r\n", "*.txt"},                       // DIRCMD may name the files too
+      {"dir /b c.dat", "C.DAT\r\n", "*.txt"},
+      {"dir /b", "Invalid switch - /Q\r\n", "/q"},
+      {"dir /z", "Invalid switch - /Z\r\n", "/q"},
   };
   for (const auto& c : cases) {
     RunResult r = runDoscmd(folder, {"/C", c.line}, "", {{"TZ", "UTC"}, {"DIRCMD", c.dircmd}});
@@ -226,12 +243,31 @@ TEST(InternalCommandsTest, Copy) {
       {"copy con to its end of input", {}, "copy con new.txt", "no end", "        1 file(s) copied\r\n", 0,
        {{"new.txt", "no end"}}},
       {"bad switch", {a}, "copy /q a.txt c.txt", nullptr, "Invalid switch - /Q\r\n", 0, {{"c.txt", nullptr}}},
+      // /A and /B bind to the file before them, and to the ones after.
+      {"/A and /B of each source", {a, b}, "copy a.txt /b + b.txt /a c.txt", nullptr,
+       "A.TXT\r\nB.TXT\r\n        1 file(s) copied\r\n", 0, {{"c.txt", "aa\r\n\x1A" "afterbb\r\n\x1A"}}},
+      {"the later of /A/B", {a}, "copy a.txt /A/B c.txt", nullptr, "        1 file(s) copied\r\n", 0, {{"c.txt", a.text}}},
+      {"the later of /B/A", {a}, "copy a.txt /B/A c.txt", nullptr, "        1 file(s) copied\r\n", 0, {{"c.txt", "aa\r\n\x1A"}}},
+      {"/V glued to /Y", {a, {"c.txt", "old"}}, "copy /v/y a.txt c.txt", nullptr, "        1 file(s) copied\r\n", 0,
+       {{"c.txt", a.text}}},
+      {"too many before a bad switch", {a}, "copy a.txt c.txt d.txt /q", nullptr, "Too many parameters - d.txt\r\n", 0,
+       {{"c.txt", nullptr}}},
+      {"a bad switch before too many", {a}, "copy a.txt /q c.txt d.txt", nullptr, "Invalid switch - /Q\r\n", 0},
+      {"/AB is no switch", {a}, "copy /ab a.txt c.txt", nullptr, "Invalid switch - /AB\r\n", 0},
   });
   runCases({{"COPYCMD /Y", {{"a.txt", "new"}, {"c.txt", "old"}}, "copy a.txt c.txt", nullptr, "        1 file(s) copied\r\n", 0,
              {{"c.txt", "new"}}},
             {"/-Y beats COPYCMD", {{"a.txt", "new"}, {"c.txt", "old"}}, "copy a.txt c.txt /-y", "n",
              "Overwrite C.TXT (Yes/No/All)?n\r\n        0 file(s) copied\r\n", 0, {{"c.txt", "old"}}}},
            {{"COPYCMD", "/Y"}});
+  // COPYCMD's /-Y, else its /Y, counts wherever it stands in the variable, quoted or glued.
+  const char* asks = "Overwrite C.TXT (Yes/No/All)?n\r\n        0 file(s) copied\r\n";
+  const char* copies = "        1 file(s) copied\r\n";
+  const std::pair<const char*, const char*> presets[] = {
+      {"/y", copies}, {"\"/Y\"", copies}, {"/YES", copies}, {"x/Y", copies}, {"/Y /-Y", asks}, {"/a/-yes", asks}, {"/Q", asks},
+  };
+  for (const auto& [preset, expected] : presets)
+    runCases({{preset, {{"a.txt", "new"}, {"c.txt", "old"}}, "copy a.txt c.txt", "n", expected, 0}}, {{"COPYCMD", preset}});
 }
 
 TEST(InternalCommandsTest, DelAsksForEachFile) {

@@ -1,6 +1,8 @@
 // Splitting a command tail into the words of a DOS program.
 #include "platform/command/program_words.h"
 
+#include <algorithm>
+
 namespace command {
 
 std::vector<std::string> programWords(std::string_view tail) {
@@ -31,6 +33,16 @@ std::vector<std::string> programWords(std::string_view tail) {
 }
 
 bool isSwitch(std::string_view word) { return !word.empty() && word.front() == '/'; }
+
+std::vector<std::string> splitAtSlashes(std::string_view text) {
+  std::vector<std::string> pieces;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find('/', at + 1), text.size());
+    pieces.emplace_back(text.substr(at, end - at));
+    at = end;
+  }
+  return pieces;
+}
 
 bool wantsHelp(std::string_view tail) {
   for (const auto& w : programWords(tail))

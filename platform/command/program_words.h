@@ -12,6 +12,9 @@ namespace command {
 
 std::vector<std::string> programWords(std::string_view tail);
 bool isSwitch(std::string_view word);
+// The text cut before each '/' in it, whatever stands around it: "*.TXT/LIST" -> "*.TXT",
+// "/LIST"; "/A/B" -> "/A", "/B".
+std::vector<std::string> splitAtSlashes(std::string_view text);
 // "/?" among the words outside quotes: the command shows its usage.
 bool wantsHelp(std::string_view tail);
 // "/?" as the first word: an internal command shows its usage ("ECHO text /?" echoes).

@@ -12,11 +12,15 @@ bool isNumber(std::string_view digits) {
   return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// True when `word` is the switch `s`; `value` is then what followed its name, as typed.
-bool matches(const Switch& s, std::string_view word, std::string_view upperWord, std::string& value) {
+// True when `word` is the switch `s`; `given` then holds whether it was turned off and
+// what followed its name, as typed. `wantsNext` is set when its value is the next word.
+bool matches(const Switch& s, std::string_view word, std::string_view upperWord, GivenSwitch& given, bool& wantsNext) {
   std::string_view body = upperWord.substr(1);
+  const bool off = s.negatable && body.starts_with('-');
+  if (off) body.remove_prefix(1);
   if (!body.starts_with(s.name)) return false;
-  std::string_view rest = word.substr(1 + s.name.size());
+  std::string_view rest = word.substr(1 + off + s.name.size());
+  wantsNext = false;
   switch (s.value) {
     case SwitchValue::None:
       if (!rest.empty()) return false;
@@ -27,26 +31,39 @@ bool matches(const Switch& s, std::string_view word, std::string_view upperWord,
     case SwitchValue::Number:
       if (!isNumber(rest)) return false;
       break;
+    case SwitchValue::NextWord:
+      if (rest.empty()) wantsNext = true;
+      else if (rest.starts_with(':')) rest.remove_prefix(1);
+      else return false;
+      break;
   }
-  value = std::string(rest);
+  given.off = off;
+  given.value = std::string(rest);
   return true;
 }
 
 }  // namespace
 
-ProgramArgs parseSwitches(std::string_view tail, std::span<const Switch> table) {
+ProgramArgs parseSwitches(std::string_view tail, const SwitchTable& table) {
+  return parseSwitches(programWords(tail), table);
+}
+
+ProgramArgs parseSwitches(std::span<const std::string> words, const SwitchTable& table) {
   ProgramArgs args;
-  for (const auto& w : programWords(tail)) {
-    if (!isSwitch(w)) {
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (!isSwitch(w) || (table.switchesFirst && !args.names.empty())) {
       args.names.push_back(w);
       continue;
     }
     std::string u = upper(w);
     bool known = false;
-    for (const auto& s : table) {
-      std::string value;
-      if (!matches(s, w, u, value)) continue;
-      args.switches.push_back({s.id, std::move(value)});
+    for (const auto& s : table.switches) {
+      GivenSwitch given{s.id, {}, false, w, args.names.size()};
+      bool wantsNext = false;
+      if (!matches(s, w, u, given, wantsNext)) continue;
+      if (wantsNext && i + 1 < words.size()) given.value = words[++i];
+      args.switches.push_back(std::move(given));
       known = true;
       break;
     }

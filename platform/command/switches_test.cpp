@@ -41,7 +41,51 @@ TEST(SwitchesTest, ReadsEachFormAgainstTheTable) {
       {"\"a /S\" /E", "1= | \"a /S\" |"},                         // quotes keep a slash in the name
       {"/", "| |/"},
   };
-  for (const auto& c : cases) EXPECT_EQ(shown(parseSwitches(c.tail, kTable)), c.expected) << c.tail;
+  for (const auto& c : cases) EXPECT_EQ(shown(parseSwitches(c.tail, {kTable})), c.expected) << c.tail;
+}
+
+// The forms a row may ask for beyond the plain ones, each switch shown as
+// "id[-]=value@names before(the switch as typed)", where "-" marks "/-X".
+TEST(SwitchesTest, ReadsNegatedNextWordAndAnySwitch) {
+  enum { kWide, kNotYes, kYes, kModule, kOther };
+  constexpr Switch table[] = {
+      {"W", kWide, SwitchValue::Text, kNegatable}, {"-Y", kNotYes}, {"Y", kYes},
+      {"M", kModule, SwitchValue::NextWord},       {"", kOther, SwitchValue::Text},
+  };
+  auto show = [](const ProgramArgs& a) {
+    std::string r;
+    for (const auto& s : a.switches)
+      r += std::to_string(s.id) + (s.off ? "-" : "") + "=" + s.value + "@" + std::to_string(s.namesBefore) + "(" + s.word + ") ";
+    r += "|";
+    for (const auto& n : a.names) r += " " + n;
+    return r + " |" + a.unknown;
+  };
+  struct Case {
+    const char* tail;
+    std::string expected;
+  } cases[] = {
+      {"/w /-W:x /-w", "0=@0(/w) 0-=x@0(/-W:x) 0-=@0(/-w) | |"},
+      {"/-y /y", "1=@0(/-y) 2=@0(/y) | |"},                           // a row named "-Y" is not a negated Y
+      {"/-", "4=-@0(/-) | |"},                                        // "-" alone names no switch
+      {"/m name x", "3=name@0(/m) | x |"},                            // the value is the next word
+      {"/M:name x", "3=name@0(/M:name) | x |"},
+      {"/m /w", "3=/w@0(/m) | |"},                                    // whatever that word is
+      {"/m", "3=@0(/m) | |"},
+      {"/mx /q/Z: x /", "4=mx@0(/mx) 4=q@0(/q) 4=Z:@0(/Z:) 4=@1(/) | x |"},  // any other switch: the words go on
+      {"a /w b /y", "0=@1(/w) 2=@2(/y) | a b |"},                      // where each stood among the names
+  };
+  for (const auto& c : cases) EXPECT_EQ(show(parseSwitches(c.tail, {table})), c.expected) << c.tail;
+}
+
+// With the switches first, the first name ends them: the words after it stay as typed,
+// switches too; a program that cuts its own words has them read as given.
+TEST(SwitchesTest, SwitchesFirstAndOwnWords) {
+  const SwitchTable first{kTable, true};
+  ProgramArgs a = parseSwitches("/S /e prog /S x /Q", first);
+  EXPECT_EQ(shown(a), "0= 1= | prog /S x /Q |");
+  EXPECT_EQ(shown(parseSwitches("/Q prog", first)), "| |/Q");
+  const std::vector<std::string> words = {"a/S", "/S/E", "/E"};
+  EXPECT_EQ(shown(parseSwitches(words, {kTable})), "| a/S |/S/E");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/command/commands.h"
 #include "platform/command/dos_text.h"
 #include "platform/command/expand.h"
+#include "platform/command/program_words.h"
 #include "platform/command/redirection.h"
 #include "platform/command/wildcard_name.h"
 
@@ -41,6 +42,13 @@ TEST(ParametersTest, DosSeparatorsAndNoQuoting) {
   EXPECT_EQ(splitBatchParameters(" a,b;c=d\te "), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
   EXPECT_EQ(splitBatchParameters("\"a b\""), (std::vector<std::string>{"\"a", "b\""}));
   EXPECT_TRUE(splitBatchParameters("  ").empty());
+}
+
+// Before every '/', quotes and blanks or not: how UNDELETE's words and COPYCMD are read.
+TEST(ParametersTest, SplitAtSlashes) {
+  EXPECT_EQ(splitAtSlashes("*.TXT/LIST"), (std::vector<std::string>{"*.TXT", "/LIST"}));
+  EXPECT_EQ(splitAtSlashes("/a//b\"/Y c\""), (std::vector<std::string>{"/a", "/", "/b\"", "/Y c\""}));
+  EXPECT_TRUE(splitAtSlashes("").empty());
 }
 
 TEST(RedirectionTest, TakesOperatorsOutOfTheLine) {

@@ -116,6 +116,12 @@ TEST_F(Undelete, RefusedArgumentsAndMissingDirectory) {
   } cases[] = {
       {"undelete /dt", "Invalid switch - /dt\r\n"},
       {"undelete a.txt b.txt", "Too many parameters - b.txt\r\n"},
+      {"undelete a.txt,b.txt", "Too many parameters - b.txt\r\n"},  // its words are cut as batch parameters
+      {"undelete \"a b\"", "Too many parameters - b\"\r\n"},
+      {"undelete a b /x", "Too many parameters - b\r\n"},
+      {"undelete a /x b", "Invalid switch - /x\r\n"},
+      {"undelete *.txt/1", "Invalid switch - /1\r\n"},              // a switch glued to a name
+      {"undelete /listx", "Invalid switch - /listx\r\n"},
       {"undelete nodir\\*.*", "Path not found\r\n"},
   };
   for (const Case& c : cases) {
