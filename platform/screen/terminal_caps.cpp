@@ -96,8 +96,30 @@ void fillMoves(TerminalCaps& c, const Caps& str) {
   fillTable(c.row, str("vpa"), 0, kMaxRows - 1, 1, 'd');
 }
 
-// The ANSI set's moves, in terminfo's notation.
-std::string ansiMove(const char* cap) {
+// The capabilities that are one string each: the field, its terminfo name, and what the
+// built-in ANSI set has for it.
+struct StringCap {
+  std::string TerminalCaps::*field;
+  const char* name;
+  const char* ansi;
+};
+constexpr StringCap kStringCaps[] = {
+    {&TerminalCaps::enterAlt, "smcup", "\x1b[?1049h"}, {&TerminalCaps::leaveAlt, "rmcup", "\x1b[?1049l"},
+    {&TerminalCaps::cursorHide, "civis", "\x1b[?25l"}, {&TerminalCaps::cursorShow, "cnorm", "\x1b[?25h"},
+    {&TerminalCaps::reset, "sgr0", "\x1b[0m"},         {&TerminalCaps::bold, "bold", "\x1b[1m"},
+    {&TerminalCaps::blink, "blink", "\x1b[5m"},        {&TerminalCaps::reverse, "rev", "\x1b[7m"},
+    {&TerminalCaps::clear, "clear", "\x1b[H\x1b[2J"}, {&TerminalCaps::carriageReturn, "cr", "\r"},
+};
+
+template <typename Caps>
+void fillStrings(TerminalCaps& c, const Caps& str) {
+  for (const StringCap& cap : kStringCaps) c.*cap.field = str(cap.name);
+  if (c.carriageReturn.empty()) c.carriageReturn = "\r";
+}
+
+// The built-in ANSI set, in terminfo's notation: the string caps and the moves.
+std::string ansiCap(const char* name) {
+  const std::string_view wanted = name;
   static constexpr struct {
     std::string_view cap;
     const char* sequence;
@@ -105,8 +127,10 @@ std::string ansiMove(const char* cap) {
       {"cuf", "\x1b[%p1%dC"}, {"cub", "\x1b[%p1%dD"},   {"cud", "\x1b[%p1%dB"},
       {"cuu", "\x1b[%p1%dA"}, {"hpa", "\x1b[%i%p1%dG"}, {"vpa", "\x1b[%i%p1%dd"},
   };
+  for (const StringCap& cap : kStringCaps)
+    if (wanted == cap.name) return cap.ansi;
   for (const auto& m : kMoves)
-    if (m.cap == cap) return m.sequence;
+    if (m.cap == wanted) return m.sequence;
   return {};
 }
 
@@ -132,22 +156,13 @@ TerminalCaps TerminalCaps::ansi(ColourDepth depth) {
   c.depth = depth;
   c.ansiSgr = true;
   c.utf8 = localeIsUtf8();
-  c.enterAlt = csi("?1049h");
-  c.leaveAlt = csi("?1049l");
-  c.cursorHide = csi("?25l");
-  c.cursorShow = csi("?25h");
-  c.reset = csi("0m");
-  c.bold = csi("1m");
-  c.blink = csi("5m");
-  c.reverse = csi("7m");
-  c.clear = csi("H") + csi("2J");
-  c.carriageReturn = "\r";
+  fillStrings(c, ansiCap);
   int colours = depth == ColourDepth::Sixteen ? 16 : 8;
   for (int i = 0; i < colours; ++i) {
     c.fg[i] = csi(std::to_string(i < 8 ? 30 + i : 90 + i - 8) + "m");
     c.bg[i] = csi(std::to_string(i < 8 ? 40 + i : 100 + i - 8) + "m");
   }
-  fillMoves(c, ansiMove);
+  fillMoves(c, ansiCap);
   c.ansiCup = true;
   return c;
 }
@@ -173,17 +188,7 @@ TerminalCaps TerminalCaps::load(const std::string& term) {
   c.autoMargin = entry.flag("am");
   c.eatNewline = entry.flag("xenl");
   c.backColorErase = entry.flag("bce");
-  c.enterAlt = str("smcup");
-  c.leaveAlt = str("rmcup");
-  c.cursorHide = str("civis");
-  c.cursorShow = str("cnorm");
-  c.reset = str("sgr0");
-  c.bold = str("bold");
-  c.blink = str("blink");
-  c.reverse = str("rev");
-  c.clear = str("clear");
-  c.carriageReturn = str("cr");
-  if (c.carriageReturn.empty()) c.carriageReturn = "\r";
+  fillStrings(c, str);
 
   std::string setaf = str("setaf"), setab = str("setab");
   int colours = entry.num("colors");
