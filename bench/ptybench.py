@@ -208,6 +208,9 @@ class Run:
             try:
                 if cwd:
                     os.chdir(cwd)
+                    # As a shell starts it: programs that keep a linked path (nnn) start
+                    # where PWD says, not where the harness itself stands.
+                    env = dict(env, PWD=os.path.abspath(cwd))
                 os.execvpe(argv[0], argv, env)
             finally:
                 os._exit(127)
