@@ -12,6 +12,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/errors.h"
+#include "platform/dos/read_ahead_crew.h"
 #include "platform/dos/short_names.h"
 
 namespace dos {
@@ -78,7 +79,7 @@ namespace {
 enum class Search { Everything, DirectoriesOnly, StoredBitsLater };
 
 // A stat per entry is what a large folder's listing costs; the kernel serves them in
-// parallel, so they are read ahead by a few threads at once.
+// parallel, so they are read ahead by a few threads at once (which stay for the next).
 constexpr size_t kReadAheadFrom = 256;
 constexpr unsigned kReadAheadThreads = 8;
 
@@ -101,22 +102,12 @@ FoundStatus statusAt(int dirFd, const std::string& raw) {
 void readAhead(FindData& fd) {
   const size_t count = fd.pending.size();
   fd.readAhead.resize(count);
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kReadAheadThreads);
-  auto slice = [&fd, count, threads](unsigned part) {
+  const unsigned parts = std::clamp(std::thread::hardware_concurrency(), 1u, kReadAheadThreads);
+  runInParts(parts, [&fd, count, parts](unsigned part) {
     const int dirFd = fd.openDir->fd;
-    for (size_t i = part * count / threads; i < (part + 1) * count / threads; ++i)
+    for (size_t i = part * count / parts; i < (part + 1) * count / parts; ++i)
       fd.readAhead[i] = statusAt(dirFd, fd.table->entries[fd.pending[i]].raw);
-  };
-  std::vector<std::thread> helpers;
-  for (unsigned part = 1; part < threads; ++part) {
-    try {
-      helpers.emplace_back(slice, part);
-    } catch (const std::system_error&) {
-      slice(part);  // no thread to be had: this one does the part
-    }
-  }
-  slice(0);
-  for (std::thread& t : helpers) t.join();
+  });
 }
 
 // An alias's first 16 bytes as two big-endian numbers, zero-padded: they order as the
