@@ -313,14 +313,22 @@ int main(int argc, char** argv) {
                 median(f.search), least(f.search), f.peakKb);
     (v.name == "less" ? less : zeph) = f;
   }
-  // What a program of ours takes before it does anything: the floor under the viewer's figure.
+  // What a program of ours takes before it does anything: the floor under the viewer's
+  // figures (the start of the first page, peak memory), as many starts as the viewers had.
   {
-    bench::PtyProgram floor({START_FLOOR_PATH, kFirstPageMarker}, {"TERM=xterm-256color"});
-    if (floor.waitFor(kFirstPageMarker, kTimeout)) {
+    std::vector<double> start;
+    long peakKb = 0;
+    for (int i = 0; i < (kFirstPageStarts + 2) * runs; ++i) {
+      auto t = Clock::now();
+      bench::PtyProgram floor({START_FLOOR_PATH, kFirstPageMarker}, {"TERM=xterm-256color"});
+      if (!floor.waitFor(kFirstPageMarker, kTimeout)) break;
+      start.push_back(msSince(t));
       floor.send("q");
-      std::printf("%-9s %18s %18s %20s %9ld KB  (a program of ours that only shows a text)\n", "floor",
-                  "", "", "", floor.finish());
+      peakKb = std::max(peakKb, floor.finish());
     }
+    if (!start.empty())
+      std::printf("%-9s %7.2f (%5.2f) ms %18s %20s %9ld KB  (a program of ours that only shows a text)\n",
+                  "floor", median(start), least(start), "", "", peakKb);
   }
   setenv("DOS_DRIVES", ("C=" + dir).c_str(), 1);
   inProcess("C:\\BIG.TXT", runs);
