@@ -21,7 +21,7 @@ size_t hashOf(const PackedAlias& a) {
 
 PackedAlias::PackedAlias(std::string_view alias) {
   char bytes[kLongest] = {};
-  std::memcpy(bytes, alias.data(), std::min(alias.size(), kLongest));
+  if (!alias.empty()) std::memcpy(bytes, alias.data(), std::min(alias.size(), kLongest));
   std::memcpy(&head, bytes, 8);
   std::memcpy(&tail, bytes + 8, 4);
 }
