@@ -13,7 +13,6 @@
 #include <cstring>
 #include <map>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/dos/dos.h"
@@ -203,23 +202,31 @@ std::string preferredAlias(const Shape& s, std::string_view raw) {
   return hashedAlias(s, raw, 0);
 }
 
-// preferredAlias(shapeOf(raw), raw) without building the shape, for the usual name that is
-// plain ASCII and fits 8.3 as it is (its alias is itself upper-cased).
-std::string preferredAliasOf(std::string_view raw) {
+// preferredAlias(shapeOf(raw), raw) without building the shape or a string, for the usual
+// name that is plain ASCII and fits 8.3 as it is (its alias is itself upper-cased).
+PackedAlias preferredAliasOf(std::string_view raw) {
+  auto slow = [raw] { return PackedAlias(preferredAlias(shapeOf(raw), raw)); };
+  char alias[12];
+  if (raw.empty() || raw.size() > sizeof alias) return slow();
   size_t dot = std::string_view::npos;
   for (size_t i = 0; i < raw.size(); ++i) {
     const char c = raw[i];
-    if (c == '.' && dot == std::string_view::npos && i > 0 && i + 1 < raw.size()) dot = i;
-    else if (!keptAscii(c)) return preferredAlias(shapeOf(raw), raw);
+    if (c == '.') {
+      // Only one dot, inside the name, stays as it is.
+      if (dot != std::string_view::npos || i == 0 || i + 1 == raw.size()) return slow();
+      dot = i;
+    } else if (!keptAscii(c)) {
+      return slow();
+    }
+    alias[i] = text::upper(c);
   }
   const size_t base = dot == std::string_view::npos ? raw.size() : dot;
   const size_t ext = dot == std::string_view::npos ? 0 : raw.size() - dot - 1;
-  if (raw.empty() || base > 8 || ext > 3) return preferredAlias(shapeOf(raw), raw);
-  std::string alias = text::upper(raw);
-  const std::string_view baseText = std::string_view(alias).substr(0, base);
+  if (base > 8 || ext > 3) return slow();
+  const std::string_view baseText(alias, base);
   if (std::find(std::begin(kReservedNames), std::end(kReservedNames), baseText) != std::end(kReservedNames))
-    return preferredAlias(shapeOf(raw), raw);
-  return alias;
+    return slow();
+  return PackedAlias(std::string_view(alias, raw.size()));
 }
 
 // The n-th name an entry asks for: its preferred one, then (when that was not its hashed
@@ -233,79 +240,81 @@ std::string nthAlias(const Shape& s, std::string_view raw, int n) {
 constexpr int kAskLimit = kHashTries + 1;
 
 struct Assignment {
-  std::vector<std::string> alias;
+  std::vector<PackedAlias> alias;  // empty for an entry left without one
   std::vector<bool> firstChoice;
   std::unordered_set<std::string> contested;
 };
 
-// The entries asking for one name, in the order they asked. Most names have one asker,
-// which needs no list of its own.
-struct Askers {
-  uint32_t first = 0;
-  std::vector<uint32_t> more;
-  bool any = false;
-  size_t add(uint32_t i) {
-    if (any) more.push_back(i);
-    first = any ? first : i;
-    any = true;
-    return count();
-  }
-  size_t count() const { return any ? 1 + more.size() : 0; }
-  std::vector<uint32_t> all() const {
-    std::vector<uint32_t> v;
-    if (!any) return v;
-    v.push_back(first);
-    v.insert(v.end(), more.begin(), more.end());
-    return v;
-  }
+// One entry asking for one name.
+struct Ask {
+  PackedAlias name;
+  uint32_t who = 0;
+  bool operator<(const Ask& o) const { return name < o.name; }
 };
 
 // The whole rule over one directory. Every entry asks for its names in turn; a name two
 // entries ask for goes to neither, now or later, and both ask for their next ones: so a
 // name that one entry showed never comes to mean another while they meet, and an entry's
-// name changes only when one that asks for the same name comes or goes.
+// name changes only when one that asks for the same name comes or goes. Which names are
+// given up does not depend on the order the meetings are found in, so they are found in
+// rounds over the asks sorted by name: a run of two or more is a meeting.
 Assignment assign(const std::vector<std::string_view>& raws) {
   Assignment out;
   const size_t n = raws.size();
   out.alias.resize(n);
   out.firstChoice.assign(n, true);
   std::vector<int> asked(n, 0);
-  std::vector<std::optional<Shape>> shapes(n);  // kept only for entries that ask again
-  std::unordered_map<std::string, Askers> askers;
-  askers.reserve(n);
-  std::vector<std::string> meeting;  // names with two or more askers, to be given up
-  for (uint32_t i = 0; i < n; ++i) {
-    std::string name = preferredAliasOf(raws[i]);
-    if (askers[name].add(i) == 2) meeting.push_back(std::move(name));
-  }
-  while (!meeting.empty()) {
-    std::string name = std::move(meeting.back());
-    meeting.pop_back();
-    out.contested.insert(name);
-    std::vector<uint32_t> who = askers[name].all();
-    askers.erase(name);
-    for (uint32_t i : who) {
-      if (!shapes[i]) shapes[i] = shapeOf(raws[i]);
+  // Shapes only for the entries that ask again: most never do.
+  std::vector<Shape> shapes;
+  std::vector<uint32_t> shapeAt(n, UINT32_MAX);
+  std::vector<Ask> asks(n);  // one per entry still asking, sorted by name
+  for (uint32_t i = 0; i < n; ++i) asks[i] = {preferredAliasOf(raws[i]), i};
+  std::sort(asks.begin(), asks.end());
+  std::vector<Ask> next;  // asks of the entries that gave a name up this round
+  for (;;) {
+    next.clear();
+    size_t kept = 0;
+    for (size_t b = 0, e = 0; b < asks.size(); b = e) {
+      for (e = b + 1; e < asks.size() && asks[e].name == asks[b].name;) ++e;
+      if (e - b == 1) {
+        asks[kept++] = asks[b];
+        continue;
+      }
+      out.contested.insert(asks[b].name.str());
+      next.insert(next.end(), asks.begin() + static_cast<long>(b), asks.begin() + static_cast<long>(e));
+    }
+    if (next.empty()) break;
+    asks.resize(kept);
+    size_t asking = 0;
+    for (const Ask& gaveUp : next) {
+      const uint32_t i = gaveUp.who;
+      if (shapeAt[i] == UINT32_MAX) {
+        shapeAt[i] = static_cast<uint32_t>(shapes.size());
+        shapes.push_back(shapeOf(raws[i]));
+      }
+      const Shape& shape = shapes[shapeAt[i]];
       out.firstChoice[i] = false;
       // The next name nobody gave up; past the last try the entry has none.
-      std::string next;
-      while (++asked[i] < kAskLimit && out.contested.count(next = nthAlias(*shapes[i], raws[i], asked[i]))) {
+      std::string name;
+      while (++asked[i] < kAskLimit && out.contested.count(name = nthAlias(shape, raws[i], asked[i]))) {
       }
-      if (asked[i] >= kAskLimit) continue;
-      if (askers[next].add(i) == 2) meeting.push_back(next);
+      if (asked[i] < kAskLimit) next[asking++] = {PackedAlias(name), i};
     }
+    next.resize(asking);
+    std::sort(next.begin(), next.end());
+    const size_t middle = asks.size();
+    asks.insert(asks.end(), next.begin(), next.end());
+    std::inplace_merge(asks.begin(), asks.begin() + static_cast<long>(middle), asks.end());
   }
-  for (auto& [name, who] : askers)
-    if (who.count() == 1) out.alias[who.first] = name;
+  for (const Ask& a : asks) out.alias[a.who] = a.name;
   return out;
 }
 
-// Fills the indexes of one entry that has its alias.
-void indexEntry(DirNames& t, uint32_t i) {
-  const DirEntry& e = t.entries[i];
+// Fills the indexes of entry `i`, which has `alias`.
+void indexEntry(DirNames& t, const PackedAlias& alias, uint32_t i) {
   ++t.count;
-  if (e.alias.empty()) t.unaliased.push_back(i);
-  else t.byAlias.emplace(e.alias, i);
+  if (alias.empty()) t.unaliased.push_back(i);
+  else t.byAlias.insert(alias, i);
 }
 
 // Where the entry of a host name is: its plain name, else each try of its hash in turn
@@ -314,14 +323,9 @@ void indexEntry(DirNames& t, uint32_t i) {
 std::optional<uint32_t> slotOf(const DirNames& t, std::string_view raw) {
   if (raw.empty() || raw[0] == '.') return std::nullopt;
   const Shape s = shapeOf(raw);
-  auto at = [&](const std::string& alias) -> std::optional<uint32_t> {
-    auto it = t.byAlias.find(alias);
-    if (it == t.byAlias.end()) return std::nullopt;
-    return it->second;
-  };
   for (int n = 0; n < kAskLimit; ++n) {
     const std::string alias = nthAlias(s, raw, n);
-    auto i = at(alias);
+    const std::optional<uint32_t> i = t.byAlias.find(alias);
     if (i && t.entries[*i].raw == raw) return i;
     if (!i && !t.contested.count(alias)) break;
   }
@@ -343,10 +347,12 @@ void assignAll(DirNames& t) {
   t.unaliased.clear();
   t.count = 0;
   t.byAlias.reserve(t.entries.size());
-  for (size_t i = 0; i < t.entries.size(); ++i) {
-    t.entries[i].alias = std::move(a.alias[i]);
-    t.entries[i].firstChoice = a.firstChoice[i];
-    indexEntry(t, static_cast<uint32_t>(i));
+  uint32_t i = 0;
+  for (DirEntry& e : t.entries) {
+    e.alias = a.alias[i].str();
+    e.firstChoice = a.firstChoice[i];
+    indexEntry(t, a.alias[i], i);
+    ++i;
   }
   t.contested = std::move(a.contested);
 }
@@ -371,7 +377,7 @@ void addName(DirNames& t, std::string_view raw, bool directory) {
   const Shape s = shapeOf(raw);
   std::string cand = preferredAlias(s, raw);
   // Nobody has or asked for the alias: the newcomer takes it and moves nobody.
-  if (!t.byAlias.count(cand) && !t.contested.count(cand)) {
+  if (!t.byAlias.find(cand) && !t.contested.count(cand)) {
     uint32_t i = 0;
     if (!t.holes.empty()) {
       i = t.holes.back();
@@ -381,7 +387,7 @@ void addName(DirNames& t, std::string_view raw, bool directory) {
       i = static_cast<uint32_t>(t.entries.size());
       t.entries.push_back(DirEntry{std::move(cand), std::string(raw), directory});
     }
-    indexEntry(t, i);
+    indexEntry(t, PackedAlias(t.entries[i].alias), i);
     return;
   }
   std::vector<DirEntry> all = allEntries(t);
@@ -511,7 +517,10 @@ uint8_t lower437(uint8_t c) {
 
 std::vector<std::string> makeAliases(const std::vector<std::string>& rawNames) {
   std::vector<std::string_view> raws(rawNames.begin(), rawNames.end());
-  return assign(raws).alias;
+  std::vector<std::string> aliases;
+  aliases.reserve(raws.size());
+  for (const PackedAlias& a : assign(raws).alias) aliases.push_back(a.str());
+  return aliases;
 }
 
 const DirEntry* DirTable::find(std::string_view name) const {
@@ -522,8 +531,8 @@ const DirEntry* DirTable::find(std::string_view name) const {
 }
 
 const DirEntry* DirNames::find(std::string_view alias) const {
-  auto it = byAlias.find(alias);
-  return it == byAlias.end() ? nullptr : &entries[it->second];
+  const std::optional<uint32_t> i = byAlias.find(alias);
+  return i ? &entries[*i] : nullptr;
 }
 
 const DirEntry* DirNames::findRaw(std::string_view raw) const {
@@ -566,7 +575,7 @@ std::shared_ptr<const DirNames> dirNames(const std::string& hostDir, int& err) {
   while (dirent* e = ::readdir(d)) {
     if (e->d_name[0] == '.') continue;  // ".", ".." and the host's hidden names
     // A link or an unknown type may still lead to a directory.
-    names->entries.push_back({"", e->d_name, e->d_type == DT_DIR || e->d_type == DT_LNK || e->d_type == DT_UNKNOWN});
+    names->entries.emplace_back(std::string(), e->d_name, e->d_type == DT_DIR || e->d_type == DT_LNK || e->d_type == DT_UNKNOWN);
   }
   ::closedir(d);
   assignAll(*names);

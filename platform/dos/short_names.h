@@ -7,9 +7,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/dos/alias_index.h"
 
 namespace dos {
 
@@ -45,7 +46,7 @@ struct DirTable {
 struct DirNames {
   std::deque<DirEntry> entries;  // in no order; `byAlias` points into it
   std::vector<uint32_t> holes;   // entries free for the next name
-  std::unordered_map<std::string_view, uint32_t> byAlias;
+  AliasIndex byAlias;
   // Aliases some entry asked for and did not get: only a change at one of them, or of an
   // entry that did not get its first choice, can move another entry's alias, so only
   // then are all of them worked out again.

@@ -70,6 +70,19 @@ TEST(ShortNames, AliasRuleTable) {
       {{"longname 726.txt", "longname 874.txt"}, {{"longname 726.txt", "LO~9KHVU.TXT"}, {"longname 874.txt", "LO~0TRFV.TXT"}}},
       {{"longname 726.txt", "longname 874.txt", "LON~6BLG.TXT"},
        {{"LON~6BLG.TXT", "LON~LM7I.TXT"}, {"longname 726.txt", "LO~9KHVU.TXT"}, {"longname 874.txt", "LO~0TRFV.TXT"}}},
+      // Three twins: all three give the plain name up.
+      {{"readme.txt", "README.TXT", "ReadMe.txt"},
+       {{"readme.txt", "REA~LNV8.TXT"}, {"README.TXT", "REA~I4CG.TXT"}, {"ReadMe.txt", "REA~KF57.TXT"}}},
+      // A twin's next name is another entry's own: those two meet again, a step later.
+      {{"readme.txt", "README.TXT", "REA~I4CG.TXT"},
+       {{"readme.txt", "REA~LNV8.TXT"}, {"README.TXT", "RE~544S2.TXT"}, {"REA~I4CG.TXT", "REA~Q3EV.TXT"}}},
+      {{"my file.txt", "myfile.txt", "MYF~R2FT.TXT"},
+       {{"my file.txt", "MY~FU2L4.TXT"}, {"myfile.txt", "MYFILE.TXT"}, {"MYF~R2FT.TXT", "MYF~E5GA.TXT"}}},
+      {{"index.htm", "index.html", "INDEX.HTM"},
+       {{"index.htm", "IND~2N6A.HTM"}, {"index.html", "IND~OB4T.HTM"}, {"INDEX.HTM", "IND~A3DP.HTM"}}},
+      {{"IMG_0007.JPG", "img_0007.jpg", "IMG_0007.jpeg", "IMG_0008.JPEG", "IMG_0008.jpg"},
+       {{"IMG_0007.JPG", "IMG~NKMP.JPG"}, {"img_0007.jpg", "IMG~I5NC.JPG"}, {"IMG_0007.jpeg", "IMG_0007.JPE"},
+        {"IMG_0008.JPEG", "IMG_0008.JPE"}, {"IMG_0008.jpg", "IMG_0008.JPG"}}},
   };
   for (const auto& c : cases) {
     auto m = aliasMap(c.names);
@@ -101,6 +114,27 @@ TEST(ShortNames, ManyLongNamesWithOnePrefixEachGetOne) {
   for (size_t i = 0; i < names.size(); ++i) own += aliases[i] == makeAliases({names[i]})[0];
   EXPECT_GT(own, names.size() * 9 / 10);
   EXPECT_LT(own, names.size());
+}
+
+// A camera's folder: only the names a twin asks for too move.
+TEST(ShortNames, CameraFolderKeepsItsNamesButTheTwins) {
+  std::vector<std::string> names;
+  char buf[32];
+  for (int i = 1; i <= 4000; ++i) {
+    std::snprintf(buf, sizeof buf, "IMG_%04d.JPG", i);
+    names.push_back(buf);
+  }
+  names.insert(names.end(), {"img_0007.jpg", "img_0123.jpg", "img_4000.jpg", "IMG_0008.jpeg", "IMG_0999.jpeg"});
+  const std::map<std::string, std::string> moved = {
+      {"IMG_0007.JPG", "IMG~NKMP.JPG"}, {"img_0007.jpg", "IMG~I5NC.JPG"}, {"IMG_0123.JPG", "IMG~KETA.JPG"},
+      {"img_0123.jpg", "IMG~DS1S.JPG"}, {"IMG_4000.JPG", "IMG~PP0T.JPG"}, {"img_4000.jpg", "IMG~7RPE.JPG"},
+      {"IMG_0008.jpeg", "IMG_0008.JPE"}, {"IMG_0999.jpeg", "IMG_0999.JPE"},
+  };
+  const auto aliases = makeAliases(names);
+  for (size_t i = 0; i < names.size(); ++i) {
+    auto it = moved.find(names[i]);
+    EXPECT_EQ(aliases[i], it == moved.end() ? names[i] : it->second) << "host name " << names[i];
+  }
 }
 
 // A camera's and a screen grabber's names in one folder: removing half of them, in any
