@@ -575,7 +575,7 @@ std::shared_ptr<const DirNames> dirNames(const std::string& hostDir, int& err) {
   while (dirent* e = ::readdir(d)) {
     if (e->d_name[0] == '.') continue;  // ".", ".." and the host's hidden names
     // A link or an unknown type may still lead to a directory.
-    names->entries.emplace_back(std::string(), e->d_name, e->d_type == DT_DIR || e->d_type == DT_LNK || e->d_type == DT_UNKNOWN);
+    names->entries.push_back(DirEntry{std::string(), e->d_name, e->d_type == DT_DIR || e->d_type == DT_LNK || e->d_type == DT_UNKNOWN});
   }
   ::closedir(d);
   assignAll(*names);
