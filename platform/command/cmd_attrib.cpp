@@ -155,6 +155,6 @@ int runAttrib(Interpreter&, std::string_view args) {
   return failed ? 1 : 0;
 }
 
-const DosProgram kAttribProgram{"ATTRIB", runAttrib, kUsage, kSwitches};
+const DosProgram kAttribProgram{"ATTRIB", runAttrib, kUsage, {kSwitches}};
 
 }  // namespace command

@@ -123,6 +123,6 @@ int runChoice(Interpreter& in, std::string_view args) {
   }
 }
 
-const DosProgram kChoiceProgram{"CHOICE", runChoice, kUsage, kSwitches};
+const DosProgram kChoiceProgram{"CHOICE", runChoice, kUsage, {kSwitches}};
 
 }  // namespace command

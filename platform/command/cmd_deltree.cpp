@@ -74,6 +74,6 @@ int runDeltree(Interpreter&, std::string_view args) {
   return 0;
 }
 
-const DosProgram kDeltreeProgram{"DELTREE", runDeltree, kUsage, kSwitches};
+const DosProgram kDeltreeProgram{"DELTREE", runDeltree, kUsage, {kSwitches}};
 
 }  // namespace command

@@ -122,6 +122,6 @@ int runEdit(Interpreter&, std::string_view args) {
   return level;
 }
 
-const DosProgram kEditProgram{"EDIT", runEdit, kUsage, kSwitches};
+const DosProgram kEditProgram{"EDIT", runEdit, kUsage, {kSwitches}};
 
 }  // namespace command

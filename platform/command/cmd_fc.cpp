@@ -247,6 +247,6 @@ int runFc(Interpreter&, std::string_view args) {
   return compareText(nameA, a, nameB, b, o);
 }
 
-const DosProgram kFcProgram{"FC", runFc, kUsage, kSwitches};
+const DosProgram kFcProgram{"FC", runFc, kUsage, {kSwitches}};
 
 }  // namespace command

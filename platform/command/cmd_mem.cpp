@@ -318,6 +318,6 @@ int runMem(Interpreter& in, std::string_view args) {
   return 0;
 }
 
-const DosProgram kMemProgram{"MEM", runMem, kUsage, kSwitches};
+const DosProgram kMemProgram{"MEM", runMem, kUsage, {kSwitches}};
 
 }  // namespace command

@@ -184,6 +184,6 @@ int runMove(Interpreter& in, std::string_view args) {
   return failed ? 1 : 0;
 }
 
-const DosProgram kMoveProgram{"MOVE", runMove, kUsage, kSwitches};
+const DosProgram kMoveProgram{"MOVE", runMove, kUsage, {kSwitches}};
 
 }  // namespace command

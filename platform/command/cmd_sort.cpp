@@ -85,6 +85,6 @@ int runSort(Interpreter&, std::string_view args) {
   return 0;
 }
 
-const DosProgram kSortProgram{"SORT", runSort, kUsage, kSwitches};
+const DosProgram kSortProgram{"SORT", runSort, kUsage, {kSwitches}};
 
 }  // namespace command

@@ -105,6 +105,6 @@ int runTree(Interpreter&, std::string_view args) {
   return 0;
 }
 
-const DosProgram kTreeProgram{"TREE", runTree, kUsage, kSwitches};
+const DosProgram kTreeProgram{"TREE", runTree, kUsage, {kSwitches}};
 
 }  // namespace command

@@ -156,6 +156,6 @@ int runUndelete(Interpreter&, std::string_view args) {
   return mode == Mode::List || restored > 0 ? 0 : 1;
 }
 
-const DosProgram kUndeleteProgram{"UNDELETE", runUndelete, kUsage, kSwitches};
+const DosProgram kUndeleteProgram{"UNDELETE", runUndelete, kUsage, {kSwitches}};
 
 }  // namespace command

@@ -272,6 +272,6 @@ int runXcopy(Interpreter& in, std::string_view args) {
   return run.matched == 0 ? kNoFiles : 0;
 }
 
-const DosProgram kXcopyProgram{"XCOPY", runXcopy, kUsage, kSwitches};
+const DosProgram kXcopyProgram{"XCOPY", runXcopy, kUsage, {kSwitches}};
 
 }  // namespace command
