@@ -355,6 +355,6 @@ void cmdCopy(Interpreter& in, std::string_view args) {
   reportCount(copied);
 }
 
-const InternalCommand kCopyCommand{"COPY", cmdCopy, true, kUsage, kSwitches};
+const InternalCommand kCopyCommand{"COPY", cmdCopy, true, kUsage, {kSwitches}};
 
 }  // namespace command

@@ -84,7 +84,7 @@ void cmdDel(Interpreter&, std::string_view args) {
   }
 }
 
-const InternalCommand kDelCommand{"DEL", cmdDel, true, kEraseText, kSwitches};
-const InternalCommand kEraseCommand{"ERASE", cmdDel, true, kEraseText, kSwitches};
+const InternalCommand kDelCommand{"DEL", cmdDel, true, kEraseText, {kSwitches}};
+const InternalCommand kEraseCommand{"ERASE", cmdDel, true, kEraseText, {kSwitches}};
 
 }  // namespace command

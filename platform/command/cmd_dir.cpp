@@ -335,6 +335,6 @@ void cmdDir(Interpreter& in, std::string_view args) {
   listing.line(line);
 }
 
-const InternalCommand kDirCommand{"DIR", cmdDir, true, kUsage, kSwitches};
+const InternalCommand kDirCommand{"DIR", cmdDir, true, kUsage, {kSwitches}};
 
 }  // namespace command
