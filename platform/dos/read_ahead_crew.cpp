@@ -1,6 +1,8 @@
 // The threads that share out a large folder's stats, kept between searches.
 #include "platform/dos/read_ahead_crew.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,15 +45,22 @@ class Crew {
   }
 
  private:
-  // With m_ held: the new thread joins from the next round on.
+  // With m_ held: the new thread joins from the next round on. It blocks every signal, so
+  // that the program's handlers (the terminal's restore, a resize) keep running on the
+  // thread that set them up, not on one that only waits here.
   bool start() {
+    sigset_t all, was;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &was);
+    bool started = true;
     try {
       std::thread([this, seen = round_] { work(seen); }).detach();
     } catch (const std::system_error&) {
-      return false;
+      started = false;
     }
-    ++helpers_;
-    return true;
+    pthread_sigmask(SIG_SETMASK, &was, nullptr);
+    if (started) ++helpers_;
+    return started;
   }
 
   // Takes at most one part a round; `seen` is the last round it has been through.

@@ -1,6 +1,8 @@
 #include "platform/dos/read_ahead_crew.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +33,31 @@ TEST(ReadAheadCrew, OtherPartsRunOnOtherThreads) {
     EXPECT_NE(where[i], caller) << i;
     for (unsigned k = 1; k < i; ++k) EXPECT_NE(where[i], where[k]) << i << " and " << k;
   }
+}
+
+// A signal for the program waits for the thread that runs it, which has it blocked for a
+// moment, rather than going to one of the helpers that stay between rounds.
+std::atomic<int> signalsOnMain{0}, signalsOnHelpers{0};
+pthread_t mainThread;
+void noteWhere(int) { (pthread_equal(pthread_self(), mainThread) ? signalsOnMain : signalsOnHelpers).fetch_add(1); }
+
+TEST(ReadAheadCrew, SignalsForTheProgramStayOffItsHelpers) {
+  runInParts(8, [](unsigned) {});  // helpers there and waiting
+  mainThread = pthread_self();
+  struct sigaction was{};
+  struct sigaction note{};
+  note.sa_handler = noteWhere;
+  sigaction(SIGUSR1, &note, &was);
+  sigset_t usr1, before;
+  sigemptyset(&usr1);
+  sigaddset(&usr1, SIGUSR1);
+  pthread_sigmask(SIG_BLOCK, &usr1, &before);
+  ::kill(::getpid(), SIGUSR1);
+  ::usleep(20000);  // time for a helper to take it, were it let
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  sigaction(SIGUSR1, &was, nullptr);
+  EXPECT_EQ(signalsOnHelpers.load(), 0);
+  EXPECT_EQ(signalsOnMain.load(), 1);
 }
 
 // A child forked after a round has none of the parent's threads: it must not wait on them.
