@@ -79,4 +79,14 @@ for line in open(sys.argv[1]):
 print(f"{'label':16} {'metric':14} {'n':>4} {'min':>8} {'median':>8} {'max':>8}")
 for (label, metric), v in series.items():
     print(f"{label:16} {metric:14} {len(v):4} {min(v):8.1f} {statistics.median(v):8.1f} {max(v):8.1f}")
+# Ours until its screen is there, a peer until its last byte (it draws no marker we know).
+def median(label, metric):
+    v = series.get((label, metric))
+    return statistics.median(v) if v else None
+for peer in ("nnn", "mc"):
+    for what in ("start", "enter", "down"):
+        ours = median(f"kz_main-{what}", "cond_ms") or median(f"kz_main-{what}", "last_byte_ms")
+        theirs = median(f"{peer}-{what}", "last_byte_ms")
+        if ours and theirs:
+            print(f"{what:6} kz_main / {peer}: {ours / theirs:.2f} x")
 SUMMARY
